@@ -1,0 +1,66 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+const char* Usage() {
+    return "Usage: hollowmere [options]\n"
+           "  --frames N       run N frames, then exit (default 600)\n"
+           "  --frame-time S   seconds per frame (default 1/60)\n"
+           "  --content DIR    the content folder (default: the bundled content)\n"
+           "  --data DIR       the folder for the save file and preferences\n"
+           "                   (default: $HOLLOWMERE_DATA_DIR, else a per-user folder)\n"
+           "  --script FILE    timed input to play\n"
+           "  --help           show this text\n";
+}
+
+namespace {
+
+bool ParseInt(const char* text, int& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--frames") {
+            const char* v = value("--frames");
+            if (!v || !ParseInt(v, out.frames) || out.frames < 0) return "--frames takes a whole number";
+        } else if (arg == "--frame-time") {
+            const char* v = value("--frame-time");
+            char* end = nullptr;
+            out.frameSeconds = v ? std::strtod(v, &end) : 0;
+            if (!v || *end != '\0' || out.frameSeconds <= 0 || out.frameSeconds > 1) return "--frame-time takes seconds in (0, 1]";
+        } else if (arg == "--content") {
+            const char* v = value("--content");
+            if (!v) return "--content takes a folder";
+            out.contentDir = v;
+        } else if (arg == "--data") {
+            const char* v = value("--data");
+            if (!v) return "--data takes a folder";
+            out.dataDir = v;
+        } else if (arg == "--script") {
+            const char* v = value("--script");
+            if (!v) return "--script takes a file";
+            out.scriptFile = v;
+        } else {
+            return "unknown option " + arg;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include "app/Options.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+
+#ifndef HOLLOWMERE_CONTENT_DIR
+#define HOLLOWMERE_CONTENT_DIR "content"
+#endif
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto error = app::ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "hollowmere: %s\n%s", error->c_str(), app::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    engine::Content::SetRoot(options.contentDir.empty() ? HOLLOWMERE_CONTENT_DIR : options.contentDir);
+
+    engine::Engine& game = engine::Engine::Get();
+    auto load = engine::SceneManager::LoadSceneAsync("PersistentScene");
+    if (!load) return 1;
+    load->OnCompleted([](engine::AsyncOperation&) { engine::Log::Info("Scene loaded: PersistentScene"); });
+    for (int frame = 0; frame < options.frames; ++frame) game.Tick(options.frameSeconds);
+    engine::Log::Info("Stopped after " + std::to_string(options.frames) + " frames");
+    engine::Engine::Reset();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// Payload types of the hub's events, declared here so the hub needs none of their owners.
+class TimeInfo;
+struct MovementInfo;
+class Tool;
+class TreeInfo;
+class NPC_Data;
+enum class GameMode : int32_t;
+enum class SceneName : int32_t;
+enum class EnemyType : int32_t;
+
+namespace BrindleMark::Quest {
+class Quest;
+}
+
+namespace engine {
+class InvItem;
+class InvItemDefinition;
+class InvItemInfo;
+class InvCrafter;
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "platform/engine/Random.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    uint32_t x = 123456789, y = 362436069, z = 521288629, w = 88675123;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+void Random::InitState(uint32_t seed) {
+    State& s = S();
+    // Seeded as a linear congruential walk so nearby seeds give unrelated streams.
+    s.x = seed;
+    s.y = s.x * 1812433253u + 1u;
+    s.z = s.y * 1812433253u + 1u;
+    s.w = s.z * 1812433253u + 1u;
+    if ((s.x | s.y | s.z | s.w) == 0) s.w = 1;
+}
+
+uint32_t Random::Next() {
+    State& s = S();
+    const uint32_t t = s.x ^ (s.x << 11);
+    s.x = s.y;
+    s.y = s.z;
+    s.z = s.w;
+    s.w = s.w ^ (s.w >> 19) ^ t ^ (t >> 8);
+    return s.w;
+}
+
+float Random::value() {
+    // 23 bits over [0, 2^23 - 1], divided by 2^23 - 1, so both 0 and 1 can come up.
+    return static_cast<float>(Next() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    const uint32_t span = static_cast<uint32_t>(max - min);
+    return min + static_cast<int>(Next() % span);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/utils/MainThreadDispatcher.h"
+#include "platform/engine/Log.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using BrindleMark::Utils::MainThreadDispatcher;
+
+namespace {
+
+class MainThreadDispatcherTest : public testsupport::EngineTest {
+protected:
+    MainThreadDispatcher* dispatcher = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        dispatcher = GameObject::Create("MainThreadDispatcher")->AddComponent<MainThreadDispatcher>();
+        Tick();  // started and drained once
+    }
+};
+
+}  // namespace
+
+TEST_F(MainThreadDispatcherTest, ActionsQueuedFromAnotherThreadRunInTheNextFrameInOrder) {
+    std::vector<int> ran;
+    std::thread producer([&] {
+        for (int i = 0; i < 10; ++i) MainThreadDispatcher::Instance()->Enqueue(std::function<void()>([&ran, i] { ran.push_back(i); }));
+    });
+    producer.join();
+    EXPECT_TRUE(ran.empty()) << "nothing runs before the dispatcher's next update";
+    Tick();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(MainThreadDispatcherTest, AnActionQueuedFromInsideTheDrainRunsInTheSameDrain) {
+    std::vector<std::string> ran;
+    dispatcher->Enqueue(std::function<void()>([&] {
+        ran.push_back("outer");
+        dispatcher->Enqueue(std::function<void()>([&] { ran.push_back("inner"); }));
+    }));
+    Tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(MainThreadDispatcherTest, AFailingActionIsLoggedAndTheDrainContinues) {
+    std::vector<std::string> ran;
+    LogCapture log;
+    dispatcher->Enqueue(std::function<void()>([] { throw std::runtime_error("callback failed"); }));
+    dispatcher->Enqueue(std::function<void()>([&] { ran.push_back("next"); }));
+    Tick();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "callback failed"));
+    EXPECT_EQ(ran, std::vector<std::string>{"next"});
+}
+
+TEST_F(MainThreadDispatcherTest, EnqueueAsyncCompletesWithTrueOrWithTheFailure) {
+    bool ran = false;
+    std::future<bool> ok = dispatcher->EnqueueAsync([&] { ran = true; });
+    std::future<bool> failed = dispatcher->EnqueueAsync([] { throw std::runtime_error("bad"); });
+    LogCapture log;
+    Tick();
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(ok.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(ok.get());
+    EXPECT_THROW(failed.get(), std::runtime_error);
+    EXPECT_FALSE(log.Contains("bad")) << "the task carries the failure; nothing is logged";
+}
+
+TEST_F(MainThreadDispatcherTest, AQueuedRoutineRunsItsLaterStepsOnTheRoutineSchedule) {
+    std::vector<std::string> steps;
+    dispatcher->Enqueue(MainThreadDispatcher::RoutineFactory([&]() -> Routine {
+        steps.push_back("first");
+        co_await NextFrame{};
+        steps.push_back("second");
+    }));
+    Tick();
+    EXPECT_EQ(steps, std::vector<std::string>{"first"});
+    Tick();
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+}
