@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/storage/PersistentData.h"
 
 #ifndef HOLLOWMERE_CONTENT_DIR
 #define HOLLOWMERE_CONTENT_DIR "content"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    if (!options.dataDir.empty()) engine::PersistentData::SetFolder(options.dataDir);
     engine::Content::SetRoot(options.contentDir.empty() ? HOLLOWMERE_CONTENT_DIR : options.contentDir);
 
     engine::Engine& game = engine::Engine::Get();
