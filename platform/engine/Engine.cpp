@@ -65,6 +65,7 @@ void Engine::DestroyEverything() {
         destroyScene(*scene);
     }
     destroyScene(*ddol_);
+    pendingDestroy_.clear();  // destroy callbacks above may have queued more
     for (auto& r : routines_)
         if (r->handle && !r->running) {
             r->handle.destroy();
@@ -102,7 +103,6 @@ void Engine::Unregister(Component* c) {
         ++deadComponents_;
     }
     c->registryIndex_ = -1;
-    std::erase(pendingDestroy_, static_cast<Object*>(c));
 }
 
 void Engine::CompactRegistry() {
@@ -308,12 +308,11 @@ void Engine::QueueDestroy(Object* object) {
         if (c->destroyPending_) return;
         c->destroyPending_ = true;
     }
-    pendingDestroy_.push_back(object);
+    pendingDestroy_.emplace_back(object);
 }
 
 void Engine::DestroyNow(Object* object) {
     if (!object || !object->IsAlive()) return;
-    std::erase(pendingDestroy_, object);
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Lifecycle::DestroyTree(*go);
         std::unique_ptr<GameObject> owned = go->DetachFromOwner();
@@ -331,11 +330,8 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::RunPendingDestroys() {
     // Destroy callbacks may destroy more; those go in the same pass.
-    while (!pendingDestroy_.empty()) {
-        Object* next = pendingDestroy_.front();
-        pendingDestroy_.erase(pendingDestroy_.begin());
-        DestroyNow(next);
-    }
+    for (size_t i = 0; i < pendingDestroy_.size(); ++i) DestroyNow(pendingDestroy_[i].get());
+    pendingDestroy_.clear();
 }
 
 SceneData* Engine::FindScene(int handle) {

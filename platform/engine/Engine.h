@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -87,7 +88,8 @@ private:
     };
     std::vector<Component*> components_;
     size_t deadComponents_ = 0;
-    std::vector<Object*> pendingDestroy_;
+    // Checked, because a queued object may go with its parent or its scene before its turn.
+    std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::unique_ptr<SceneData>> scenes_;
     std::unique_ptr<SceneData> ddol_;

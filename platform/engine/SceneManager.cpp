@@ -254,7 +254,6 @@ void Engine::RunSceneOperations() {
                     scenes_.erase(it);
                     if (activeSceneHandle == op->sceneHandle)
                         activeSceneHandle = scenes_.empty() ? 0 : scenes_.front()->handle;
-                    for (auto& root : gone->roots) std::erase(pendingDestroy_, static_cast<Object*>(root.get()));
                 }
                 async.SetProgress(0.5f);
                 keep.push_back(std::move(op));

@@ -183,3 +183,27 @@ TEST(TransformTest, ReparentingKeepsWorldPositionUnlessAskedNotTo) {
     EXPECT_EQ(rotated->transform().position(), Vector3(10, 6, 0));
     Engine::Reset();
 }
+
+TEST_F(LifecycleTest, AnObjectQueuedForDestructionThatGoesWithItsParentFirstIsSkipped) {
+    struct DestroysChildOnDisable : Component {
+        Ref<GameObject> child;
+        void OnDisable() override { Destroy(child.get()); }
+    };
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->SetParent(parent);
+    parent->AddComponent<DestroysChildOnDisable>()->child = child;
+    Destroy(parent);
+    Tick();  // the child went with its parent; its own entry must not be used
+    Tick();
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestructionsQueuedDuringResetDoNotOutliveIt) {
+    struct QueuesOnDestroy : Component {
+        void OnDestroy() override { Destroy(&gameObject()); }
+    };
+    GameObject::Create("o")->AddComponent<QueuesOnDestroy>();
+    Engine::Reset();
+    Tick();
+}
