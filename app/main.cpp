@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputScript.h"
 #include "platform/storage/PersistentData.h"
 
 #ifndef HOLLOWMERE_CONTENT_DIR
@@ -24,12 +25,20 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::PersistentData::SetFolder(options.dataDir);
     engine::Content::SetRoot(options.contentDir.empty() ? HOLLOWMERE_CONTENT_DIR : options.contentDir);
 
+    std::shared_ptr<engine::InputScript> script;
+    if (!options.scriptFile.empty() && !(script = engine::InputScript::InstallFromFile(options.scriptFile))) return 1;
+
     engine::Engine& game = engine::Engine::Get();
     auto load = engine::SceneManager::LoadSceneAsync("PersistentScene");
     if (!load) return 1;
     load->OnCompleted([](engine::AsyncOperation&) { engine::Log::Info("Scene loaded: PersistentScene"); });
-    for (int frame = 0; frame < options.frames; ++frame) game.Tick(options.frameSeconds);
-    engine::Log::Info("Stopped after " + std::to_string(options.frames) + " frames");
+    int frame = 0;
+    while (frame < options.frames) {
+        game.Tick(options.frameSeconds);
+        ++frame;
+        if (script && script->finished()) break;
+    }
+    engine::Log::Info("Stopped after " + std::to_string(frame) + " frames");
     engine::Engine::Reset();
     return 0;
 }

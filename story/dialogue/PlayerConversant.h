@@ -9,6 +9,9 @@ class PlayerConversant : public engine::Component {
 public:
     bool InDialogue() const { return inDialogue_; }
 
+protected:
+    void SetInDialogue(bool inDialogue) { inDialogue_ = inDialogue; }
+
 private:
     bool inDialogue_ = false;
 };

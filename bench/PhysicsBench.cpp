@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kArena = 60.0f;
+
+struct Counter : Component {
+    int enters = 0;
+    void OnTriggerEnter2D(Collider2D&) override { ++enters; }
+};
+
+void Wall(Vector2 at, Vector2 size) {
+    GameObject* o = GameObject::Create("wall");
+    o->transform().SetPosition(at);
+    o->AddComponent<BoxCollider2D>()->SetSize(size);
+}
+
+// 1,000 bouncing dynamic bodies in a walled arena crossed by 200 static trigger zones.
+void BuildArena() {
+    Random::InitState(7);
+    Wall({kArena / 2, -1}, {kArena + 4, 2});
+    Wall({kArena / 2, kArena + 1}, {kArena + 4, 2});
+    Wall({-1, kArena / 2}, {2, kArena + 4});
+    Wall({kArena + 1, kArena / 2}, {2, kArena + 4});
+    for (int i = 0; i < 200; ++i) {
+        GameObject* zone = GameObject::Create("zone");
+        zone->transform().SetPosition({Random::Range(2.0f, kArena - 2), Random::Range(2.0f, kArena - 2)});
+        auto* box = zone->AddComponent<BoxCollider2D>();
+        box->SetSize({2, 2});
+        box->SetIsTrigger(true);
+        zone->AddComponent<Counter>();
+    }
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* o = GameObject::Create("body");
+        o->transform().SetPosition({1.0f + static_cast<float>(i % 40) * 1.45f, 1.0f + static_cast<float>(i / 40) * 2.3f});
+        o->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+        auto* rb = o->AddComponent<Rigidbody2D>();
+        rb->SetFreezeRotation(true);
+        rb->SetVelocity({Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)});
+    }
+}
+
+void BM_ThousandBodiesAndTwoHundredTriggersFor600Steps(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Reset();
+        BuildArena();
+        state.ResumeTiming();
+        for (int step = 0; step < 600; ++step) Engine::Get().Tick(0.02);
+        state.PauseTiming();
+        Engine::Reset();
+        state.ResumeTiming();
+    }
+    state.counters["step"] = benchmark::Counter(600.0 * static_cast<double>(state.iterations()),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ThousandBodiesAndTwoHundredTriggersFor600Steps)->Unit(benchmark::kMillisecond);
+
+// A tool's box query among the same 1,200 colliders, transforms synced first as every query does.
+void BM_BoxQueryAmongTwelveHundredColliders(benchmark::State& state) {
+    Engine::Reset();
+    BuildArena();
+    Engine::Get().Tick(0.02);
+    float x = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Physics2D::OverlapBoxAll({x, 30}, {0.92f, 0.92f}, 0));
+        x = x > kArena - 2 ? 2 : x + 0.37f;
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_BoxQueryAmongTwelveHundredColliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

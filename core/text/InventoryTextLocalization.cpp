@@ -1,0 +1,14 @@
+#include "core/text/InventoryTextLocalization.h"
+
+#include "core/text/TextCatalogManager.h"
+#include "platform/engine/Content.h"
+
+namespace BrindleMark {
+
+std::string InventoryTextLocalization::GetText(std::string_view keyName) const {
+    return TextCatalog::Manager::GetText(keyName);
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(InventoryTextLocalization)
+
+}  // namespace BrindleMark

@@ -1,0 +1,262 @@
+#include "platform/input/InputMapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+namespace {
+
+// Held times are compared at float precision, as the waits are.
+constexpr double kTimeSlack = 1e-6;
+
+}  // namespace
+
+InputMapper& InputMapper::Get() {
+    static InputMapper mapper;
+    mapper.EnsureHook();
+    return mapper;
+}
+
+void InputMapper::EnsureHook() {
+    if (!hookToken_.expired()) return;
+    if (hookInstalledOnce_) Reset();
+    auto token = std::make_shared<int>(0);
+    hookToken_ = token;
+    hookInstalledOnce_ = true;
+    Engine::Get().AddFrameStartHook([token] { InputMapper::Get().ReadFrame(); });
+}
+
+void InputMapper::Reset() {
+    buttons_.clear();
+    rawAxes_.clear();
+    axes_.clear();
+    categoriesOf_.clear();
+    categoryEnabled_.clear();
+    rawController_ = lastController_ = ControllerType::Keyboard;
+    mousePosition_ = {};
+    shortPressSeconds_ = kDefaultShortPressSeconds;
+    longPressSeconds_ = kDefaultLongPressSeconds;
+    vibrations_.clear();
+    feeders_.clear();
+}
+
+bool InputMapper::LoadConfiguration(std::string_view jsonText, const std::string& sourceName) {
+    const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("Input configuration " + sourceName + " is not a JSON object");
+        return false;
+    }
+    const auto categories = doc.find("categories");
+    if (categories == doc.end() || !categories->is_object()) {
+        Log::Error("Input configuration " + sourceName + " has no \"categories\" object");
+        return false;
+    }
+    for (const auto& [category, names] : categories->items()) {
+        if (!names.is_array()) {
+            Log::Error("Input configuration " + sourceName + ": category \"" + category + "\" should list names");
+            continue;
+        }
+        categoryEnabled_.try_emplace(category, true);
+        for (const auto& name : names)
+            if (name.is_string()) AddToCategory(name.get<std::string>(), category);
+    }
+    auto seconds = [&](const char* key, float fallback) {
+        const auto it = doc.find(key);
+        if (it == doc.end()) return fallback;
+        if (it->is_number()) return it->get<float>();
+        Log::Error("Input configuration " + sourceName + ": \"" + key + "\" should be a number");
+        return fallback;
+    };
+    SetPressTimes(seconds("shortPressSeconds", shortPressSeconds_), seconds("longPressSeconds", longPressSeconds_));
+    return true;
+}
+
+void InputMapper::AddToCategory(std::string_view actionOrAxis, std::string_view category) {
+    categoriesOf_[std::string(actionOrAxis)].insert(std::string(category));
+    categoryEnabled_.try_emplace(std::string(category), true);
+}
+
+void InputMapper::SetCategoryEnabled(std::string_view category, bool enabled) {
+    categoryEnabled_[std::string(category)] = enabled;
+}
+
+void InputMapper::SetAllCategoriesEnabled(bool enabled) {
+    for (auto& [name, on] : categoryEnabled_) on = enabled;
+}
+
+bool InputMapper::IsCategoryEnabled(std::string_view category) const {
+    const auto it = categoryEnabled_.find(category);
+    return it == categoryEnabled_.end() || it->second;
+}
+
+std::vector<std::string> InputMapper::categories() const {
+    std::vector<std::string> out;
+    for (const auto& [name, on] : categoryEnabled_) out.push_back(name);
+    return out;
+}
+
+void InputMapper::SetPressTimes(float shortPressSeconds, float longPressSeconds) {
+    if (!(shortPressSeconds >= 0) || !(longPressSeconds >= shortPressSeconds)) {
+        Log::Error("Input press times must satisfy 0 <= short press <= long press");
+        return;
+    }
+    shortPressSeconds_ = shortPressSeconds;
+    longPressSeconds_ = longPressSeconds;
+}
+
+void InputMapper::SetButton(std::string_view action, bool pressed) {
+    auto it = buttons_.find(action);
+    if (it == buttons_.end()) it = buttons_.emplace(std::string(action), ButtonState{}).first;
+    it->second.raw = pressed;
+}
+
+void InputMapper::SetAxis(std::string_view axis, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Input axis \"" + std::string(axis) + "\" given a value that is not a number");
+        return;
+    }
+    rawAxes_[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void InputMapper::SetLastActiveController(ControllerType type) {
+    rawController_ = type;
+}
+
+bool InputMapper::IsLive(std::string_view name) const {
+    const auto it = categoriesOf_.find(name);
+    if (it == categoriesOf_.end() || it->second.empty()) return true;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [this](const std::string& c) { return IsCategoryEnabled(c); });
+}
+
+void InputMapper::ReadFrame() {
+    if (readingFrame_) return;
+    readingFrame_ = true;
+    const std::vector<Feeder> feeders = feeders_;
+    for (const Feeder& f : feeders) f.feed();
+    readingFrame_ = false;
+
+    const double now = Time::realtimeSinceStartupAsDouble();
+    lastController_ = rawController_;
+    for (auto& [name, b] : buttons_) {
+        const bool held = b.raw && IsLive(name);
+        b.down = held && !b.held;
+        b.up = !held && b.held;
+        b.longPressUp = b.up && b.longReached;
+        if (b.down) {
+            b.pressedAt = now;
+            b.shortReached = b.longReached = false;
+        }
+        b.held = held;
+        const double heldFor = held ? now - b.pressedAt : 0;
+        b.shortPressDown = held && !b.shortReached && heldFor + kTimeSlack >= shortPressSeconds_;
+        b.longPressDown = held && !b.longReached && heldFor + kTimeSlack >= longPressSeconds_;
+        b.shortReached = b.shortReached || b.shortPressDown;
+        b.longReached = b.longReached || b.longPressDown;
+        if (!held) b.shortReached = b.longReached = false;
+    }
+    axes_.clear();
+    for (const auto& [name, value] : rawAxes_) axes_[name] = IsLive(name) ? value : 0.0f;
+}
+
+const InputMapper::ButtonState* InputMapper::Find(std::string_view action) const {
+    const auto it = buttons_.find(action);
+    return it == buttons_.end() ? nullptr : &it->second;
+}
+
+bool InputMapper::GetButton(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    return b && b->held;
+}
+
+bool InputMapper::GetButtonDown(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    return b && b->down;
+}
+
+bool InputMapper::GetButtonUp(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    return b && b->up;
+}
+
+bool InputMapper::GetButtonShortPressDown(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    return b && b->shortPressDown;
+}
+
+bool InputMapper::GetButtonLongPressDown(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    return b && b->longPressDown;
+}
+
+bool InputMapper::GetButtonLongPressUp(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    return b && b->longPressUp;
+}
+
+float InputMapper::GetButtonTimePressed(std::string_view action) const {
+    const ButtonState* b = Find(action);
+    if (!b || !b->held) return 0;
+    return static_cast<float>(Time::realtimeSinceStartupAsDouble() - b->pressedAt);
+}
+
+float InputMapper::GetAxis(std::string_view axis) const {
+    const auto it = axes_.find(axis);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+void InputMapper::SetVibration(int motor, float level, float duration) {
+    if (motor < 0 || !std::isfinite(level) || !std::isfinite(duration)) {
+        Log::Error("Input vibration refused: motor " + std::to_string(motor) + ", level " + std::to_string(level) +
+                   ", duration " + std::to_string(duration));
+        return;
+    }
+    vibrations_.push_back(
+        {motor, std::clamp(level, 0.0f, 1.0f), std::max(duration, 0.0f), Time::realtimeSinceStartupAsDouble()});
+}
+
+void InputMapper::StopVibration() {
+    std::set<int> motors;
+    for (const Vibration& v : vibrations_) motors.insert(v.motor);
+    const double now = Time::realtimeSinceStartupAsDouble();
+    for (int motor : motors) vibrations_.push_back({motor, 0, 0, now});
+}
+
+float InputMapper::GetVibration(int motor) const {
+    for (auto it = vibrations_.rbegin(); it != vibrations_.rend(); ++it) {
+        if (it->motor != motor) continue;
+        const bool running = Time::realtimeSinceStartupAsDouble() < it->startedAt + it->duration - kTimeSlack;
+        return running ? it->level : 0.0f;
+    }
+    return 0;
+}
+
+int InputMapper::AddFeeder(std::function<void()> feeder) {
+    feeders_.push_back({nextFeederId_, std::move(feeder)});
+    return nextFeederId_++;
+}
+
+void InputMapper::RemoveFeeder(int id) {
+    std::erase_if(feeders_, [id](const Feeder& f) { return f.id == id; });
+}
+
+const char* ToString(ControllerType type) {
+    switch (type) {
+        case ControllerType::Keyboard:
+            return "Keyboard";
+        case ControllerType::Mouse:
+            return "Mouse";
+        case ControllerType::Joystick:
+            return "Joystick";
+        case ControllerType::Custom:
+            return "Custom";
+    }
+    return "Unknown";
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// The controller the player used last, in the input service's numbering.
+enum class ControllerType { Keyboard = 0, Mouse = 1, Joystick = 2, Custom = 20 };
+
+// Named buttons ("actions") and axes, grouped in control-map categories that are switched on
+// and off by name. Devices, scripts and tests set the raw state at any time; the mapper reads
+// it once at the start of each frame, so every reader in a frame sees the same states.
+//
+// An action or axis that belongs to no category is always live; one that belongs to
+// categories is live while any of them is enabled, and reads as released (axis 0) otherwise.
+class InputMapper {
+public:
+    static constexpr float kDefaultShortPressSeconds = 0.25f;
+    static constexpr float kDefaultLongPressSeconds = 1.0f;
+
+    // The mapper of player 0. Its frame hook is installed on first use in each engine run;
+    // a new run (after Engine::Reset) starts it afresh.
+    static InputMapper& Get();
+
+    // Configuration. A JSON text {"categories": {"Default": ["Dash", ...], ...},
+    // "shortPressSeconds": 0.25, "longPressSeconds": 1}; false (with the error logged) when it
+    // cannot be read, in which case nothing changes.
+    bool LoadConfiguration(std::string_view jsonText, const std::string& sourceName = "input configuration");
+    void AddToCategory(std::string_view actionOrAxis, std::string_view category);
+    void SetCategoryEnabled(std::string_view category, bool enabled);
+    void SetAllCategoriesEnabled(bool enabled);
+    bool IsCategoryEnabled(std::string_view category) const;
+    std::vector<std::string> categories() const;
+    // How long a button must be held for a short press and for a long press (real seconds).
+    void SetPressTimes(float shortPressSeconds, float longPressSeconds);
+
+    // Raw input, read at the start of the next frame.
+    void SetButton(std::string_view action, bool pressed);
+    void SetAxis(std::string_view axis, float value);
+    void SetLastActiveController(ControllerType type);
+    void SetMousePosition(Vector2 screenPosition) { mousePosition_ = screenPosition; }
+
+    // States of the current frame.
+    bool GetButton(std::string_view action) const;
+    bool GetButtonDown(std::string_view action) const;
+    bool GetButtonUp(std::string_view action) const;
+    // The frame in which the button has been held for the short-press time.
+    bool GetButtonShortPressDown(std::string_view action) const;
+    // The frame in which the button has been held for the long-press time.
+    bool GetButtonLongPressDown(std::string_view action) const;
+    // The frame the button was released after a long press.
+    bool GetButtonLongPressUp(std::string_view action) const;
+    // Real seconds the button has been held, 0 when released.
+    float GetButtonTimePressed(std::string_view action) const;
+    float GetAxis(std::string_view axis) const;
+    ControllerType GetLastActiveControllerType() const { return lastController_; }
+    Vector2 mousePosition() const { return mousePosition_; }
+
+    // Gamepad rumble: motor 0 or 1 at a level in [0, 1] for a duration in real seconds.
+    struct Vibration {
+        int motor = 0;
+        float level = 0;
+        float duration = 0;
+        double startedAt = 0;  // real time
+    };
+    void SetVibration(int motor, float level, float duration);
+    void StopVibration();
+    // The motor's level now: the last request's level until its duration has passed, else 0.
+    float GetVibration(int motor) const;
+    // Every request in order, for tests and logs.
+    const std::vector<Vibration>& vibrationRequests() const { return vibrations_; }
+
+    // Called at every frame start before the states are read (input scripts feed the mapper here).
+    int AddFeeder(std::function<void()> feeder);
+    void RemoveFeeder(int id);
+
+    // Forgets configuration, states, feeders and rumble.
+    void Reset();
+    // Reads the raw state into this frame's states; the frame hook calls it.
+    void ReadFrame();
+
+private:
+    struct ButtonState {
+        bool raw = false;
+        bool held = false;
+        bool down = false;
+        bool up = false;
+        bool shortPressDown = false;
+        bool longPressDown = false;
+        bool longPressUp = false;
+        bool shortReached = false;
+        bool longReached = false;
+        double pressedAt = 0;
+    };
+    struct Feeder {
+        int id;
+        std::function<void()> feed;
+    };
+
+    InputMapper() = default;
+    void EnsureHook();
+    bool IsLive(std::string_view name) const;
+    const ButtonState* Find(std::string_view action) const;
+
+    std::map<std::string, ButtonState, std::less<>> buttons_;
+    std::map<std::string, float, std::less<>> rawAxes_;
+    std::map<std::string, float, std::less<>> axes_;
+    std::map<std::string, std::set<std::string>, std::less<>> categoriesOf_;
+    std::map<std::string, bool, std::less<>> categoryEnabled_;
+    ControllerType rawController_ = ControllerType::Keyboard;
+    ControllerType lastController_ = ControllerType::Keyboard;
+    Vector2 mousePosition_{};
+    float shortPressSeconds_ = kDefaultShortPressSeconds;
+    float longPressSeconds_ = kDefaultLongPressSeconds;
+    std::vector<Vibration> vibrations_;
+    std::vector<Feeder> feeders_;
+    int nextFeederId_ = 1;
+    bool readingFrame_ = false;
+    // Alive while the frame hook of the current engine run holds it.
+    std::weak_ptr<int> hookToken_;
+    bool hookInstalledOnce_ = false;
+};
+
+const char* ToString(ControllerType type);
+
+}  // namespace engine

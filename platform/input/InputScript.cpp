@@ -1,0 +1,324 @@
+#include "platform/input/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ExecuteEvents.h"
+
+namespace engine {
+namespace {
+
+using Command = InputScript::Command;
+
+// Scripts are written by hand; anything this large is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 16u * 1024u * 1024u;
+
+// Splits a line into words; quoted words may hold blanks, \" and \\. A "#" outside quotes
+// ends the line. False when a quote is left open.
+bool Tokenize(std::string_view line, std::vector<std::string>& words, std::string& problem) {
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string word;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i++];
+                }
+            }
+            if (!closed) {
+                problem = "unterminated quote";
+                return false;
+            }
+            words.push_back(std::move(word));
+        } else {
+            const size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') ++i;
+            words.emplace_back(line.substr(start, i - start));
+        }
+    }
+    return true;
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* begin = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+std::optional<ControllerType> ParseController(const std::string& text) {
+    if (text == "0" || text == "keyboard") return ControllerType::Keyboard;
+    if (text == "1" || text == "mouse") return ControllerType::Mouse;
+    if (text == "2" || text == "joystick" || text == "gamepad") return ControllerType::Joystick;
+    if (text == "20" || text == "custom") return ControllerType::Custom;
+    return std::nullopt;
+}
+
+std::optional<ui::MoveDirection> ParseDirection(const std::string& text) {
+    if (text == "up") return ui::MoveDirection::Up;
+    if (text == "down") return ui::MoveDirection::Down;
+    if (text == "left") return ui::MoveDirection::Left;
+    if (text == "right") return ui::MoveDirection::Right;
+    return std::nullopt;
+}
+
+struct Syntax {
+    const char* word;
+    Command::Kind kind;
+    size_t arguments;
+};
+constexpr Syntax kCommands[] = {
+    {"press", Command::Kind::Press, 1},
+    {"release", Command::Kind::Release, 1},
+    {"tap", Command::Kind::Tap, 1},
+    {"axis", Command::Kind::Axis, 2},
+    {"controller", Command::Kind::Controller, 1},
+    {"mouse", Command::Kind::Mouse, 2},
+    {"click", Command::Kind::Click, 1},
+    {"select", Command::Kind::Select, 1},
+    {"submit", Command::Kind::Submit, 0},
+    {"navigate", Command::Kind::Navigate, 1},
+};
+
+}  // namespace
+
+std::shared_ptr<InputScript> InputScript::FromFile(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxScriptBytes) {
+        Log::Error("Input script " + path + " is too large (" + std::to_string(size) + " bytes)");
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Input script " + path + " could not be read");
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str(), path);
+}
+
+std::shared_ptr<InputScript> InputScript::FromText(std::string_view text, std::string sourceName) {
+    std::shared_ptr<InputScript> script(new InputScript(std::move(sourceName)));
+    script->Parse(text);
+    return script;
+}
+
+std::shared_ptr<InputScript> InputScript::InstallFromFile(const std::string& path) {
+    auto script = FromFile(path);
+    if (script) script->Install();
+    return script;
+}
+
+void InputScript::Install() {
+    if (feederId_ != 0) Uninstall();
+    feederId_ = InputMapper::Get().AddFeeder([self = shared_from_this()] { self->Feed(); });
+}
+
+void InputScript::Uninstall() {
+    if (feederId_ == 0) return;
+    const int id = feederId_;
+    feederId_ = 0;
+    InputMapper::Get().RemoveFeeder(id);
+}
+
+void InputScript::Parse(std::string_view text) {
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        ++number;
+        std::string problem;
+        if (auto command = ParseLine(line, number, problem)) {
+            commands_.push_back(std::move(*command));
+        } else if (!problem.empty()) {
+            ++errors_;
+            Log::Error("Input script " + source_ + " line " + std::to_string(number) + ": " + problem + ": " +
+                       std::string(line));
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    done_.assign(commands_.size(), false);
+}
+
+std::optional<Command> InputScript::ParseLine(std::string_view line, int number, std::string& problem) const {
+    std::vector<std::string> words;
+    if (!Tokenize(line, words, problem)) return std::nullopt;
+    if (words.empty()) return std::nullopt;  // blank or comment
+    Command c;
+    c.line = number;
+    if (words.size() < 3) {
+        problem = "expected a time and a command";
+        return std::nullopt;
+    }
+    if (words[0] == "frame") {
+        c.when = Command::When::Frame;
+        if (!ParseInt(words[1], c.frame) || c.frame < 0) {
+            problem = "the frame should be a whole number of at least 0";
+            return std::nullopt;
+        }
+    } else if (words[0] == "seconds") {
+        c.when = Command::When::Seconds;
+        if (!ParseNumber(words[1], c.seconds) || c.seconds < 0) {
+            problem = "the seconds should be a number of at least 0";
+            return std::nullopt;
+        }
+    } else {
+        problem = "a line starts with frame or seconds, not '" + words[0] + "'";
+        return std::nullopt;
+    }
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : kCommands)
+        if (words[2] == s.word) syntax = &s;
+    if (!syntax) {
+        problem = "unknown command '" + words[2] + "'";
+        return std::nullopt;
+    }
+    if (words.size() != 3 + syntax->arguments) {
+        problem = "'" + words[2] + "' takes " + std::to_string(syntax->arguments) + " argument(s)";
+        return std::nullopt;
+    }
+    c.kind = syntax->kind;
+    if (syntax->arguments > 0) c.name = words[3];
+    double x = 0, y = 0;
+    switch (c.kind) {
+        case Command::Kind::Axis:
+            if (!ParseNumber(words[4], x)) {
+                problem = "the axis value should be a number";
+                return std::nullopt;
+            }
+            c.value = static_cast<float>(x);
+            break;
+        case Command::Kind::Controller: {
+            const auto type = ParseController(words[3]);
+            if (!type) {
+                problem = "the controller should be 0, 1, 2 or 20";
+                return std::nullopt;
+            }
+            c.controller = *type;
+            break;
+        }
+        case Command::Kind::Mouse:
+            if (!ParseNumber(words[3], x) || !ParseNumber(words[4], y)) {
+                problem = "the mouse position should be two numbers";
+                return std::nullopt;
+            }
+            c.position = {static_cast<float>(x), static_cast<float>(y)};
+            c.name.clear();
+            break;
+        case Command::Kind::Navigate:
+            if (!ParseDirection(words[3])) {
+                problem = "the direction should be up, down, left or right";
+                return std::nullopt;
+            }
+            break;
+        default:
+            break;
+    }
+    if (c.name.empty() && syntax->arguments > 0 && c.kind != Command::Kind::Mouse) {
+        problem = "the name is empty";
+        return std::nullopt;
+    }
+    return c;
+}
+
+bool InputScript::IsDue(const Command& command) const {
+    if (command.when == Command::When::Frame) return Time::frameCount() >= command.frame;
+    return Time::realtimeSinceStartupAsDouble() + 1e-9 >= command.seconds;
+}
+
+void InputScript::Feed() {
+    const int frame = Time::frameCount();
+    std::erase_if(pendingReleases_, [frame](const auto& release) {
+        if (release.first > frame) return false;
+        InputMapper::Get().SetButton(release.second, false);
+        return true;
+    });
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (done_[i] || !IsDue(commands_[i])) continue;
+        done_[i] = true;
+        Run(commands_[i]);
+    }
+}
+
+bool InputScript::finished() const {
+    for (bool done : done_)
+        if (!done) return false;
+    return pendingReleases_.empty();
+}
+
+void InputScript::Run(const Command& c) {
+    InputMapper& mapper = InputMapper::Get();
+    auto findObject = [&]() -> GameObject* {
+        GameObject* object = GameObject::Find(c.name);
+        if (!object)
+            Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) + ": no object '" + c.name +
+                         "'");
+        return object;
+    };
+    switch (c.kind) {
+        case Command::Kind::Press:
+            mapper.SetButton(c.name, true);
+            break;
+        case Command::Kind::Release:
+            mapper.SetButton(c.name, false);
+            break;
+        case Command::Kind::Tap:
+            mapper.SetButton(c.name, true);
+            pendingReleases_.emplace_back(Time::frameCount() + 1, c.name);
+            break;
+        case Command::Kind::Axis:
+            mapper.SetAxis(c.name, c.value);
+            break;
+        case Command::Kind::Controller:
+            mapper.SetLastActiveController(c.controller);
+            break;
+        case Command::Kind::Mouse:
+            mapper.SetMousePosition(c.position);
+            break;
+        case Command::Kind::Click:
+            if (GameObject* object = findObject()) ui::PointerEvents::Press(object);
+            break;
+        case Command::Kind::Select:
+            if (GameObject* object = findObject()) ui::EventSystem::current().SetSelectedGameObject(object);
+            break;
+        case Command::Kind::Submit:
+            ui::EventSystem::current().Submit();
+            break;
+        case Command::Kind::Navigate:
+            ui::EventSystem::current().Navigate(*ParseDirection(c.name));
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/input/InputMapper.h"
+
+namespace engine {
+
+// Timed input for headless runs: a text of lines such as
+//
+//   # the player uses the hoe
+//   frame 120 press "Interact Use Tool"
+//   frame 125 release "Interact Use Tool"
+//   seconds 2.5 axis "Move Horizontal" 1
+//   frame 200 controller 2
+//
+// Each line is "frame N" (the engine frame count) or "seconds S" (real time since start-up),
+// then one command: press NAME, release NAME, tap NAME (press, released a frame later),
+// axis NAME VALUE, controller 0|1|2|20 (or keyboard, mouse, joystick, custom), mouse X Y,
+// and for the interface: click PATH, select PATH, submit, navigate up|down|left|right.
+// Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
+// with its number and skipped. Lines run at the start of the first frame they are due, in
+// file order.
+class InputScript : public std::enable_shared_from_this<InputScript> {
+public:
+    struct Command {
+        enum class Kind { Press, Release, Tap, Axis, Controller, Mouse, Click, Select, Submit, Navigate };
+        enum class When { Frame, Seconds };
+        int line = 0;
+        When when = When::Frame;
+        int frame = 0;
+        double seconds = 0;
+        Kind kind = Kind::Press;
+        std::string name;  // action, axis, object path or direction
+        float value = 0;
+        Vector2 position{};
+        ControllerType controller = ControllerType::Keyboard;
+    };
+
+    // Null, with the error logged, when the file cannot be read.
+    static std::shared_ptr<InputScript> FromFile(const std::string& path);
+    static std::shared_ptr<InputScript> FromText(std::string_view text, std::string sourceName = "input script");
+    // Reads the file and starts feeding the input mapper: the one call a headless run needs.
+    static std::shared_ptr<InputScript> InstallFromFile(const std::string& path);
+
+    // Feeds InputMapper::Get() at the start of every frame of this engine run; the mapper keeps
+    // the script alive while it is installed.
+    void Install();
+    void Uninstall();
+
+    const std::vector<Command>& commands() const { return commands_; }
+    int errorCount() const { return errors_; }
+    // Every command has run (and every tap was released).
+    bool finished() const;
+    // Runs the commands due now; the mapper calls it at the start of each frame.
+    void Feed();
+
+private:
+    explicit InputScript(std::string sourceName) : source_(std::move(sourceName)) {}
+    void Parse(std::string_view text);
+    std::optional<Command> ParseLine(std::string_view line, int number, std::string& problem) const;
+    bool IsDue(const Command& command) const;
+    void Run(const Command& command);
+
+    std::string source_;
+    std::vector<Command> commands_;
+    std::vector<bool> done_;
+    std::vector<std::pair<int, std::string>> pendingReleases_;  // frame, action
+    int errors_ = 0;
+    int feederId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace engine::ui {
+
+// The root of an interface: how it is placed on screen and how much it is scaled.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+    void Configure(const ConfigNode& fields) override;
+
+    RenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    float scaleFactor() const { return scaleFactor_; }
+    // Non-positive factors are refused: every size on the canvas is divided by it.
+    void SetScaleFactor(float factor);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The outermost canvas above (or at) this one.
+    Canvas* rootCanvas() const;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    float scaleFactor_ = 1;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine::ui

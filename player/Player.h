@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/messages/MessagesQueue.h"
+#include "core/utils/Singleton.h"
+#include "platform/engine/Object.h"
+#include "player/sleeping/SleepingBehavior.h"
+
+// The player character's hub. So far only what the game core reads of it: the message log
+// every writer reaches through it, and the sleeping procedure that saving asks about.
+class Player : public BrindleMark::Utils::Singleton<Player> {
+public:
+    // "messageQueue": the path of the object with the player's MessagesQueue;
+    // "sleepingBehavior": the object with the SleepingBehavior (else the one on this object).
+    void Configure(const engine::ConfigNode& fields) override;
+    void Awake() override;
+
+    engine::Ref<BrindleMark::MessagesQueue> messageQueue;
+    engine::Ref<BrindleMark::SleepingBehavior> sleepingBehavior;
+};

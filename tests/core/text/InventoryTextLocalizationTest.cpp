@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "core/text/InventoryTextLocalization.h"
+#include "core/text/WordIDs.h"
+#include "platform/engine/Log.h"
+#include "platform/translation/TranslationFixture.h"
+
+using namespace BrindleMark;
+
+namespace {
+
+class InventoryTextLocalizationTest : public testsupport::TranslationTest {};
+
+}  // namespace
+
+TEST_F(InventoryTextLocalizationTest, CaptionsAreLookedUpByKeyName) {
+    UseTable(R"({"allText": [{"ID": "Drop", "enumID": )" + std::to_string(static_cast<int>(WordIDs::Drop)) +
+             R"(, "translations": [{"language": 10, "word": "Drop"}, {"language": 30, "word": "Выбросить"}]}]})");
+    auto* texts = engine::GameObject::Create("Inventory")->AddComponent<InventoryTextLocalization>();
+    EXPECT_EQ(texts->GetText("Drop"), "Drop");
+    engine::LogCapture log;
+    EXPECT_EQ(texts->GetText("Dorp"), "");
+    EXPECT_TRUE(log.Contains("Dorp could not be found, check your spelling"));
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Log.h"
+#include "platform/input/InputMapper.h"
+#include "platform/input/InputScript.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using Command = InputScript::Command;
+
+namespace {
+
+class InputScriptTest : public testsupport::EngineTest {};
+
+}  // namespace
+
+TEST_F(InputScriptTest, GoodLinesBecomeCommands) {
+    struct Case {
+        const char* line;
+        Command::Kind kind;
+        Command::When when;
+        const char* name;
+    };
+    const Case cases[] = {
+        {R"(frame 120 press "Interact Use Tool")", Command::Kind::Press, Command::When::Frame, "Interact Use Tool"},
+        {R"(frame 125 release "Interact Use Tool"  # let go)", Command::Kind::Release, Command::When::Frame,
+         "Interact Use Tool"},
+        {"frame 3 tap Dash", Command::Kind::Tap, Command::When::Frame, "Dash"},
+        {R"(seconds 2.5 axis "Move Horizontal" -1)", Command::Kind::Axis, Command::When::Seconds, "Move Horizontal"},
+        {"frame 200 controller 2", Command::Kind::Controller, Command::When::Frame, ""},
+        {"frame 1 controller joystick", Command::Kind::Controller, Command::When::Frame, ""},
+        {"frame 1 mouse 10 20.5", Command::Kind::Mouse, Command::When::Frame, ""},
+        {R"(frame 1 click "Canvas/OK")", Command::Kind::Click, Command::When::Frame, "Canvas/OK"},
+        {R"(frame 1 select "Name \"quoted\"")", Command::Kind::Select, Command::When::Frame, "Name \"quoted\""},
+        {"frame 1 submit", Command::Kind::Submit, Command::When::Frame, ""},
+        {"frame 1 navigate down", Command::Kind::Navigate, Command::When::Frame, "down"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto script = InputScript::FromText(c.line);
+        ASSERT_EQ(script->commands().size(), 1u) << c.line;
+        const Command& command = script->commands()[0];
+        EXPECT_EQ(command.kind, c.kind) << c.line;
+        EXPECT_EQ(command.when, c.when) << c.line;
+        if (c.kind != Command::Kind::Controller) {
+            EXPECT_EQ(command.name, c.name) << c.line;
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0u) << c.line;
+    }
+    const auto axis = InputScript::FromText(R"(seconds 2.5 axis "Move Horizontal" -1)");
+    EXPECT_DOUBLE_EQ(axis->commands()[0].seconds, 2.5);
+    EXPECT_FLOAT_EQ(axis->commands()[0].value, -1.0f);
+    EXPECT_EQ(InputScript::FromText("frame 200 controller 2")->commands()[0].controller, ControllerType::Joystick);
+}
+
+TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
+    const char* text =
+        "# a comment line\n"
+        "\n"
+        "frame 10 press Dash\n"
+        "frame ten press Dash\n"
+        "frame -1 press Dash\n"
+        "moment 3 press Dash\n"
+        "frame 3 jump Dash\n"
+        "frame 3 press\n"
+        "frame 3 press \"Dash\n"
+        "seconds x axis Move 1\n"
+        "frame 3 axis Move fast\n"
+        "frame 3 controller 7\n"
+        "frame 3 navigate sideways\n"
+        "frame 3 press Dash extra\n"
+        "frame 11 release Dash\n";
+    LogCapture log;
+    const auto script = InputScript::FromText(text, "test.input");
+    EXPECT_EQ(script->commands().size(), 2u);
+    EXPECT_EQ(script->errorCount(), 11);
+    EXPECT_EQ(log.Count(LogLevel::Error), 11u);
+    EXPECT_TRUE(log.Contains("test.input line 4: "));
+    EXPECT_TRUE(log.Contains("line 7: unknown command 'jump': frame 3 jump Dash"));
+    EXPECT_TRUE(log.Contains("line 9: unterminated quote"));
+    EXPECT_EQ(script->commands()[1].line, 15);
+}
+
+TEST_F(InputScriptTest, AnInstalledScriptPressesAtItsFrames) {
+    auto script = InputScript::FromText(
+        "frame 3 press \"Interact Use Tool\"\n"
+        "frame 5 release \"Interact Use Tool\"\n"
+        "seconds 0.1 axis \"Move Horizontal\" 1\n"
+        "frame 2 controller 2\n"
+        "frame 4 tap Dash\n");
+    script->Install();
+    InputMapper& input = InputMapper::Get();
+    int downFrame = -1, upFrame = -1, dashFrames = 0;
+    for (int frame = 1; frame <= 8; ++frame) {
+        Tick(1, 0.02);
+        if (input.GetButtonDown("Interact Use Tool")) downFrame = frame;
+        if (input.GetButtonUp("Interact Use Tool")) upFrame = frame;
+        dashFrames += input.GetButton("Dash");
+        if (frame == 4) {
+            EXPECT_EQ(input.GetAxis("Move Horizontal"), 0.0f);
+        }
+        if (frame == 5) {
+            EXPECT_EQ(input.GetAxis("Move Horizontal"), 1.0f) << "0.1 s is reached in frame 5";
+        }
+    }
+    EXPECT_EQ(downFrame, 3);
+    EXPECT_EQ(upFrame, 5);
+    EXPECT_EQ(dashFrames, 1);
+    EXPECT_EQ(input.GetLastActiveControllerType(), ControllerType::Joystick);
+    EXPECT_TRUE(script->finished());
+}
+
+TEST_F(InputScriptTest, InterfaceCommandsClickAndSelectObjectsByPath) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* ok = GameObject::Create("OK");
+    ok->SetParent(canvas);
+    int clicks = 0;
+    ok->AddComponent<ui::Button>()->onClick.AddListener([&] { ++clicks; });
+    LogCapture log;
+    InputScript::FromText(
+        "frame 1 click Canvas/OK\n"
+        "frame 2 select Canvas/OK\n"
+        "frame 3 submit\n"
+        "frame 3 click Canvas/Missing\n")
+        ->Install();
+    Tick(3);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ui::EventSystem::current().currentSelectedGameObject(), ok);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no object 'Canvas/Missing'"));
+}
+
+TEST_F(InputScriptTest, AScriptFileIsInstalledWithOneCall) {
+    const auto path = std::filesystem::temp_directory_path() / "hollowmere-input-script-test.input";
+    {
+        std::ofstream out(path);
+        out << "frame 2 press Dash\n";
+    }
+    auto script = InputScript::InstallFromFile(path.string());
+    std::filesystem::remove(path);
+    ASSERT_NE(script, nullptr);
+    Tick(2);
+    EXPECT_TRUE(InputMapper::Get().GetButtonDown("Dash"));
+    LogCapture log;
+    EXPECT_EQ(InputScript::InstallFromFile(path.string()), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/InputField.h"
+#include "platform/ui/TextLabel.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class InputFieldTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        field = GameObject::Create("Name")->AddComponent<InputField>();
+        label = GameObject::Create("Shown")->AddComponent<TextLabel>();
+        field->SetTextComponent(label);
+        field->onValueChanged.AddListener([this](const std::string& v) { changes.push_back(v); });
+    }
+    InputField* field = nullptr;
+    TextLabel* label = nullptr;
+    std::vector<std::string> changes;
+};
+
+}  // namespace
+
+TEST_F(InputFieldTest, ChangingTheTextNotifiesOnceAndShowsIt) {
+    field->SetText("Ivan");
+    field->SetText("Ivan");
+    field->SetTextWithoutNotify("Olga");
+    EXPECT_EQ(changes, std::vector<std::string>{"Ivan"});
+    EXPECT_EQ(label->text(), "Olga");
+}
+
+TEST_F(InputFieldTest, TheCharacterLimitCountsCharactersNotBytes) {
+    field->SetCharacterLimit(3);
+    field->SetText("Жанна");
+    EXPECT_EQ(field->text(), "Жан");
+    field->SetText("Ab");
+    EXPECT_EQ(field->text(), "Ab");
+}
+
+TEST_F(InputFieldTest, EndingTheEditReportsTheText) {
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& v) { ended = v; });
+    field->SetText("Vlad");
+    field->EndEdit();
+    EXPECT_EQ(ended, "Vlad");
+}
