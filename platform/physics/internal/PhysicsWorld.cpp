@@ -13,7 +13,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PointEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/internal/FixtureTests.h"
+#include "platform/physics/internal/FixtureOverlap.h"
 
 namespace engine {
 

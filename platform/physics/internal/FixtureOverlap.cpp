@@ -1,4 +1,4 @@
-#include "platform/physics/internal/FixtureTests.h"
+#include "platform/physics/internal/FixtureOverlap.h"
 
 #include <algorithm>
 #include <cmath>
