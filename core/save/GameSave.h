@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Dictionary.h"
@@ -57,5 +59,14 @@ public:
 class GameSave {
 public:
     engine::Dictionary<std::string, std::shared_ptr<GameObjectSave>> gameObjectData;
+
+    // Diagnostic listing of the whole tree; nothing in the game depends on it.
     std::string ToString() const;
+
+    // Set by the subsystems that own these records, so that the listing can show them.
+    // The item saver's payload (a non-blank text) -> its decoded block, every line ending in "\n".
+    static std::function<std::string(const std::string& payload)> describeItemSaverRecord;
+    // A scene's live cells -> (cell text, record text) per cell, in the map's order.
+    static std::function<std::vector<std::pair<std::string, std::string>>(const GridPropertyDetailsMap&)>
+        describeGridCells;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+
 
 #include "core/save/GenerateGUID.h"
 #include "support/EngineFixture.h"
@@ -8,6 +9,18 @@
 using namespace engine;
 
 namespace {
+
+// 8-4-4-4-12 lowercase hex digits, version 4, RFC 4122 variant.
+bool IsVersion4UuidText(const std::string& s) {
+    if (s.size() != 36) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash != (s[i] == '-')) return false;
+        if (!dash && !std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+        if (!dash && std::isupper(static_cast<unsigned char>(s[i]))) return false;
+    }
+    return s[14] == '4' && std::string("89ab").find(s[19]) != std::string::npos;
+}
 
 class GenerateGUIDTest : public testsupport::EngineTest {
 protected:
@@ -20,11 +33,10 @@ protected:
 }  // namespace
 
 TEST_F(GenerateGUIDTest, DrawnIdsAreVersionFourUuidTexts) {
-    const std::regex uuid("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
     auto* g = GameObject::Create("o")->AddComponent<GenerateGUID>();
     EXPECT_EQ(g->GUID(), "");
     g->Generate();
-    EXPECT_TRUE(std::regex_match(g->GUID(), uuid)) << g->GUID();
+    EXPECT_TRUE(IsVersion4UuidText(g->GUID())) << g->GUID();
     const std::string first = g->GUID();
     g->Generate();
     EXPECT_EQ(g->GUID(), first) << "Generate keeps an existing ID";

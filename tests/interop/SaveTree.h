@@ -1,0 +1,129 @@
+#pragma once
+
+// The save tree both sides of the interop check build and expect (SaveChecker.cs builds the
+// same one), and a complete text form of a GameSave for comparing trees.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/save/GameSave.h"
+
+namespace savetree {
+
+inline const char* const PLAYER_ID = "6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d";
+inline const char* const NOTHING_TO_SAVE_ID = "a0b1c2d3-e4f5-4a6b-9c8d-7e6f5a4b3c2d";
+inline const char* const NO_SCENES_ID = "11111111-2222-4333-8444-555555555555";
+inline const char* const INTERIOR = "Scene2_Town | Coop | 12 5 0";
+
+inline SceneSave PersistentScene() {
+    SceneSave scene;
+    scene.Strings().Add("TimeManager", "Spring\tMon\t2023\t1\t6\t0\t0");
+    scene.Strings().Add("CurrencyOwnerSaver", "");
+    scene.Strings().Add("Привет", "Grüße, 世界 🌾 \"quoted\" \\ back");
+    scene.Ints().Add("Y", 2023);
+    scene.Ints().Add("D", 1);
+    scene.Ints().Add("min", std::numeric_limits<int32_t>::min());
+    scene.Ints().Add("max", std::numeric_limits<int32_t>::max());
+    scene.IntArrays().Add("list", {1, -2, 3});
+    scene.IntArrays().Add("empty", {});
+    scene.currencyOwnerSaveData.CurrencyAmounts.emplace();
+    scene.currencyOwnerSaveData.CurrencyAmounts->push_back({1u, 250, ""});
+    scene.currencyOwnerSaveData.CurrencyAmounts->push_back({4294967295u, -3, "Gold"});
+    return scene;
+}
+
+inline SceneSave FarmScene() {
+    SceneSave scene;
+    scene.Bools().Add("isFirstTimeSceneLoaded", false);
+    scene.Bools().Add("t", true);
+    // A removed entry's slot goes to the next key: gC, gdd, gpd, shared.
+    scene.Strings().Add("gC", "0,0,1,0,0,1,");
+    scene.Strings().Add("tmp", "removed");
+    scene.Strings().Add("gpd", "1034|3|-,?,?,");
+    scene.Strings().Remove("tmp");
+    scene.Strings().Add("gdd", "0,0,-1,");
+    scene.Strings().Add("shared", "PersistentScene");
+    scene.Ints();  // present, never held an entry
+    return scene;
+}
+
+inline SceneSave InteriorScene() {
+    SceneSave scene;
+    scene.Bools().Add("gone", true);  // held an entry once: stored with its (empty) entries
+    scene.Bools().Remove("gone");
+    scene.currencyOwnerSaveData.CurrencyAmounts.emplace();
+    return scene;
+}
+
+inline GameSave InteropSave() {
+    GameSave save;
+    auto player = std::make_shared<GameObjectSave>();
+    player->sceneData.Add("PersistentScene", PersistentScene());
+    player->sceneData.Add("Scene1_Farm", FarmScene());
+    player->sceneData.Add(INTERIOR, InteriorScene());
+    save.gameObjectData.Add(PLAYER_ID, player);
+    save.gameObjectData.Add(NOTHING_TO_SAVE_ID, nullptr);
+    save.gameObjectData.Add(NO_SCENES_ID, std::make_shared<GameObjectSave>());
+    return save;
+}
+
+template <class Map>
+std::string MapHeader(const char* name, const std::optional<Map>& map) {
+    if (!map) return std::string("    ") + name + ": absent\n";
+    std::string out = std::string("    ") + name + ": " + std::to_string(map->size()) + " entries";
+    if (map->empty()) out += map->everHeldEntries() ? ", held entries once" : ", never held entries";
+    return out + "\n";
+}
+
+// Everything a file carries, in enumeration order, one line per value.
+inline std::string Dump(const GameSave& save) {
+    std::string out;
+    save.gameObjectData.ForEach([&](const std::string& id, const std::shared_ptr<GameObjectSave>& record) {
+        out += "record " + id + (record ? "\n" : ": null\n");
+        if (!record) return;
+        record->sceneData.ForEach([&](const std::string& key, const SceneSave& scene) {
+            out += "  scene " + key + "\n";
+            out += MapHeader("bools", scene.boolDictionary);
+            if (scene.boolDictionary) {
+                scene.boolDictionary->ForEach([&](const std::string& k, bool v) {
+                    out += "      " + k + " = " + (v ? "true" : "false") + "\n";
+                });
+            }
+            out += MapHeader("strings", scene.stringDictionary);
+            if (scene.stringDictionary) {
+                scene.stringDictionary->ForEach(
+                    [&](const std::string& k, const std::string& v) { out += "      " + k + " = [" + v + "]\n"; });
+            }
+            out += MapHeader("ints", scene.intDictionary);
+            if (scene.intDictionary) {
+                scene.intDictionary->ForEach(
+                    [&](const std::string& k, int32_t v) { out += "      " + k + " = " + std::to_string(v) + "\n"; });
+            }
+            out += MapHeader("int arrays", scene.intArrayDictionary);
+            if (scene.intArrayDictionary) {
+                scene.intArrayDictionary->ForEach([&](const std::string& k, const std::vector<int32_t>& v) {
+                    out += "      " + k + " = {";
+                    for (const int32_t n : v) out += " " + std::to_string(n);
+                    out += " }\n";
+                });
+            }
+            const auto& amounts = scene.currencyOwnerSaveData.CurrencyAmounts;
+            if (!amounts) {
+                out += "    money: absent\n";
+            } else {
+                out += "    money: " + std::to_string(amounts->size()) + " amounts\n";
+                for (const engine::InvIdAmountRecord& r : *amounts) {
+                    out += "      " + std::to_string(r.ID) + " x " + std::to_string(r.Amount) + " [" + r.name + "]\n";
+                }
+            }
+            out += std::string("    live cells: ") + (scene.gridPropertyDetailsDictionary ? "present" : "absent") + "\n";
+        });
+    });
+    return out;
+}
+
+}  // namespace savetree
