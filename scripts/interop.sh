@@ -3,10 +3,15 @@
 # game wrote, and the game reads a save .NET wrote. Usage: interop.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="${1:-build-interop}"
+dir="${1:-build}"
 
 scripts/deps.sh mono-mcs mono-runtime
-scripts/build.sh "$dir" -DHOLLOWMERE_INTEROP=ON -DHOLLOWMERE_BENCH=OFF -- SaveInteropTool
+# Reuses the build folder's configuration, so the tests' build is not compiled again.
+if [ -f "$dir/CMakeCache.txt" ]; then
+  cmake --build "$dir" --parallel "$(nproc)" --target SaveInteropTool
+else
+  scripts/build.sh "$dir" -- SaveInteropTool
+fi
 tool="$dir/tests/SaveInteropTool"
 
 work="$(mktemp -d)"
