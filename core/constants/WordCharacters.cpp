@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "platform/engine/Utf8.h"
+
 namespace BrindleMark {
 
 namespace {
@@ -17,34 +19,6 @@ struct CodePointRange {
 constexpr CodePointRange kWordRanges[] = {
 #include "core/constants/WordCharacterRanges.inc"
 };
-
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;  // 0 when the bytes at the position are not valid UTF-8
-};
-
-// Strict decoding: overlong forms, surrogates and values past U+10FFFF are invalid.
-Decoded DecodeAt(std::string_view text, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80) return {lead, 1};
-
-    std::size_t length = 0;
-    char32_t cp = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; cp = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; cp = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; cp = lead & 0x07; minimum = 0x10000; }
-    else return {0, 0};
-
-    if (text.size() - pos < length) return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) return {0, 0};
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
-    return {cp, length};
-}
 
 }  // namespace
 
@@ -61,13 +35,9 @@ std::string RemoveNonWordCharacters(std::string_view utf8) {
     result.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const Decoded d = DecodeAt(utf8, pos);
-        if (d.length == 0) {
-            ++pos;
-            continue;
-        }
-        if (IsWordCharacter(d.codePoint)) result.append(utf8.substr(pos, d.length));
-        pos += d.length;
+        const std::size_t start = pos;
+        // Malformed bytes decode to the replacement character, which is no word character.
+        if (IsWordCharacter(engine::utf8::Next(utf8, pos))) result.append(utf8.substr(start, pos - start));
     }
     return result;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <mutex>
 
+#include "platform/engine/Utf8.h"
+
 namespace engine::inv {
 
 namespace {
@@ -10,25 +12,9 @@ namespace {
 // UTF-16 code units of a UTF-8 text; malformed bytes count as U+FFFD.
 template <class F>
 void ForEachUtf16Unit(std::string_view s, F&& unit) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b0 = static_cast<uint8_t>(s[i]);
-        uint32_t cp = 0xFFFD;
-        size_t len = 1;
-        auto cont = [&](size_t k) { return i + k < s.size() && (static_cast<uint8_t>(s[i + k]) & 0xC0) == 0x80; };
-        if (b0 < 0x80) {
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0 && cont(1)) {
-            cp = ((b0 & 0x1Fu) << 6) | (static_cast<uint8_t>(s[i + 1]) & 0x3Fu);
-            len = 2;
-        } else if ((b0 & 0xF0) == 0xE0 && cont(1) && cont(2)) {
-            cp = ((b0 & 0x0Fu) << 12) | ((static_cast<uint8_t>(s[i + 1]) & 0x3Fu) << 6) | (static_cast<uint8_t>(s[i + 2]) & 0x3Fu);
-            len = 3;
-        } else if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
-            cp = ((b0 & 0x07u) << 18) | ((static_cast<uint8_t>(s[i + 1]) & 0x3Fu) << 12) |
-                 ((static_cast<uint8_t>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<uint8_t>(s[i + 3]) & 0x3Fu);
-            len = 4;
-        }
+    size_t at = 0;
+    while (at < s.size()) {
+        char32_t cp = utf8::Next(s, at);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             unit(static_cast<uint16_t>(0xD800 + (cp >> 10)));
@@ -36,7 +22,6 @@ void ForEachUtf16Unit(std::string_view s, F&& unit) {
         } else {
             unit(static_cast<uint16_t>(cp));
         }
-        i += len;
     }
 }
 
