@@ -7,12 +7,15 @@ namespace app {
 
 const char* Usage() {
     return "Usage: hollowmere [options]\n"
-           "  --frames N       run N frames, then exit (default 600)\n"
+           "  --frames N       run N frames, then exit (default 600, or until the end of\n"
+           "                   the script when one is given and N is not)\n"
            "  --frame-time S   seconds per frame (default 1/60)\n"
            "  --content DIR    the content folder (default: the bundled content)\n"
            "  --data DIR       the folder for the save file and preferences\n"
            "                   (default: $HOLLOWMERE_DATA_DIR, else a per-user folder)\n"
-           "  --script FILE    timed input to play\n"
+           "  --script FILE    timed input to play (\"click PATH\" presses a button)\n"
+           "  --new-game       press New game on the title screen (and confirm it)\n"
+           "  --continue       press Continue on the title screen\n"
            "  --help           show this text\n";
 }
 
@@ -39,6 +42,7 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
         } else if (arg == "--frames") {
             const char* v = value("--frames");
             if (!v || !ParseInt(v, out.frames) || out.frames < 0) return "--frames takes a whole number";
+            out.framesGiven = true;
         } else if (arg == "--frame-time") {
             const char* v = value("--frame-time");
             char* end = nullptr;
@@ -56,6 +60,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             const char* v = value("--script");
             if (!v) return "--script takes a file";
             out.scriptFile = v;
+        } else if (arg == "--new-game" || arg == "--continue") {
+            const Options::Start start = arg == "--new-game" ? Options::Start::NewGame : Options::Start::Continue;
+            if (out.start != Options::Start::Title && out.start != start) return "--new-game and --continue exclude each other";
+            out.start = start;
         } else {
             return "unknown option " + arg;
         }

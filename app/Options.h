@@ -6,11 +6,16 @@
 namespace app {
 
 struct Options {
+    enum class Start { Title, NewGame, Continue };
+
     int frames = 600;
+    // Set by --frames: then the run lasts that long even after its script ended.
+    bool framesGiven = false;
     double frameSeconds = 1.0 / 60.0;
     std::string contentDir;
     std::string dataDir;
     std::string scriptFile;
+    Start start = Start::Title;
     bool help = false;
 };
 

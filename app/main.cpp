@@ -1,6 +1,9 @@
 #include <cstdio>
 
 #include "app/Options.h"
+#include "app/RunLog.h"
+#include "app/TitleStarter.h"
+#include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -11,6 +14,12 @@
 #ifndef HOLLOWMERE_CONTENT_DIR
 #define HOLLOWMERE_CONTENT_DIR "content"
 #endif
+
+namespace {
+
+constexpr const char* kFirstScene = "TitleScreenScene";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -28,17 +37,23 @@ int main(int argc, char** argv) {
     std::shared_ptr<engine::InputScript> script;
     if (!options.scriptFile.empty() && !(script = engine::InputScript::InstallFromFile(options.scriptFile))) return 1;
 
+    app::RunLog runLog;
+    app::TitleStarter starter(options.start);
     engine::Engine& game = engine::Engine::Get();
-    auto load = engine::SceneManager::LoadSceneAsync("PersistentScene");
-    if (!load) return 1;
-    load->OnCompleted([](engine::AsyncOperation&) { engine::Log::Info("Scene loaded: PersistentScene"); });
+    if (!engine::SceneManager::LoadSceneAsync(kFirstScene)) return 1;
     int frame = 0;
     while (frame < options.frames) {
         game.Tick(options.frameSeconds);
         ++frame;
-        if (script && script->finished()) break;
+        runLog.AfterFrame();
+        starter.AfterFrame();
+        if (engine::ApplicationInfo::quitRequested()) {
+            engine::Log::Info("Quit");
+            break;
+        }
+        if (script && script->finished() && !options.framesGiven) break;
     }
     engine::Log::Info("Stopped after " + std::to_string(frame) + " frames");
     engine::Engine::Reset();
-    return 0;
+    return starter.failed() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/messages/MessagesQueue.h"
 #include "core/utils/Singleton.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "player/sleeping/SleepingBehavior.h"
 
@@ -16,4 +17,10 @@ public:
 
     engine::Ref<BrindleMark::MessagesQueue> messageQueue;
     engine::Ref<BrindleMark::SleepingBehavior> sleepingBehavior;
+
+    // The character's pivot in world units, where effects and popups are placed.
+    engine::Vector3 GetCharacterPivotPosition() const;
+
+    // The pivot's offset from the object's position: the box collider's offset, z 0.
+    engine::Vector3 playerPivotOffset;
 };

@@ -17,6 +17,10 @@
 
 // Hands out pre-made copies of templates and takes them back, at once or after game time.
 // Whoever acquires an object releases it. Reached through its own Instance, never the base's.
+//
+// Acquiring re-runs the copy's Start (the pool contract in ObjectPoolLibrary.h): a pooled
+// component subscribes in OnEnable and unsubscribes in OnDisable, never in Start without
+// undoing it, or a reused object reacts twice.
 class ObjectPoolManager : public BrindleMark::Utils::Singleton<ObjectPoolManager> {
 public:
     // The component on the scene object named "ObjectPoolManager"; throws the pool error when there is none.

@@ -21,15 +21,18 @@ public:
     bool WaitForDoneProcess() const;
     float timeLeft() const { return state_->m_timeout; }
 
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(engine::Routine::Handle handle) const;
-    void await_resume() const noexcept {}
+    // The routine runner asks a condition wait once per frame, as keepWaiting expects. A
+    // temporary hands its countdown over (see engine::ConditionAwaiter).
+    engine::ConditionAwaiter operator co_await() &&;
+    engine::ConditionAwaiter operator co_await() const&;
 
 private:
     struct State {
         std::function<bool()> m_Predicate;
         float m_timeout;
     };
+    static engine::ConditionAwaiter AwaitState(std::shared_ptr<State> state);
+    static bool KeepWaiting(State& state);
     std::shared_ptr<State> state_;
 };
 

@@ -21,7 +21,11 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Set(h, wait::RealSeconds{Time::realtimeSinceStartupAsDouble() + seconds});
 }
 
-bool WaitFor::await_ready() const noexcept { return !operation || operation->isDone(); }
+bool AsyncAwaiter::await_ready() noexcept {
+    if (operation && !operation->isDone()) return false;
+    operation.reset();
+    return true;
+}
 
 bool Routine::await_suspend(Handle awaiting) {
     return Engine::Get().StartChildRoutine(Release(), awaiting);
@@ -32,8 +36,16 @@ bool RoutineHandle::IsRunning() const {
     return s && !s->finished;
 }
 
-void RoutineHandle::await_suspend(Routine::Handle awaiting) const {
-    if (auto s = state_.lock()) Engine::Get().AddWaiter(*s, awaiting);
+bool RoutineHandle::Awaiter::await_ready() noexcept {
+    auto s = state.lock();
+    if (s && !s->finished) return false;
+    state.reset();
+    return true;
+}
+
+void RoutineHandle::Awaiter::await_suspend(Routine::Handle awaiting) {
+    if (auto s = state.lock()) Engine::Get().AddWaiter(*s, awaiting);
+    state.reset();
 }
 
 }  // namespace engine

@@ -81,9 +81,14 @@ public:
     std::weak_ptr<RoutineState> state() const { return state_; }
     bool operator==(const RoutineHandle& o) const { return state_.lock() == o.state_.lock(); }
 
-    bool await_ready() const noexcept { return !IsRunning(); }
-    void await_suspend(Routine::Handle awaiting) const;
-    void await_resume() const noexcept {}
+    struct Awaiter {
+        std::weak_ptr<RoutineState> state;
+        bool await_ready() noexcept;
+        void await_suspend(Routine::Handle awaiting);
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() && { return {std::move(state_)}; }
+    Awaiter operator co_await() const& { return {state_}; }
 
 private:
     std::weak_ptr<RoutineState> state_;
@@ -116,17 +121,30 @@ struct WaitForSecondsRealtime : WaitBase {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const;
 };
-struct WaitUntil : WaitBase {
+// GCC 12 may destroy a temporary in a co_await expression twice. The waits below that own
+// something therefore hand it over through an awaiter that moves it into the routine's
+// promise, so both the operand and the awaiter are empty by the time they are destroyed.
+// A lambda that captures owning values by copy is such a temporary as well: name it (or the
+// std::function holding it) before awaiting, as in `co_await WaitUntil(condition);`.
+struct ConditionAwaiter : WaitBase {
+    std::function<bool()> done;
+    void await_suspend(Routine::Handle h) { Set(h, wait::Condition{std::move(done)}); }
+};
+struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
-    void await_suspend(Routine::Handle h) const { Set(h, wait::Condition{condition}); }
+    ConditionAwaiter operator co_await() && { return {{}, std::move(condition)}; }
+    ConditionAwaiter operator co_await() const& { return {{}, condition}; }
 };
-struct WaitWhile : WaitBase {
+struct WaitWhile {
     std::function<bool()> condition;
     explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
-    void await_suspend(Routine::Handle h) const {
-        auto c = condition;
-        Set(h, wait::Condition{[c] { return !c(); }});
+    ConditionAwaiter operator co_await() && { return {{}, Negated(std::move(condition))}; }
+    ConditionAwaiter operator co_await() const& { return {{}, Negated(condition)}; }
+
+private:
+    static std::function<bool()> Negated(std::function<bool()> c) {
+        return [c = std::move(c)] { return !c(); };
     }
 };
 struct WaitForEndOfFrame : WaitBase {
@@ -135,11 +153,16 @@ struct WaitForEndOfFrame : WaitBase {
 struct WaitForFixedUpdate : WaitBase {
     void await_suspend(Routine::Handle h) const { Set(h, wait::FixedUpdate{}); }
 };
-struct WaitFor : WaitBase {
+struct AsyncAwaiter : WaitBase {
+    std::shared_ptr<AsyncOperation> operation;
+    bool await_ready() noexcept;
+    void await_suspend(Routine::Handle h) { Set(h, wait::Async{std::move(operation)}); }
+};
+struct WaitFor {
     std::shared_ptr<AsyncOperation> operation;
     explicit WaitFor(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
-    bool await_ready() const noexcept;
-    void await_suspend(Routine::Handle h) const { Set(h, wait::Async{operation}); }
+    AsyncAwaiter operator co_await() && { return {{}, std::move(operation)}; }
+    AsyncAwaiter operator co_await() const& { return {{}, operation}; }
 };
 
 }  // namespace engine

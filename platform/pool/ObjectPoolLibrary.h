@@ -17,6 +17,15 @@ class ConfigNode;
 
 // Named pools of pre-made copies of templates. Each pool makes its `maximum` copies once,
 // when initialised, and never grows; what to do when a pool runs dry is the caller's choice.
+//
+// The contract for everything that gets pooled (popups, effects, enemies, projectiles):
+// - acquiring activates the copy, enables every script on it and its children, and runs Start
+//   again on the copy's own components; releasing hides the copy and disables its scripts.
+//   So each use brings one OnEnable, one OnDisable and one more Start.
+// - subscribe to events (and register with managers) in OnEnable and undo it in OnDisable.
+//   Never subscribe in Start unless Start undoes it first: a reused object would then react
+//   twice after its second acquire, three times after its third.
+// - reset per-use state in OnEnable or Start; fields keep the values of the copy's last use.
 class ObjectPoolLibrary {
 public:
     // Content may not ask for more copies than this in one pool.

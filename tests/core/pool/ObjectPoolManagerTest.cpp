@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/events/EventHandler.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
@@ -22,6 +23,34 @@ public:
     void Start() override { ++starts; }
 };
 HOLLOWMERE_REGISTER_COMPONENT_AS(Probe, "PoolManagerProbe")
+
+int reactions = 0;
+
+// Follows the pool contract: subscribed while enabled.
+class EnableSubscriber : public Component {
+public:
+    void OnEnable() override { EventHandler::AfterSceneLoadEvent.Subscribe(this, &EnableSubscriber::React); }
+    void OnDisable() override { EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &EnableSubscriber::React); }
+    void React(const std::string&) { ++reactions; }
+};
+HOLLOWMERE_REGISTER_COMPONENT_AS(EnableSubscriber, "PoolContractEnableSubscriber")
+
+// Breaks it: subscribes on every start and undoes it only when destroyed.
+class StartSubscriber : public Component {
+public:
+    void Start() override {
+        EventHandler::AfterSceneLoadEvent.Subscribe(this, &StartSubscriber::React);
+        ++subscriptions;
+    }
+    void OnDestroy() override {
+        for (; subscriptions > 0; --subscriptions) EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &StartSubscriber::React);
+    }
+    void React(const std::string&) { ++reactions; }
+
+private:
+    int subscriptions = 0;
+};
+HOLLOWMERE_REGISTER_COMPONENT_AS(StartSubscriber, "PoolContractStartSubscriber")
 
 struct Settings {
     bool enforce = false;
@@ -390,4 +419,27 @@ TEST_F(ObjectPoolManagerTest, TheShippedPersistentSceneHoldsAWorkingManager) {
     EXPECT_TRUE(manager.Persistent());
     EXPECT_FALSE(cap.Contains("Pool Library is null"));
     EXPECT_EQ(manager.gameObject().scene().name(), "DontDestroyOnLoad");
+}
+
+TEST_F(ObjectPoolManagerTest, ACopySubscribedWhileEnabledReactsOnceAfterItsSecondAcquire) {
+    struct Case {
+        const char* component;
+        int reactions;
+    };
+    for (const Case& c : {Case{"PoolContractEnableSubscriber", 1}, Case{"PoolContractStartSubscriber", 2}}) {
+        Engine::Reset();
+        reactions = 0;
+        const size_t before = EventHandler::AfterSceneLoadEvent.SubscriberCount();
+        Content::RegisterTemplate("Listener", std::string(R"({"name": "Listener", "components": [{"type": ")") + c.component + R"("}]})");
+        ObjectPoolManager& manager = LoadManager(R"("m_poolLibrary": [{"name": "Listener", "template": "Listener", "maximum": 1}])");
+        GameObject* copy = manager.Acquire("Listener");
+        Tick();
+        manager.Release(copy);
+        ASSERT_EQ(manager.Acquire("Listener"), copy);
+        Tick();
+        EventHandler::CallAfterSceneLoadEvent("Scene1_Farm");
+        EXPECT_EQ(reactions, c.reactions) << c.component;
+        Engine::Reset();
+        EXPECT_EQ(EventHandler::AfterSceneLoadEvent.SubscriberCount(), before) << c.component;
+    }
 }

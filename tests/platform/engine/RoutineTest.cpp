@@ -231,3 +231,29 @@ TEST_F(RoutineTest, FixedUpdateWaitResumesInTheNextFixedStep) {
     Tick();
     EXPECT_EQ(steps, std::vector<std::string>{"in fixed step"});
 }
+
+// GCC 12 may destroy a temporary awaited in place twice; what the waits own must survive
+// that and be released exactly once. (A lambda that captures owning values by copy is such a
+// temporary too: name it before awaiting it.)
+TEST_F(RoutineTest, TemporaryWaitsReleaseWhatTheyHoldExactlyOnce) {
+    auto op = std::make_shared<AsyncOperation>();
+    auto token = std::make_shared<int>(0);
+    auto routine = [&]() -> Routine {
+        const std::function<bool()> started = [token] { return *token > 0; };
+        const std::function<bool()> running = [token] { return *token < 2; };
+        co_await WaitFor(op);
+        co_await WaitUntil(started);
+        co_await WaitWhile(running);
+        steps.push_back("done");
+    };
+    host->StartRoutine(routine());
+    op->Complete(true);
+    Tick();
+    *token = 1;
+    Tick();
+    *token = 2;
+    Tick();
+    EXPECT_EQ(steps, std::vector<std::string>{"done"});
+    EXPECT_EQ(op.use_count(), 1);
+    EXPECT_EQ(token.use_count(), 1);
+}

@@ -1,83 +1,73 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/events/EventHandler.h"
 #include "world/time/TimeInfo.h"
+#include "world/time/TimeTestSupport.h"
 
-namespace {
+using timetest::At;
+using timetest::TimeEventRecorder;
 
-TimeInfo At(Season season, int day, int hour, int minute, int second, int year = 2023) {
-    TimeInfo t;
-    t.gameSeason = season;
-    t.gameYear = year;
-    t.gameDay = day;
-    t.gameHour = hour;
-    t.gameMinute = minute;
-    t.gameSecond = second;
-    t.gameDayOfWeek = t.GetDayOfWeek();
-    return t;
-}
-
-// Records every time event with the moment it carried.
-class TimeEventRecorder {
-public:
-    std::vector<std::string> events;
-    std::vector<std::string> moments;
-    std::vector<const TimeInfo*> records;
-
-    TimeEventRecorder() {
-        EventHandler::AdvanceGameYearEvent.Subscribe(this, &TimeEventRecorder::Year);
-        EventHandler::AdvanceGameSeasonEvent.Subscribe(this, &TimeEventRecorder::Season);
-        EventHandler::AdvanceGameDayEvent.Subscribe(this, &TimeEventRecorder::Day);
-        EventHandler::AdvanceGameHourEvent.Subscribe(this, &TimeEventRecorder::Hour);
-        EventHandler::OnEveningStarted.Subscribe(this, &TimeEventRecorder::Evening);
-        EventHandler::AdvanceGameMinuteEvent.Subscribe(this, &TimeEventRecorder::Minute);
-        EventHandler::AdvanceGame10MinuteEvent.Subscribe(this, &TimeEventRecorder::TenMinutes);
-    }
-    ~TimeEventRecorder() {
-        EventHandler::AdvanceGameYearEvent.Unsubscribe(this, &TimeEventRecorder::Year);
-        EventHandler::AdvanceGameSeasonEvent.Unsubscribe(this, &TimeEventRecorder::Season);
-        EventHandler::AdvanceGameDayEvent.Unsubscribe(this, &TimeEventRecorder::Day);
-        EventHandler::AdvanceGameHourEvent.Unsubscribe(this, &TimeEventRecorder::Hour);
-        EventHandler::OnEveningStarted.Unsubscribe(this, &TimeEventRecorder::Evening);
-        EventHandler::AdvanceGameMinuteEvent.Unsubscribe(this, &TimeEventRecorder::Minute);
-        EventHandler::AdvanceGame10MinuteEvent.Unsubscribe(this, &TimeEventRecorder::TenMinutes);
-    }
-
-private:
-    void Note(const char* name, const TimeInfo& t) {
-        events.push_back(name);
-        moments.push_back(t.ToString());
-        records.push_back(&t);
-    }
-    void Year(const TimeInfo& t) { Note("year", t); }
-    void Season(const TimeInfo& t) { Note("season", t); }
-    void Day(const TimeInfo& t) { Note("day", t); }
-    void Hour(const TimeInfo& t) { Note("hour", t); }
-    void Evening() { events.push_back("evening"); }
-    void Minute(const TimeInfo& t) { Note("minute", t); }
-    void TenMinutes(const TimeInfo& t) { Note("10min", t); }
-};
-
-}  // namespace
-
-TEST(TimeInfoTest, OneSecondRaisesExactlyTheEventsOfTheUnitsThatRolledOver) {
+TEST(TimeInfoTest, OneSecondRaisesExactlyTheEventsOfTheUnitsThatRolledOverInOrder) {
     struct Case {
-        int hour, minute, second;
+        TimeInfo before;
         std::vector<std::string> events;
+        std::string after;
     };
     const Case cases[] = {
-        {6, 0, 0, {}},
-        {5, 59, 59, {"hour", "minute", "10min"}},
-        {6, 9, 59, {"minute", "10min"}},
-        {6, 10, 59, {"minute"}},
-        {19, 59, 59, {"hour", "evening", "minute", "10min"}},
+        {At(Season::Spring, 1, 6, 0, 0), {}, "Spring\tMon\t2023\t1\t6\t0\t1"},
+        {At(Season::Spring, 1, 6, 10, 58), {}, "Spring\tMon\t2023\t1\t6\t10\t59"},
+        {At(Season::Spring, 1, 6, 10, 59), {"minute"}, "Spring\tMon\t2023\t1\t6\t11\t0"},
+        {At(Season::Spring, 1, 6, 9, 59), {"minute", "10min"}, "Spring\tMon\t2023\t1\t6\t10\t0"},
+        {At(Season::Spring, 1, 5, 59, 59), {"hour", "minute", "10min"}, "Spring\tMon\t2023\t1\t6\t0\t0"},
+        {At(Season::Spring, 1, 19, 59, 59), {"hour", "evening", "minute", "10min"}, "Spring\tMon\t2023\t1\t20\t0\t0"},
+        {At(Season::Spring, 1, 20, 59, 59), {"hour", "minute", "10min"}, "Spring\tMon\t2023\t1\t21\t0\t0"},
+        {At(Season::Spring, 1, 23, 59, 59), {"day", "hour", "minute", "10min"}, "Spring\tTue\t2023\t2\t0\t0\t0"},
+        {At(Season::Summer, 29, 23, 59, 59), {"day", "hour", "minute", "10min"}, "Summer\tThu\t2023\t30\t0\t0\t0"},
+        {At(Season::Spring, 30, 23, 59, 59), {"season", "day", "hour", "minute", "10min"}, "Summer\tWed\t2023\t1\t0\t0\t0"},
+        {At(Season::Autumn, 30, 23, 59, 59), {"season", "day", "hour", "minute", "10min"}, "Winter\tSun\t2023\t1\t0\t0\t0"},
+        {At(Season::Winter, 30, 23, 59, 59), {"year", "season", "day", "hour", "minute", "10min"},
+         "Spring\tMon\t2024\t1\t0\t0\t0"},
+        {At(Season::Winter, 30, 23, 59, 59, 9999), {"year", "season", "day", "hour", "minute", "10min"},
+         "Spring\tMon\t1\t1\t0\t0\t0"},
     };
     for (const auto& c : cases) {
         TimeEventRecorder recorder;
-        TimeInfo t = At(Season::Spring, 1, c.hour, c.minute, c.second);
+        TimeInfo t = c.before;
         t.UpdateGameSecond();
-        EXPECT_EQ(recorder.events, c.events) << c.hour << ":" << c.minute << ":" << c.second;
+        EXPECT_EQ(recorder.events, c.events) << c.before.ToString();
+        EXPECT_EQ(t.ToString(), c.after) << c.before.ToString();
     }
+}
+
+TEST(TimeInfoTest, EveryEventSeesTheNewNumbersButOnlyTheDayEventTheNewDayName) {
+    TimeEventRecorder recorder;
+    TimeInfo t = At(Season::Spring, 30, 23, 59, 59);
+    ASSERT_EQ(*t.gameDayOfWeek, "Tue");
+    t.UpdateGameSecond();
+    const std::vector<std::string> expected = {
+        "Summer\tTue\t2023\t1\t0\t0\t0",  // season
+        "Summer\tWed\t2023\t1\t0\t0\t0",  // day
+        "Summer\tWed\t2023\t1\t0\t0\t0",  // hour
+        "Summer\tWed\t2023\t1\t0\t0\t0",  // minute
+        "Summer\tWed\t2023\t1\t0\t0\t0",  // ten minutes
+    };
+    EXPECT_EQ(recorder.moments, expected);
+}
+
+TEST(TimeInfoTest, ADayOfSecondsRaisesEachEventAsOftenAsItsUnitRolls) {
+    TimeEventRecorder recorder;
+    TimeInfo t = At(Season::Spring, 1, 6, 0, 0);
+    for (int i = 0; i < 86'400; ++i) t.UpdateGameSecond();
+    EXPECT_EQ(t.ToString(), "Spring\tTue\t2023\t2\t6\t0\t0");
+    EXPECT_EQ(recorder.Count("minute"), 1440u);
+    EXPECT_EQ(recorder.Count("10min"), 144u);
+    EXPECT_EQ(recorder.Count("hour"), 24u);
+    EXPECT_EQ(recorder.Count("evening"), 1u);
+    EXPECT_EQ(recorder.Count("day"), 1u);
+    EXPECT_EQ(recorder.Count("season"), 0u);
 }
 
 TEST(TimeInfoTest, TheLastSecondOfTheYearRollsEverythingAndPassesTheLiveRecord) {
@@ -89,12 +79,6 @@ TEST(TimeInfoTest, TheLastSecondOfTheYearRollsEverythingAndPassesTheLiveRecord) 
     for (const TimeInfo* r : recorder.records) EXPECT_EQ(r, &t);
     EXPECT_EQ(recorder.moments.front(), "Spring\tMon\t2025\t1\t0\t0\t0") << "day name lags in the year event";
     EXPECT_EQ(t.ToString(), "Spring\tMon\t2025\t1\t0\t0\t0");
-}
-
-TEST(TimeInfoTest, YearNineThousandNineHundredNinetyNineIsFollowedByYearOne) {
-    TimeInfo t = At(Season::Winter, 30, 23, 59, 59, 9999);
-    t.UpdateGameSecond();
-    EXPECT_EQ(t.gameYear, 1);
 }
 
 TEST(TimeInfoTest, DayNamesFollowDayAndSeason) {

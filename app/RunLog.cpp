@@ -1,0 +1,64 @@
+#include "app/RunLog.h"
+
+#include <algorithm>
+
+#include "core/events/EventHandler.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+
+namespace app {
+namespace {
+
+void Print(const char* eventName) { engine::Log::Info(std::string("Event: ") + eventName); }
+
+void OnLoadingDataStarted() { Print("LoadingDataStarted"); }
+void OnLoadingDataFinished() { Print("LoadingDataFinished"); }
+void OnBeforeSceneUnloadFadeOut() { Print("BeforeSceneUnloadFadeOutEvent"); }
+void OnBeforeSceneUnload() { Print("BeforeSceneUnloadEvent"); }
+void OnAfterSceneLoad(const std::string& sceneName) { engine::Log::Info("Event: AfterSceneLoadEvent " + sceneName); }
+void OnAfterSceneLoadAndDataRestored() { Print("AfterSceneLoadAndDataRestoredEvent"); }
+void OnAfterSceneLoadFadeIn() { Print("AfterSceneLoadFadeInEvent"); }
+void OnAfterSceneLoadAndDataRestoredAndSceneUnloaded() { Print("AfterSceneLoadAndDataRestoredAndSceneUnloaded"); }
+
+}  // namespace
+
+RunLog::RunLog() {
+    EventHandler::LoadingDataStarted.Subscribe(&OnLoadingDataStarted);
+    EventHandler::LoadingDataFinished.Subscribe(&OnLoadingDataFinished);
+    EventHandler::BeforeSceneUnloadFadeOutEvent.Subscribe(&OnBeforeSceneUnloadFadeOut);
+    EventHandler::BeforeSceneUnloadEvent.Subscribe(&OnBeforeSceneUnload);
+    EventHandler::AfterSceneLoadEvent.Subscribe(&OnAfterSceneLoad);
+    EventHandler::AfterSceneLoadAndDataRestoredEvent.Subscribe(&OnAfterSceneLoadAndDataRestored);
+    EventHandler::AfterSceneLoadFadeInEvent.Subscribe(&OnAfterSceneLoadFadeIn);
+    EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Subscribe(&OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
+}
+
+RunLog::~RunLog() {
+    EventHandler::LoadingDataStarted.Unsubscribe(&OnLoadingDataStarted);
+    EventHandler::LoadingDataFinished.Unsubscribe(&OnLoadingDataFinished);
+    EventHandler::BeforeSceneUnloadFadeOutEvent.Unsubscribe(&OnBeforeSceneUnloadFadeOut);
+    EventHandler::BeforeSceneUnloadEvent.Unsubscribe(&OnBeforeSceneUnload);
+    EventHandler::AfterSceneLoadEvent.Unsubscribe(&OnAfterSceneLoad);
+    EventHandler::AfterSceneLoadAndDataRestoredEvent.Unsubscribe(&OnAfterSceneLoadAndDataRestored);
+    EventHandler::AfterSceneLoadFadeInEvent.Unsubscribe(&OnAfterSceneLoadFadeIn);
+    EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Unsubscribe(&OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
+}
+
+void RunLog::AfterFrame() {
+    std::vector<LoadedScene> now;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        const engine::Scene scene = engine::SceneManager::GetSceneAt(i);
+        now.push_back({scene.handle(), scene.name()});
+    }
+    auto in = [](const std::vector<LoadedScene>& list, int handle) {
+        return std::any_of(list.begin(), list.end(), [handle](const LoadedScene& s) { return s.handle == handle; });
+    };
+    for (const LoadedScene& gone : scenes_)
+        if (!in(now, gone.handle)) engine::Log::Info("Scene unloaded: " + gone.name);
+    for (const LoadedScene& added : now)
+        if (!in(scenes_, added.handle)) engine::Log::Info("Scene loaded: " + added.name);
+    scenes_ = std::move(now);
+}
+
+}  // namespace app

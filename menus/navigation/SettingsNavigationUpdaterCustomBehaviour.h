@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "core/events/Event.h"
+#include "menus/navigation/NavigationUpdaterCustomBehaviour.h"
+#include "menus/settings/SettingsUIController.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Selectable.h"
+
+namespace BrindleMark::Menus {
+
+// Chains the settings rows vertically for the gamepad, between an entry above the first row and
+// one below the last shown row.
+class SettingsNavigationUpdaterCustomBehaviour : public NavigationUpdaterCustomBehaviour {
+public:
+    // "settingsController", "upReferenceForFirstSelectableInSettings",
+    // "downReferenceForLastSelectableInSettings", "allSelectablesToMakeUpAndDownRefsToSettings".
+    void Configure(const engine::ConfigNode& fields) override;
+    void Execute() override;
+
+    SettingsUIController* SettingsController() const { return settingsController.get(); }
+    void SetSettingsUIController(SettingsUIController* controller) { settingsController = controller; }
+
+    // Raised after every rewrite.
+    Event<> NavigationUpdated;
+
+    engine::Ref<engine::ui::Selectable> upReferenceForFirstSelectableInSettings;
+    engine::Ref<engine::ui::Selectable> downReferenceForLastSelectableInSettings;
+    std::vector<engine::Ref<engine::ui::Selectable>> allSelectablesToMakeUpAndDownRefsToSettings;
+
+private:
+    engine::Ref<SettingsUIController> settingsController;
+};
+
+}  // namespace BrindleMark::Menus

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace engine::ui {
+
+// The spacing and padding of a vertical list of rows. The rows keep the placement their own
+// rectangles give them; readers such as scroll helpers use these numbers to find a row.
+class VerticalLayoutGroup : public Component {
+public:
+    struct Padding {
+        float left = 0;
+        float right = 0;
+        float top = 0;
+        float bottom = 0;
+    };
+
+    // Fields: "spacing", "padding": {"left", "right", "top", "bottom"}.
+    void Configure(const ConfigNode& fields) override;
+
+    float spacing() const { return spacing_; }
+    void SetSpacing(float spacing) { spacing_ = spacing; }
+    const Padding& padding() const { return padding_; }
+    void SetPadding(const Padding& padding) { padding_ = padding; }
+
+private:
+    float spacing_ = 0;
+    Padding padding_;
+};
+
+}  // namespace engine::ui

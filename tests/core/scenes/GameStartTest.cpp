@@ -1,0 +1,94 @@
+// The shipped content end to end: title, loading screen, persistent scene, first scene, a switch
+// and a continued game.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/save/SaveLoadManager.h"
+#include "core/scenes/SceneControllerManager.h"
+#include "core/scenes/TitleScreenMenu.h"
+#include "menus/dialogs/AreUsureMenu.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/storage/PersistentData.h"
+#include "platform/storage/PreferencesStore.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameStartTest : public testsupport::EngineTest {
+protected:
+    fs::path folder;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        folder = fs::temp_directory_path() / ("hollowmere-start-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        PersistentData::SetFolder(folder);
+        PreferencesStore::Instance().Unload();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        PersistentData::SetFolder({});
+        PreferencesStore::Instance().Unload();
+        fs::remove_all(folder);
+    }
+
+    static bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Tick(1, 1.0 / 60.0);
+        return done();
+    }
+
+    static TitleScreenMenu* OpenTitle() {
+        Engine::Reset();
+        if (!TickUntilDone(SceneManager::LoadSceneAsync("TitleScreenScene"))) return nullptr;
+        Tick();
+        return FindObjectOfType<TitleScreenMenu>();
+    }
+
+    static bool Playable(const std::string& scene) {
+        const SceneControllerManager* scenes = SceneControllerManager::Instance();
+        return scenes && !scenes->IsInTransition() && SceneManager::GetActiveScene().name() == scene &&
+               !SceneManager::IsLoaded("LoadingScreenScene") && !SceneManager::IsLoaded("TitleScreenScene");
+    }
+};
+
+}  // namespace
+
+TEST_F(GameStartTest, ANewGameReachesThePrologueSwitchesOnceAndIsContinuedFromItsSave) {
+    TitleScreenMenu* title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->continueButton->gameObject().activeSelf());
+    ASSERT_TRUE(title->newGameButton->Click());
+
+    ASSERT_TRUE(TickUntil([] { return Playable("PrologueFlat"); }));
+    EXPECT_FALSE(SaveLoadManager::SaveFileExists()) << "start-up writes no save";
+    // The prologue's sample switch, and the autosave after it.
+    ASSERT_TRUE(TickUntil([] { return Playable("Scene1_Farm"); }));
+    EXPECT_TRUE(SaveLoadManager::SaveFileExists());
+
+    title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->continueButton->Click());
+    // Saved after the prologue: the game goes on at the farm.
+    ASSERT_TRUE(TickUntil([] { return Playable("Scene1_Farm"); }));
+    EXPECT_EQ(SceneControllerManager::Instance()->CurrentScene(), SceneName::Scene1_Farm);
+}
+
+TEST_F(GameStartTest, ANewGameOverASaveStartsInThePrologueAgain) {
+    ASSERT_NE(OpenTitle(), nullptr);
+    ASSERT_TRUE(FindObjectOfType<TitleScreenMenu>()->newGameButton->Click());
+    ASSERT_TRUE(TickUntil([] { return Playable("Scene1_Farm"); }));
+
+    TitleScreenMenu* title = OpenTitle();
+    ASSERT_TRUE(title->newGameButton->Click());
+    auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menus::AreUsureMenu>();
+    ASSERT_TRUE(dialog->greenButton->Click());
+    ASSERT_TRUE(TickUntil([] { return Playable("PrologueFlat"); }));
+}

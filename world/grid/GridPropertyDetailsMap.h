@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "core/save/SerializableVectors.h"
+#include "platform/engine/Dictionary.h"
+#include "world/grid/GridPropertyDetails.h"
+
+// The cells of one scene's grid by coordinate. Enumerates in insertion order, which the grid's
+// save strings rely on. Holds references: the same cell objects may sit in several maps.
+class GridPropertyDetailsMap : public engine::Dictionary<Vector2IntSerializable, std::shared_ptr<GridPropertyDetails>> {
+public:
+    GridPropertyDetailsMap();
+
+    // The record of a cell, or null when the cell is not part of the map.
+    std::shared_ptr<GridPropertyDetails> Get(int32_t x, int32_t y) const;
+    // A new map holding the same cell objects in the same order.
+    std::shared_ptr<GridPropertyDetailsMap> ShallowCopy() const;
+};

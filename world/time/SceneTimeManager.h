@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/save/GameSave.h"
+#include "core/save/ISaveable.h"
+#include "core/utils/Singleton.h"
+#include "world/time/TimeInfo.h"
+
+// Remembers for every scene the moment the player last left it (or last saved in it), so that
+// what stood still while the scene was not loaded can catch up on entry.
+class SceneTimeManager : public BrindleMark::Utils::Singleton<SceneTimeManager>, public ISaveable {
+public:
+    static constexpr std::string_view SAVE_DATA_KEY = "SceneTimeManager";
+
+    struct SaveData {
+        static constexpr std::string_view TypeName = "SceneTimeManager+SaveData";
+        std::string timeString;
+        template <class V>
+        void Visit(V& v) {
+            v("timeString", timeString);
+        }
+    };
+
+    // The active scene's last-visit moment; before any restore, the clock's moment.
+    TimeInfo LastSavedTimeInfo() const;
+
+    // (found, moment); without a readable record, (false, a clone of the clock's moment).
+    std::pair<bool, TimeInfo> GetSceneLastVisitTime(const std::string& sceneName, std::string_view key) const;
+
+    // Field differences without range checks; an earlier `later` gives negative answers.
+    static int32_t GetTimeDifferenceInDays(const TimeInfo& later, const TimeInfo& earlier);
+    // Seconds ignored; the largest int32 when the years differ by more than 2.
+    static int32_t GetTimeDifferenceInMinutes(const TimeInfo& later, const TimeInfo& earlier);
+    // (years, days), one year borrowed when the days are negative and the years positive.
+    static std::pair<int32_t, int32_t> GetTimeDifferenceYearsAndDays(const TimeInfo& later, const TimeInfo& earlier);
+    int32_t DaysChangedSinceLastVisit() const;
+    int32_t GetTimeSinceLastVisitInMinutes() const;
+
+    // ISaveable
+    std::string ISaveableUniqueID() const override { return iSaveableUniqueID_; }
+    void SetISaveableUniqueID(const std::string& id) override { iSaveableUniqueID_ = id; }
+    int SavePriority() const override { return 0; }
+    int LoadPriority() const override { return 50; }
+    std::string ISaveableName() const override;
+    std::shared_ptr<GameObjectSave> GetGameObjectSave() const override { return gameObjectSave_; }
+    void SetGameObjectSave(std::shared_ptr<GameObjectSave> save) override { gameObjectSave_ = std::move(save); }
+    void ISaveableRegister() override;
+    void ISaveableDeregister() override;
+    std::shared_ptr<GameObjectSave> ISaveableSave() override;
+    void ISaveableLoad(const GameSave& gameSave) override;
+    void ISaveableStoreScene(const std::string& sceneName) override;
+    void ISaveableRestoreScene(const std::string& sceneName) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static TimeInfo ClockNow();
+
+    std::optional<TimeInfo> lastSavedTimeInfo_;
+    std::string iSaveableUniqueID_;
+    std::shared_ptr<GameObjectSave> gameObjectSave_ = std::make_shared<GameObjectSave>();
+    bool registered_ = false;
+};

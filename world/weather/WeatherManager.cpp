@@ -1,0 +1,210 @@
+#include "world/weather/WeatherManager.h"
+
+#include <cmath>
+
+#include "core/audio/AudioManager.h"
+#include "core/events/EventHandler.h"
+#include "core/save/GenerateGUID.h"
+#include "core/save/SaveLoadManager.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SystemClock.h"
+#include "platform/inventory/InvSerializationRecord.h"
+#include "platform/render/TileAssets.h"
+#include "platform/render/Tilemap.h"
+#include "world/light/DayNightCycle.h"
+#include "world/time/TimeManager.h"
+
+HOLLOWMERE_REGISTER_COMPONENT(WeatherManager)
+
+Weather WeatherManager::WeatherForDraw(int32_t r, Season season) {
+    const bool winter = season == Season::Winter;
+    if (r >= 0 && r <= 8) return winter ? Weather::LightSnow : Weather::LightRain;
+    if (r >= 9 && r <= 14) return winter ? Weather::HeavySnow : Weather::HeavyRain;
+    return Weather::Dry;
+}
+
+int32_t WeatherManager::SeedForDate(int32_t seed, const TimeInfo& date) {
+    const uint32_t sum = static_cast<uint32_t>(seed) + static_cast<uint32_t>(date.gameSeason) +
+                         static_cast<uint32_t>(date.gameDay) + static_cast<uint32_t>(date.gameYear);
+    return static_cast<int32_t>(sum);
+}
+
+int32_t WeatherManager::DrawForDate(int32_t seed, const TimeInfo& date) {
+    engine::SeededRandom generator(SeedForDate(seed, date));
+    return generator.Next(0, 100);
+}
+
+int32_t WeatherManager::GenerateSeed() {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(engine::SystemClock::NowTicks())));
+}
+
+void WeatherManager::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("dayNightCycle", dayNightCycle);
+    rainDropsTile = engine::TileAssets::Load(fields.String("rainDropsTile"));
+    snowTile = engine::TileAssets::Load(fields.String("snowTile"));
+    lightRainTile = engine::TileAssets::Load(fields.String("lightRainTile"));
+    heavyRainTile = engine::TileAssets::Load(fields.String("heavyRainTile"));
+    lightSnowfallTile = engine::TileAssets::Load(fields.String("lightSnowfallTile"));
+    heavySnowfallTile = engine::TileAssets::Load(fields.String("heavySnowfallTile"));
+}
+
+std::string WeatherManager::ISaveableName() const { return gameObject().name(); }
+
+void WeatherManager::Awake() {
+    Singleton::Awake();
+    if (!IsTheInstance()) return;
+    if (const auto* guid = GetComponent<GenerateGUID>()) _iSaveableUniqueID = guid->GUID();
+    if (_iSaveableUniqueID.empty())
+        engine::Log::Error("WeatherManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
+    gameObjectSave = std::make_shared<GameObjectSave>();
+    // A new game gets its own weather sequence.
+    seed = GenerateSeed();
+}
+
+void WeatherManager::OnEnable() {
+    if (!IsTheInstance() || registered_) return;
+    ISaveableRegister();
+    EventHandler::AfterSceneLoadEvent.Subscribe(this, &WeatherManager::EventHandler_AfterSceneLoadEvent);
+    EventHandler::AdvanceGameDayEvent.Subscribe(this, &WeatherManager::CheckTodayWeather);
+    registered_ = true;
+}
+
+void WeatherManager::OnDisable() {
+    if (!registered_) return;
+    ISaveableDeregister();
+    EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &WeatherManager::EventHandler_AfterSceneLoadEvent);
+    EventHandler::AdvanceGameDayEvent.Unsubscribe(this, &WeatherManager::CheckTodayWeather);
+    registered_ = false;
+}
+
+void WeatherManager::ISaveableRegister() {
+    if (auto* manager = SaveLoadManager::Instance()) manager->Register(this);
+}
+
+void WeatherManager::ISaveableDeregister() {
+    if (auto* manager = SaveLoadManager::Instance()) manager->Deregister(this);
+}
+
+// ---- The day's weather ----
+
+void WeatherManager::SetEnumCurrentWeather(const TimeInfo& timeInfo) {
+    randomGenerator.emplace(SeedForDate(seed, timeInfo));
+    currentWeather = WeatherForDraw(randomGenerator->Next(0, 100), timeInfo.gameSeason);
+}
+
+void WeatherManager::SetWeatherForLiveMoment() {
+    if (const TimeManager* clock = TimeManager::Instance())
+        SetEnumCurrentWeather(clock->TimeInfo());
+    else
+        engine::Log::Warning("WeatherManager: no game clock; the weather stays " + std::string(ToString(currentWeather)));
+}
+
+void WeatherManager::CheckTodayWeather(const TimeInfo& timeInfo) {
+    SetEnumCurrentWeather(timeInfo);
+    if (dayNightCycle) dayNightCycle->SetLight(currentWeather);
+    SetWeather(currentWeather, currentSettings.get());
+    engine::Log::Info("Weather: " + std::string(ToString(currentWeather)));
+    EventHandler::CallWheatherChanged();
+}
+
+void WeatherManager::ChangeWeatherSettings(WeatherSettings* settings) {
+    SetWeatherForLiveMoment();
+    if (dayNightCycle) dayNightCycle->SetLight(currentWeather, settings);
+    SetWeather(currentWeather, settings);
+    if (AudioManager* audio = AudioManager::Instance()) audio->ForceUpdateSceneSounds();
+}
+
+void WeatherManager::ChangeWeatherSettings(const std::string& /*sceneName*/) {
+    currentSettings = engine::FindObjectOfType<WeatherSettings>();
+    ChangeWeatherSettings(currentSettings.get());
+}
+
+// ---- Painting ----
+
+void WeatherManager::SetWeather(Weather weather, WeatherSettings* settings) {
+    if (!settings || !settings->useGlobalLightSettings || !settings->precipitationDropsTilemap) return;
+    engine::TilePtr dropTile, precipitationTile;
+    float intensity = 0;
+    switch (weather) {
+        case Weather::LightRain: dropTile = rainDropsTile, precipitationTile = lightRainTile, intensity = kLightDropIntensity; break;
+        case Weather::HeavyRain: dropTile = rainDropsTile, precipitationTile = heavyRainTile, intensity = kHeavyDropIntensity; break;
+        case Weather::LightSnow: dropTile = snowTile, precipitationTile = lightSnowfallTile, intensity = kLightDropIntensity; break;
+        case Weather::HeavySnow: dropTile = snowTile, precipitationTile = heavySnowfallTile, intensity = kHeavyDropIntensity; break;
+        default: break;
+    }
+    FillTilemapWithPrecipitations(settings->boundsOfPrecipitationTilemap.get(), settings->precipitationDropsTilemap.get(),
+                                  settings->precipitationsTilemap.get(), dropTile, precipitationTile, intensity);
+}
+
+void WeatherManager::FillTilemapWithPrecipitations(engine::Tilemap* boundsTilemap, engine::Tilemap* dropsTilemap,
+                                                   engine::Tilemap* precipitationTilemap, const engine::TilePtr& dropTile,
+                                                   const engine::TilePtr& precipitationTile, float dropIntensity) {
+    if (dropsTilemap) dropsTilemap->ClearAllTiles();
+    if (precipitationTilemap) precipitationTilemap->ClearAllTiles();
+    if (!dropTile && !precipitationTile) return;
+    // An incomplete set-up paints what it can instead of failing.
+    if (!boundsTilemap) {
+        engine::Log::Error("WeatherSettings without a bounds tilemap: no precipitation painted");
+        return;
+    }
+    if (dropsTilemap) {
+        dropsTilemap->SetOrigin(boundsTilemap->origin());
+        dropsTilemap->SetSize(boundsTilemap->size());
+        dropsTilemap->ResizeBounds();
+        dropsTilemap->cellBounds().ForEachPosition([&](const engine::Vector3Int& cell) {
+            if (engine::Random::value() < dropIntensity) dropsTilemap->SetTile(cell, dropTile);
+        });
+    }
+    if (!precipitationTilemap) return;
+    precipitationTilemap->SetOrigin(boundsTilemap->origin());
+    precipitationTilemap->SetSize(boundsTilemap->size());
+    precipitationTilemap->ResizeBounds();
+    const engine::BoundsInt lattice = precipitationTilemap->cellBounds();
+    const int z = static_cast<int>(std::trunc(precipitationTilemap->transform().position().y));
+    for (int x = lattice.xMin(); x < lattice.xMax(); x += 2)
+        for (int y = lattice.yMin(); y < lattice.yMax(); y += 8) precipitationTilemap->SetTile({x, y, z}, precipitationTile);
+}
+
+// ---- Save and load ----
+
+std::shared_ptr<GameObjectSave> WeatherManager::ISaveableSave() {
+    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
+    const std::string key(PersistentSceneKey);
+    gameObjectSave->sceneData.Remove(key);
+    SceneSave scene;
+    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(ItemsSaveData{seed}));
+    gameObjectSave->sceneData.Set(key, std::move(scene));
+    return gameObjectSave;
+}
+
+void WeatherManager::ISaveableLoad(const GameSave& gameSave) {
+    if (const auto* found = gameSave.gameObjectData.Find(_iSaveableUniqueID); found && *found) gameObjectSave = *found;
+    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
+    if (const SceneSave* scene = gameObjectSave->sceneData.Find(std::string(PersistentSceneKey))) {
+        const std::string* text =
+            scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
+        if (!text) {
+            engine::Log::Error("Loading " + ISaveableName() + ": no \"WeatherManager\" record; the weather keeps its seed");
+            return;
+        }
+        ItemsSaveData data{seed};
+        if (const auto read = engine::inv::UnwrapFromJson(*text, data); !read) {
+            engine::Log::Error("Loading " + ISaveableName() + ": the weather record is not readable (" + read.error +
+                               "); the weather keeps its seed");
+            return;
+        }
+        seed = data.seed;
+    } else {
+        // A save from before the weather existed: a sequence of its own from now on.
+        seed = GenerateSeed();
+    }
+    SetWeatherForLiveMoment();
+    if (dayNightCycle) dayNightCycle->SetLight(currentWeather);
+    SetWeather(currentWeather, currentSettings.get());
+    engine::Log::Info("Weather: " + std::string(ToString(currentWeather)) + " (loaded)");
+    EventHandler::CallWheatherChanged();
+}
