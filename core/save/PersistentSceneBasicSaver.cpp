@@ -12,14 +12,6 @@ void PersistentSceneBasicSaver::Awake() {
     gameObjectSave = std::make_shared<GameObjectSave>();
 }
 
-void PersistentSceneBasicSaver::ISaveableRegister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Register(this);
-}
-
-void PersistentSceneBasicSaver::ISaveableDeregister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Deregister(this);
-}
-
 std::shared_ptr<GameObjectSave> PersistentSceneBasicSaver::ISaveableSave() {
     SceneSave sceneSave;
     gameObjectSave->sceneData.Remove(PersistentSceneKey);

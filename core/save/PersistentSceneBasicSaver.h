@@ -5,25 +5,19 @@
 #include <string>
 
 #include "core/save/GameSave.h"
-#include "core/save/ISaveable.h"
+#include "core/save/SaveableBase.h"
 #include "platform/engine/Component.h"
 #include "platform/inventory/InvSerializationRecord.h"
 
 // Base of the savers that keep exactly one serialization record under the key
 // GetSaveKey() in their "PersistentScene" entry.
-class PersistentSceneBasicSaver : public engine::Component, public ISaveable {
+class PersistentSceneBasicSaver : public engine::Component, public SaveableBase {
 public:
     static constexpr const char* PersistentSceneKey = "PersistentScene";
 
-    std::string ISaveableUniqueID() const override { return iSaveableUniqueID; }
-    void SetISaveableUniqueID(const std::string& id) override { iSaveableUniqueID = id; }
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return 0; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> GetGameObjectSave() const override { return gameObjectSave; }
-    void SetGameObjectSave(std::shared_ptr<GameObjectSave> save) override { gameObjectSave = std::move(save); }
-    void ISaveableRegister() override;
-    void ISaveableDeregister() override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string&) override {}
@@ -40,6 +34,4 @@ protected:
     // The payload text found under the key; the subclass unwraps it into its own record.
     virtual void LoadData(const engine::InvSerializationRecord& payload) = 0;
 
-    std::string iSaveableUniqueID;
-    std::shared_ptr<GameObjectSave> gameObjectSave = std::make_shared<GameObjectSave>();
 };

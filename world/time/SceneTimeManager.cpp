@@ -45,10 +45,10 @@ TimeInfo SceneTimeManager::LastSavedTimeInfo() const { return lastSavedTimeInfo_
 void SceneTimeManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID_ = guid->GUID();
-    if (iSaveableUniqueID_.empty())
+    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
+    if (iSaveableUniqueID.empty())
         engine::Log::Error("SceneTimeManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
-    gameObjectSave_ = std::make_shared<GameObjectSave>();
+    gameObjectSave = std::make_shared<GameObjectSave>();
 }
 
 void SceneTimeManager::OnEnable() {
@@ -63,29 +63,21 @@ void SceneTimeManager::OnDisable() {
     registered_ = false;
 }
 
-void SceneTimeManager::ISaveableRegister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Register(this);
-}
-
-void SceneTimeManager::ISaveableDeregister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Deregister(this);
-}
-
 void SceneTimeManager::ISaveableStoreScene(const std::string& sceneName) {
     const TimeManager* clock = TimeManager::Instance();
     if (!clock) {
         engine::Log::Warning("SceneTimeManager: no clock, so the time of leaving " + sceneName + " is not stored");
         return;
     }
-    if (!gameObjectSave_) gameObjectSave_ = std::make_shared<GameObjectSave>();
-    gameObjectSave_->sceneData.Remove(sceneName);
+    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
+    gameObjectSave->sceneData.Remove(sceneName);
     SceneSave scene;
     scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(SaveData{clock->TimeInfo().ToString()}));
-    gameObjectSave_->sceneData.Set(sceneName, std::move(scene));
+    gameObjectSave->sceneData.Set(sceneName, std::move(scene));
 }
 
 std::pair<bool, TimeInfo> SceneTimeManager::GetSceneLastVisitTime(const std::string& sceneName, std::string_view key) const {
-    const SceneSave* scene = gameObjectSave_ ? gameObjectSave_->sceneData.Find(sceneName) : nullptr;
+    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
     const std::string* text =
         scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(key)) : nullptr;
     if (!text) return {false, ClockNow()};
@@ -111,13 +103,13 @@ void SceneTimeManager::ISaveableRestoreScene(const std::string& sceneName) {
 
 std::shared_ptr<GameObjectSave> SceneTimeManager::ISaveableSave() {
     ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave_;
+    return gameObjectSave;
 }
 
 void SceneTimeManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID_);
+    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
     if (!found || !*found) return;
-    gameObjectSave_ = *found;
+    gameObjectSave = *found;
     ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
 }
 

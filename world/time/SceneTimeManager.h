@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "core/save/GameSave.h"
-#include "core/save/ISaveable.h"
+#include "core/save/SaveableBase.h"
 #include "core/utils/Singleton.h"
 #include "world/time/TimeInfo.h"
 
 // Remembers for every scene the moment the player last left it (or last saved in it), so that
 // what stood still while the scene was not loaded can catch up on entry.
-class SceneTimeManager : public BrindleMark::Utils::Singleton<SceneTimeManager>, public ISaveable {
+class SceneTimeManager : public BrindleMark::Utils::Singleton<SceneTimeManager>, public SaveableBase {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "SceneTimeManager";
 
@@ -43,15 +43,9 @@ public:
     int32_t GetTimeSinceLastVisitInMinutes() const;
 
     // ISaveable
-    std::string ISaveableUniqueID() const override { return iSaveableUniqueID_; }
-    void SetISaveableUniqueID(const std::string& id) override { iSaveableUniqueID_ = id; }
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return 50; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> GetGameObjectSave() const override { return gameObjectSave_; }
-    void SetGameObjectSave(std::shared_ptr<GameObjectSave> save) override { gameObjectSave_ = std::move(save); }
-    void ISaveableRegister() override;
-    void ISaveableDeregister() override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
@@ -65,7 +59,5 @@ private:
     static TimeInfo ClockNow();
 
     std::optional<TimeInfo> lastSavedTimeInfo_;
-    std::string iSaveableUniqueID_;
-    std::shared_ptr<GameObjectSave> gameObjectSave_ = std::make_shared<GameObjectSave>();
     bool registered_ = false;
 };

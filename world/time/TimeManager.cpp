@@ -49,10 +49,10 @@ std::string TimeManager::ISaveableName() const { return gameObject().name(); }
 void TimeManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID_ = guid->GUID();
-    if (iSaveableUniqueID_.empty())
+    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
+    if (iSaveableUniqueID.empty())
         engine::Log::Error("TimeManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
-    gameObjectSave_ = std::make_shared<GameObjectSave>();
+    gameObjectSave = std::make_shared<GameObjectSave>();
     startYear_ = ChooseStartYear(engine::SystemClock::Now().year);
     timeInfo_ = NewGameMoment(startYear_);
 }
@@ -106,18 +106,10 @@ void TimeManager::AdvanceSeconds(int32_t seconds) {
     for (int32_t i = 0; i < seconds; ++i) timeInfo_.UpdateGameSecond();
 }
 
-void TimeManager::ISaveableRegister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Register(this);
-}
-
-void TimeManager::ISaveableDeregister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Deregister(this);
-}
-
 std::shared_ptr<GameObjectSave> TimeManager::ISaveableSave() {
-    if (!gameObjectSave_) gameObjectSave_ = std::make_shared<GameObjectSave>();
+    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
     const std::string key(PersistentSceneKey);
-    gameObjectSave_->sceneData.Remove(key);
+    gameObjectSave->sceneData.Remove(key);
     SceneSave scene;
     auto& ints = scene.Ints();
     ints.Set(std::string(GAME_YEAR), timeInfo_.gameYear);
@@ -129,8 +121,8 @@ std::shared_ptr<GameObjectSave> TimeManager::ISaveableSave() {
     auto& texts = scene.Strings();
     texts.Set(std::string(GAME_DAY_OF_WEEK), timeInfo_.gameDayOfWeek.value_or(""));
     texts.Set(std::string(GAME_SEASON), std::string(::ToString(timeInfo_.gameSeason)));
-    gameObjectSave_->sceneData.Set(key, std::move(scene));
-    return gameObjectSave_;
+    gameObjectSave->sceneData.Set(key, std::move(scene));
+    return gameObjectSave;
 }
 
 std::optional<::TimeInfo> TimeManager::ReadRecord(const SceneSave& scene, int32_t& startYear) const {
@@ -181,14 +173,14 @@ std::optional<::TimeInfo> TimeManager::ReadRecord(const SceneSave& scene, int32_
 }
 
 void TimeManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID_);
+    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
     if (!found) return;
     if (!*found) {
         engine::Log::Error("Loading " + ISaveableName() + ": its record is empty; the clock keeps its date");
         return;
     }
-    gameObjectSave_ = *found;
-    const SceneSave* scene = gameObjectSave_->sceneData.Find(std::string(PersistentSceneKey));
+    gameObjectSave = *found;
+    const SceneSave* scene = gameObjectSave->sceneData.Find(std::string(PersistentSceneKey));
     if (!scene || !scene->intDictionary || !scene->stringDictionary) {
         engine::Log::Error("Loading " + ISaveableName() + ": the record has no " +
                            (scene ? "number or text map" : "\"PersistentScene\" entry") + "; the clock keeps its date");

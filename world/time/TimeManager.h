@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "core/save/GameSave.h"
-#include "core/save/ISaveable.h"
+#include "core/save/SaveableBase.h"
 #include "core/utils/Singleton.h"
 #include "world/time/TimeInfo.h"
 
 // The game clock: owns the live moment, turns scaled frame time into game seconds (all time
 // events start in its tick), stands still during a scene switch, a story hold or at time scale
 // 0, fast-forwards the night while the player sleeps, and saves the date.
-class TimeManager : public BrindleMark::Utils::Singleton<TimeManager>, public ISaveable {
+class TimeManager : public BrindleMark::Utils::Singleton<TimeManager>, public SaveableBase {
 public:
     static constexpr std::string_view GAME_YEAR = "Y";
     static constexpr std::string_view GAME_DAY = "D";
@@ -67,15 +67,9 @@ public:
     void TestAdvanceTenMinutes() { AdvanceSeconds(600); }
 
     // ISaveable
-    std::string ISaveableUniqueID() const override { return iSaveableUniqueID_; }
-    void SetISaveableUniqueID(const std::string& id) override { iSaveableUniqueID_ = id; }
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return 100; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> GetGameObjectSave() const override { return gameObjectSave_; }
-    void SetGameObjectSave(std::shared_ptr<GameObjectSave> save) override { gameObjectSave_ = std::move(save); }
-    void ISaveableRegister() override;
-    void ISaveableDeregister() override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string&) override {}
@@ -100,7 +94,5 @@ private:
     float gameTick_ = 0;
     ::TimeInfo timeInfo_;
     int32_t startYear_ = kFallbackStartYear;
-    std::string iSaveableUniqueID_;
-    std::shared_ptr<GameObjectSave> gameObjectSave_ = std::make_shared<GameObjectSave>();
     bool registered_ = false;
 };

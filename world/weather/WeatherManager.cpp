@@ -57,8 +57,8 @@ std::string WeatherManager::ISaveableName() const { return gameObject().name(); 
 void WeatherManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) _iSaveableUniqueID = guid->GUID();
-    if (_iSaveableUniqueID.empty())
+    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
+    if (iSaveableUniqueID.empty())
         engine::Log::Error("WeatherManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
     // A new game gets its own weather sequence.
@@ -79,14 +79,6 @@ void WeatherManager::OnDisable() {
     EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &WeatherManager::EventHandler_AfterSceneLoadEvent);
     EventHandler::AdvanceGameDayEvent.Unsubscribe(this, &WeatherManager::CheckTodayWeather);
     registered_ = false;
-}
-
-void WeatherManager::ISaveableRegister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Register(this);
-}
-
-void WeatherManager::ISaveableDeregister() {
-    if (auto* manager = SaveLoadManager::Instance()) manager->Deregister(this);
 }
 
 // ---- The day's weather ----
@@ -182,7 +174,7 @@ std::shared_ptr<GameObjectSave> WeatherManager::ISaveableSave() {
 }
 
 void WeatherManager::ISaveableLoad(const GameSave& gameSave) {
-    if (const auto* found = gameSave.gameObjectData.Find(_iSaveableUniqueID); found && *found) gameObjectSave = *found;
+    if (const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID); found && *found) gameObjectSave = *found;
     if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
     if (const SceneSave* scene = gameObjectSave->sceneData.Find(std::string(PersistentSceneKey))) {
         const std::string* text =

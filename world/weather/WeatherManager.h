@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/save/GameSave.h"
-#include "core/save/ISaveable.h"
+#include "core/save/SaveableBase.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SeededRandom.h"
@@ -25,7 +25,7 @@ class DayNightCycle;
 // asked for again (scene switch, load) has the same weather. The manager tells the day-night
 // light which light to use, paints rain or snow over the active scene's precipitation
 // tilemaps, and announces each new day's weather with OnWeatherChanged (also after a load).
-class WeatherManager : public BrindleMark::Utils::Singleton<WeatherManager>, public ISaveable {
+class WeatherManager : public BrindleMark::Utils::Singleton<WeatherManager>, public SaveableBase {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "WeatherManager";
     static constexpr std::string_view PersistentSceneKey = "PersistentScene";
@@ -78,15 +78,9 @@ public:
                                               const engine::TilePtr& precipitationTile, float dropIntensity);
 
     // ISaveable
-    std::string ISaveableUniqueID() const override { return _iSaveableUniqueID; }
-    void SetISaveableUniqueID(const std::string& id) override { _iSaveableUniqueID = id; }
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return 150; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> GetGameObjectSave() const override { return gameObjectSave; }
-    void SetGameObjectSave(std::shared_ptr<GameObjectSave> save) override { gameObjectSave = std::move(save); }
-    void ISaveableRegister() override;
-    void ISaveableDeregister() override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string&) override {}
@@ -105,7 +99,5 @@ private:
     void SetWeatherForLiveMoment();
     void EventHandler_AfterSceneLoadEvent(const std::string& sceneName) { ChangeWeatherSettings(sceneName); }
 
-    std::string _iSaveableUniqueID;
-    std::shared_ptr<GameObjectSave> gameObjectSave = std::make_shared<GameObjectSave>();
     bool registered_ = false;
 };
