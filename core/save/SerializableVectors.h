@@ -70,14 +70,16 @@ private:
     }
 };
 
-// A reference record in the original design: holders that may have none keep it optional.
-struct Vector3Serializable {
-    static constexpr std::string_view TypeName = "Vector3Serializable";
+// The float vector of saved payloads. It comes as two records with their own type names: one
+// the original design keeps by reference (holders that may have none keep it optional), one
+// by value.
+template <class Self>
+struct Vector3FloatRecord {
     float x = 0, y = 0, z = 0;
 
-    Vector3Serializable() = default;
-    Vector3Serializable(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    Vector3Serializable(const engine::Vector3& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT
+    Vector3FloatRecord() = default;
+    Vector3FloatRecord(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    Vector3FloatRecord(const engine::Vector3& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT
     engine::Vector3 ToVector3() const { return {x, y, z}; }
     template <class V>
     void Visit(V& v) {
@@ -85,22 +87,15 @@ struct Vector3Serializable {
         v("y", y);
         v("z", z);
     }
-    bool operator==(const Vector3Serializable&) const = default;
+    bool operator==(const Vector3FloatRecord&) const = default;
 };
 
-struct Vector3SerializableStruct {
-    static constexpr std::string_view TypeName = "Vector3SerializableStruct";
-    float x = 0, y = 0, z = 0;
+struct Vector3Serializable : Vector3FloatRecord<Vector3Serializable> {
+    static constexpr std::string_view TypeName = "Vector3Serializable";
+    using Vector3FloatRecord::Vector3FloatRecord;
+};
 
-    Vector3SerializableStruct() = default;
-    Vector3SerializableStruct(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-    Vector3SerializableStruct(const engine::Vector3& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT
-    engine::Vector3 ToVector3() const { return {x, y, z}; }
-    template <class V>
-    void Visit(V& v) {
-        v("x", x);
-        v("y", y);
-        v("z", z);
-    }
-    bool operator==(const Vector3SerializableStruct&) const = default;
+struct Vector3SerializableStruct : Vector3FloatRecord<Vector3SerializableStruct> {
+    static constexpr std::string_view TypeName = "Vector3SerializableStruct";
+    using Vector3FloatRecord::Vector3FloatRecord;
 };
