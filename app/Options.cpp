@@ -14,6 +14,8 @@ const char* Usage() {
            "  --data DIR       the folder for the save file and preferences\n"
            "                   (default: $HOLLOWMERE_DATA_DIR, else a per-user folder)\n"
            "  --script FILE    timed input to play (\"click PATH\" presses a button)\n"
+           "  --scenario NAME  play a scripted scenario once the game reached its first\n"
+           "                   scene (--scenario list names them)\n"
            "  --new-game       press New game on the title screen (and confirm it)\n"
            "  --continue       press Continue on the title screen\n"
            "  --help           show this text\n";
@@ -60,6 +62,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             const char* v = value("--script");
             if (!v) return "--script takes a file";
             out.scriptFile = v;
+        } else if (arg == "--scenario") {
+            const char* v = value("--scenario");
+            if (!v) return "--scenario takes a name";
+            out.scenario = v;
         } else if (arg == "--new-game" || arg == "--continue") {
             const Options::Start start = arg == "--new-game" ? Options::Start::NewGame : Options::Start::Continue;
             if (out.start != Options::Start::Title && out.start != start) return "--new-game and --continue exclude each other";

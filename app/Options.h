@@ -15,6 +15,7 @@ struct Options {
     std::string contentDir;
     std::string dataDir;
     std::string scriptFile;
+    std::string scenario;
     Start start = Start::Title;
     bool help = false;
 };

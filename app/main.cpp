@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/Options.h"
 #include "app/RunLog.h"
+#include "app/Scenario.h"
 #include "app/TitleStarter.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Content.h"
@@ -37,6 +39,18 @@ int main(int argc, char** argv) {
     std::shared_ptr<engine::InputScript> script;
     if (!options.scriptFile.empty() && !(script = engine::InputScript::InstallFromFile(options.scriptFile))) return 1;
 
+    std::unique_ptr<app::Scenario> scenario;
+    if (!options.scenario.empty()) {
+        if (options.scenario == "list") {
+            for (const std::string& name : app::ScenarioNames()) std::printf("%s\n", name.c_str());
+            return 0;
+        }
+        if (!(scenario = app::MakeScenario(options.scenario))) {
+            std::fprintf(stderr, "hollowmere: no scenario named %s (--scenario list names them)\n", options.scenario.c_str());
+            return 2;
+        }
+    }
+
     app::RunLog runLog;
     app::TitleStarter starter(options.start);
     engine::Engine& game = engine::Engine::Get();
@@ -47,6 +61,11 @@ int main(int argc, char** argv) {
         ++frame;
         runLog.AfterFrame();
         starter.AfterFrame();
+        if (scenario) {
+            scenario->AfterFrame();
+            if (scenario->failed()) break;
+            if (scenario->finished() && !options.framesGiven) break;
+        }
         if (engine::ApplicationInfo::quitRequested()) {
             engine::Log::Info("Quit");
             break;
@@ -55,5 +74,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("Stopped after " + std::to_string(frame) + " frames");
     engine::Engine::Reset();
-    return starter.failed() ? 1 : 0;
+    if (scenario && !scenario->finished()) engine::Log::Error("Scenario " + scenario->name() + " did not finish in time");
+    const bool scenarioFailed = scenario && (scenario->failed() || !scenario->finished());
+    return starter.failed() || scenarioFailed ? 1 : 0;
 }

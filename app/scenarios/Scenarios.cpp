@@ -1,0 +1,32 @@
+#include "app/scenarios/Scenarios.h"
+
+#include <utility>
+
+namespace app {
+
+namespace {
+
+struct Entry {
+    const char* name;
+    std::unique_ptr<Scenario> (*make)();
+};
+
+constexpr Entry kScenarios[] = {
+    {"pass-days", &scenarios::PassDays},
+};
+
+}  // namespace
+
+std::unique_ptr<Scenario> MakeScenario(const std::string& name) {
+    for (const Entry& entry : kScenarios)
+        if (name == entry.name) return entry.make();
+    return nullptr;
+}
+
+std::vector<std::string> ScenarioNames() {
+    std::vector<std::string> names;
+    for (const Entry& entry : kScenarios) names.emplace_back(entry.name);
+    return names;
+}
+
+}  // namespace app
