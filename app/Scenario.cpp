@@ -17,6 +17,11 @@ Scenario& Scenario::WaitUntil(std::string what, std::function<bool()> ready, int
     return *this;
 }
 
+Scenario& Scenario::WaitFrames(int frames) {
+    auto passed = std::make_shared<int>(0);
+    return WaitUntil(std::to_string(frames) + " frames pass", [passed, frames] { return ++*passed > frames; }, frames + 1);
+}
+
 Scenario& Scenario::WaitForSceneSwitch() {
     // A switch requested this frame starts on the next: give it a few frames to begin.
     auto frames = std::make_shared<int>(0);

@@ -19,6 +19,8 @@ public:
     Scenario& Do(std::string what, std::function<bool()> action);
     // Waits until ready() holds; fails after maxFrames frames.
     Scenario& WaitUntil(std::string what, std::function<bool()> ready, int maxFrames = 1800);
+    // Lets the given number of frames pass.
+    Scenario& WaitFrames(int frames);
     // Waits for a scene switch in progress to end and the new scene's data to be restored.
     Scenario& WaitForSceneSwitch();
 

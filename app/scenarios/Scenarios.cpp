@@ -13,6 +13,11 @@ struct Entry {
 
 constexpr Entry kScenarios[] = {
     {"pass-days", &scenarios::PassDays},
+    {"place-object", &scenarios::PlaceObject},
+    {"farm-days", &scenarios::FarmDays},
+    {"check-placed-object", &scenarios::CheckPlacedObject},
+    {"walk-through-doors", &scenarios::WalkThroughDoors},
+    {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
 };
 
 }  // namespace

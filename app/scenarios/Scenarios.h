@@ -8,5 +8,17 @@ namespace app::scenarios {
 
 // Rolls the clock over several days, logging each new date.
 std::unique_ptr<Scenario> PassDays();
+// Places a chest on the farm through the buildable manager, visits the town, comes back and
+// saves; CheckPlacedObject, run on the continued game, finds the chest where it was.
+std::unique_ptr<Scenario> PlaceObject();
+// Digs, waters and plants a field cell on the farm, then sleeps through several days, watering
+// each morning, and logs the crop's and the farm trees' growth.
+std::unique_ptr<Scenario> FarmDays();
+std::unique_ptr<Scenario> CheckPlacedObject();
+// From the farm to town and back through the doors, into a house (placed when none stands), a
+// chest placed inside, out again and saved.
+std::unique_ptr<Scenario> WalkThroughDoors();
+// After a continue: the house still stands and its interior still holds the chest.
+std::unique_ptr<Scenario> ChestStaysInTheHouse();
 
 }  // namespace app::scenarios

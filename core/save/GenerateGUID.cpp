@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
 
 std::string GenerateGUID::NewUuidText() {
     static std::random_device device;
@@ -28,8 +29,22 @@ std::string GenerateGUID::GenerateInternal() const {
     return id;
 }
 
+namespace {
+
+// An object destroyed this frame is gone for identity purposes: its replacement, made in the
+// same frame from its saved record, must be able to take its ID.
+bool IsGoing(const GenerateGUID& g) {
+    if (!g.IsAlive()) return true;
+    for (const engine::GameObject* o = &g.gameObject(); o; o = o->parent())
+        if (o->IsDestroyPending()) return true;
+    return false;
+}
+
+}  // namespace
+
 bool GenerateGUID::IsHeldByLiveObject(const std::string& id, const GenerateGUID* except) {
-    return std::any_of(live_.begin(), live_.end(), [&](const GenerateGUID* g) { return g != except && g->_gUID == id; });
+    return std::any_of(live_.begin(), live_.end(),
+                       [&](const GenerateGUID* g) { return g != except && g->_gUID == id && !IsGoing(*g); });
 }
 
 // Uniqueness is checked against the IDs that live objects hold, not against every ID ever

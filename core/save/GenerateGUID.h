@@ -10,7 +10,8 @@
 class GenerateGUID : public engine::Component {
 public:
     const std::string& GUID() const { return _gUID; }
-    // Ignored when another live object already holds the value.
+    // Ignored when another live object already holds the value; one whose destruction is
+    // pending (this frame) no longer counts.
     void SetGUID(const std::string& value);
     // Draws an ID only when there is none.
     void Generate();

@@ -5,12 +5,16 @@
 
 #include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
+#include "core/scenes/SceneTeleport.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "player/Player.h"
+#include "world/buildables/BuildableItemBase.h"
+#include "world/buildables/BuildableItemManager.h"
+#include "world/buildings/Building.h"
 
 using engine::Log;
 using engine::SceneManager;
@@ -126,11 +130,59 @@ void SceneControllerManager::FadeAndLoadScene(SceneName sceneName, engine::Vecto
         return;
     }
     switching_ = true;
-    if (!StartRoutine(FadeAndSwitchScenes(sceneName, spawnPosition))) switching_ = false;
+    SwitchTarget to;
+    to.scene = sceneName;
+    to.sceneName = target;
+    if (!StartRoutine(FadeAndSwitchScenes(std::move(to), spawnPosition))) switching_ = false;
 }
 
-engine::Routine SceneControllerManager::FadeAndSwitchScenes(SceneName sceneName, engine::Vector3 spawnPosition) {
-    const std::string target(SceneNameToString(sceneName));
+void SceneControllerManager::FadeAndLoadSceneProceduraly(BuildableItemBase& buildableItem, engine::Vector3 spawnPosition,
+                                                         engine::Vector3 fromPos, engine::Vector3 dir) {
+    if (IsInTransition()) return;
+    const BuildableItemManager* buildables = BuildableItemManager::Instance();
+    std::string interior = buildables ? buildables->GetInteriorForBuilding(buildableItem.type) : std::string();
+    const std::string buildingName = buildableItem.GetName();
+    // The building's own interior stands in when the item database names none the content has.
+    if (interior.empty() || !engine::Content::HasTemplate(interior))
+        if (const auto* building = dynamic_cast<const Building*>(&buildableItem); building && !building->buildingInterior.empty()) {
+            if (!interior.empty())
+                Log::Warning("FadeAndLoadSceneProceduraly: the interior \"" + interior + "\" of " + buildingName +
+                             " is not in the content; using the building's own \"" + building->buildingInterior + "\"");
+            interior = building->buildingInterior;
+        }
+    if (interior.empty() || !engine::Content::HasTemplate(interior)) {
+        Log::Error("FadeAndLoadSceneProceduraly: " + buildingName + " has no interior template" +
+                   (interior.empty() ? std::string() : " (\"" + interior + "\" is not in the content)") +
+                   "; the player stays outside");
+        return;
+    }
+    const std::string outside = SceneManager::GetActiveScene().name();
+    DoorBack back;
+    back.scene = TryParseSceneName(outside).value_or(SceneName::Scene1_Farm);
+    back.position = fromPos + dir * 0.5f;
+    interiorDoorTargets_[interior] = back;
+
+    switching_ = true;
+    SwitchTarget to;
+    to.scene = SceneName::BuildingRuntimeScene;
+    to.sceneName = buildingName;
+    to.interiorTemplate = interior;
+    to.buildingType = static_cast<int>(buildableItem.type);
+    if (!StartRoutine(FadeAndSwitchScenes(std::move(to), spawnPosition))) switching_ = false;
+}
+
+bool SceneControllerManager::InteriorDoorTarget(const std::string& interiorTemplate, SceneName& scene,
+                                                engine::Vector3& position) const {
+    const auto found = interiorDoorTargets_.find(interiorTemplate);
+    if (found == interiorDoorTargets_.end()) return false;
+    scene = found->second.scene;
+    position = found->second.position;
+    return true;
+}
+
+engine::Routine SceneControllerManager::FadeAndSwitchScenes(SwitchTarget to, engine::Vector3 spawnPosition) {
+    const std::string target = to.sceneName;
+    previousSceneName = SceneManager::GetActiveScene().name();
     RaiseGuarded("BeforeSceneUnloadFadeOutEvent", [] { EventHandler::CallBeforeSceneUnloadFadeOutEvent(); });
     co_await Fade(1);
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->StoreCurrentSceneData();
@@ -138,9 +190,15 @@ engine::Routine SceneControllerManager::FadeAndSwitchScenes(SceneName sceneName,
     RaiseGuarded("BeforeSceneUnloadEvent", [] { EventHandler::CallBeforeSceneUnloadEvent(); });
     m_inProcessOfSceneSwitching = true;
     co_await UnloadActiveScene();
-    currentlyPlayerInBuilding = kNotInBuilding;
-    currentScene = sceneName;
-    co_await LoadSceneAndSetActive(target);
+    if (to.interiorTemplate.empty()) {
+        currentlyPlayerInBuilding = kNotInBuilding;
+        currentScene = to.scene;
+        co_await LoadSceneAndSetActive(target);
+    } else {
+        currentlyPlayerInBuilding = to.buildingType;
+        currentScene = SceneName::BuildingRuntimeScene;
+        co_await LoadSceneAndSetActive(target, to.interiorTemplate);
+    }
     RaiseGuarded("AfterSceneLoadEvent", [&] { EventHandler::CallAfterSceneLoadEvent(target); });
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->RestoreCurrentSceneData();
     RaiseGuarded("AfterSceneLoadAndDataRestoredEvent", [] { EventHandler::CallAfterSceneLoadAndDataRestored(); });
@@ -184,6 +242,28 @@ engine::Routine SceneControllerManager::LoadSceneAndSetActive(std::string sceneN
     const int count = SceneManager::sceneCount();
     if (count > 0) SceneManager::SetActiveScene(SceneManager::GetSceneAt(count - 1));
     loadedRuntimeScene = false;
+}
+
+engine::Routine SceneControllerManager::LoadSceneAndSetActive(std::string runtimeSceneName, std::string runtimeObjectOnScene) {
+    runtimePrefab = runtimeObjectOnScene;
+    runtimeScene = SceneManager::CreateScene(runtimeSceneName);
+    // Made active first, so that the copy is born in its own scene and wakes up there.
+    SceneManager::SetActiveScene(runtimeScene);
+    if (engine::GameObject* copy = engine::Instantiate(runtimeObjectOnScene, {}, nullptr)) {
+        if (copy->scene() != runtimeScene) SceneManager::MoveGameObjectToScene(copy, runtimeScene);
+        SceneName backScene{};
+        engine::Vector3 backPosition{};
+        if (InteriorDoorTarget(runtimeObjectOnScene, backScene, backPosition)) {
+            if (SceneTeleport* door = copy->GetComponentInChildren<SceneTeleport>(true))
+                door->Set(backScene, backPosition, {});
+            else
+                Log::Error("The interior " + runtimeObjectOnScene + " has no door: the player cannot leave " + runtimeSceneName);
+        }
+    } else {
+        Log::Error("The interior " + runtimeObjectOnScene + " of " + runtimeSceneName + " could not be made");
+    }
+    loadedRuntimeScene = true;
+    co_await engine::NextFrame{};
 }
 
 engine::Routine SceneControllerManager::Fade(float finalAlpha) {

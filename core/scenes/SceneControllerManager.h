@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
+
+class BuildableItemBase;
 
 // Where the player stands when the game starts in a scene.
 struct SceneLoadPosition {
@@ -39,12 +42,21 @@ public:
     // runs and for a scene the content does not have.
     void FadeAndLoadScene(SceneName sceneName, engine::Vector3 spawnPosition);
 
+    // Switches into the interior of a placed building: a run-time scene named by the building
+    // (its interior key) holding a copy of its kind's interior template, whose door leads back
+    // to fromPos moved half a cell along dir. Ignored while a switch runs, and (logged) for a
+    // building whose kind has no interior template.
+    void FadeAndLoadSceneProceduraly(BuildableItemBase& buildableItem, engine::Vector3 spawnPosition,
+                                     engine::Vector3 fromPos, engine::Vector3 dir);
+
     bool IsInTransition() const { return isFading || m_inProcessOfSceneSwitching || switching_; }
     bool InProcessOfSceneSwitching() const { return m_inProcessOfSceneSwitching; }
     bool LoadedRuntimeScene() const { return loadedRuntimeScene; }
     const std::string& RuntimePrefab() const { return runtimePrefab; }
     int CurrentlyPlayerInBuilding() const { return currentlyPlayerInBuilding; }
     SceneName CurrentScene() const { return currentScene; }
+    // The active scene's name when the last switch began (an interior's key after leaving it).
+    const std::string& PreviousSceneName() const { return previousSceneName; }
     bool WaitingForDataLoaded() const { return waitForDataLoaded; }
 
     void SetSceneToLoad(SceneName scene) { currentScene = scene; }
@@ -53,6 +65,11 @@ public:
 
     engine::Routine Fade(float finalAlpha);
     engine::Routine LoadSceneAndSetActive(std::string sceneName);
+    // The run-time form: an empty scene named runtimeSceneName with a copy of the template in it.
+    engine::Routine LoadSceneAndSetActive(std::string runtimeSceneName, std::string runtimeObjectOnScene);
+    const engine::Scene& RuntimeScene() const { return runtimeScene; }
+    // Where the door of an interior template leads back to, once a building was entered.
+    bool InteriorDoorTarget(const std::string& interiorTemplate, SceneName& scene, engine::Vector3& position) const;
     engine::Routine WaitForDataLoaded();
     void EventHandler_LoadingDataFinished();
 
@@ -60,8 +77,20 @@ public:
     std::vector<SceneLoadPosition> sceneLoadPositions;
 
 private:
+    // What a switch loads: a scene of the content, or a building's run-time interior.
+    struct SwitchTarget {
+        SceneName scene = SceneName::PrologueFlat;
+        std::string sceneName;
+        std::string interiorTemplate;
+        int buildingType = kNotInBuilding;
+    };
+    struct DoorBack {
+        SceneName scene = SceneName::Scene1_Farm;
+        engine::Vector3 position{};
+    };
+
     engine::Routine StartUp();
-    engine::Routine FadeAndSwitchScenes(SceneName sceneName, engine::Vector3 spawnPosition);
+    engine::Routine FadeAndSwitchScenes(SwitchTarget target, engine::Vector3 spawnPosition);
     engine::Routine UnloadActiveScene();
     // A failing subscriber must not stop the switch halfway: it is logged and the switch goes on.
     template <class F>
@@ -76,9 +105,12 @@ private:
     bool m_inProcessOfSceneSwitching = false;
     int currentlyPlayerInBuilding = kNotInBuilding;
     SceneName currentScene = SceneName::PrologueFlat;
+    std::string previousSceneName;
     bool waitForDataLoaded = true;
     // From a switch request to the end of its fade-in, including the moments between the
     // flags above, so that an event handler's own request can't start a second switch.
     bool switching_ = false;
     bool subscribedToLoading_ = false;
+    // Interior template -> where its door leads; every later copy of the template gets it.
+    std::map<std::string, DoorBack> interiorDoorTargets_;
 };

@@ -1,6 +1,8 @@
 #include "world/grid/GridSaveStrings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cstdint>
 #include <utility>
 
@@ -37,13 +39,6 @@ bool ParseNumber(std::string_view text, T& out) {
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
     out = value;
     return true;
-}
-
-template <class T>
-void AppendNumber(std::string& out, T value) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
 }
 
 void MissingKey(std::string_view key) { engine::Log::Error("Loading grid properties error with key: " + std::string(key)); }
@@ -153,76 +148,164 @@ std::shared_ptr<GridPropertyDetailsMap> CopyAuthored(const GridPropertyDetailsMa
     return map;
 }
 
-void WriteFlags(SceneSave::StringMap& out, std::string_view key, const std::vector<const GridPropertyDetails*>& cells,
-                bool GridPropertyDetails::*field) {
-    std::string text;
-    text.reserve(cells.size());
-    for (const GridPropertyDetails* cell : cells) text.push_back(cell->*field ? kTrue : kFalse);
-    out.Add(std::string(key), std::move(text));
-}
-
-void WriteDays(SceneSave::StringMap& out, std::string_view key, const std::vector<const GridPropertyDetails*>& cells,
-               int32_t GridPropertyDetails::*field) {
-    std::string text;
-    text.reserve(cells.size() * 3);
-    for (const GridPropertyDetails* cell : cells) {
-        AppendNumber(text, cell->*field);
-        text.push_back(kNextEntry);
-    }
-    out.Add(std::string(key), std::move(text));
-}
-
-void WritePlants(SceneSave::StringMap& out, const std::vector<const GridPropertyDetails*>& cells) {
-    std::string text;
-    text.reserve(cells.size() * 2);
-    for (const GridPropertyDetails* cell : cells) {
-        const PlantDetails& plant = cell->plant;
-        if (plant.id != 0) {
-            AppendNumber(text, plant.id);
-            text.push_back(kNextVariable);
-            AppendNumber(text, plant.growthDays);
-            text.push_back(kNextVariable);
-            text.push_back(plant.withered ? kTrue : kFalse);
-        } else {
-            text.push_back(kEmpty);
+// One reusable scratch buffer for every string written (main thread only): the strings are built
+// through raw pointers and copied out once, so no per-character growth checks run.
+class StringBuilder {
+public:
+    char* Reserve(size_t size) {
+        if (size > capacity_) {
+            capacity_ = std::max(size, capacity_ * 2);
+            buffer_ = std::make_unique<char[]>(capacity_);
         }
-        text.push_back(kNextEntry);
+        return buffer_.get();
     }
-    out.Add(std::string(GridSaveStrings::DICT_GRID_PLANT), std::move(text));
+
+private:
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = 0;
+};
+
+StringBuilder& Builder() {
+    static StringBuilder builder;
+    return builder;
 }
+
+// Room for an int32 or uint32 in decimal with its sign.
+constexpr size_t kMaxNumber = 11;
+
+char* PutNumber(char* out, int32_t value) {
+    // Cell coordinates and day counters are nearly always small: those skip the general path.
+    if (value >= 0 && value < 100) {
+        if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
+        *out = static_cast<char>('0' + value % 10);
+        return out + 1;
+    }
+    if (value == -1) {
+        out[0] = '-';
+        out[1] = '1';
+        return out + 2;
+    }
+    return std::to_chars(out, out + kMaxNumber, value).ptr;
+}
+
+char* PutNumber(char* out, uint32_t value) { return std::to_chars(out, out + kMaxNumber, value).ptr; }
+
+// The nine strings, built side by side in one walk over the cells.
+class StringsWriter {
+public:
+    StringsWriter(size_t cells, bool furniture, bool diggable) : furniture_(furniture), diggable_(diggable) {
+        const size_t sizes[kCount] = {cells * 2 * (kMaxNumber + 1), cells, cells, cells, cells, cells,
+                                      cells * (kMaxNumber + 1), cells * (kMaxNumber + 1), cells * (2 * kMaxNumber + 4)};
+        size_t total = 0;
+        for (const size_t size : sizes) total += size;
+        char* p = Builder().Reserve(total);
+        for (size_t k = 0; k < kCount; ++k) {
+            begin_[k] = cursor_[k] = p;
+            p += sizes[k];
+        }
+    }
+
+    // The two flags are template arguments so that the per-cell loop carries no branches for them.
+    template <bool Furniture, bool Diggable>
+    void Add(const Vector2IntSerializable& cell, const GridPropertyDetails& d) {
+        Number(kCoordinates, cell.x);
+        Number(kCoordinates, cell.y);
+        *cursor_[kObstacle]++ = d.isNPCObstacle ? kTrue : kFalse;
+        *cursor_[kPath]++ = d.isPath ? kTrue : kFalse;
+        *cursor_[kDrop]++ = d.canDropItem ? kTrue : kFalse;
+        if constexpr (Furniture) *cursor_[kFurniture]++ = d.canPlaceFurniture ? kTrue : kFalse;
+        if constexpr (!Diggable) return;
+        *cursor_[kDiggable]++ = d.isDiggable ? kTrue : kFalse;
+        Number(kDug, d.daysSinceDug);
+        Number(kWatered, d.daysSinceWatered);
+        char*& p = cursor_[kPlant];
+        if (d.plant.id != 0) {
+            p = PutNumber(p, d.plant.id);
+            *p++ = kNextVariable;
+            p = PutNumber(p, d.plant.growthDays);
+            *p++ = kNextVariable;
+            *p++ = d.plant.withered ? kTrue : kFalse;
+        } else {
+            *p++ = kEmpty;
+        }
+        *p++ = kNextEntry;
+    }
+
+    // Keys in the order the format gives them.
+    // The strings it had lend their storage to the new ones.
+    void Finish(SceneSave::StringMap& out, SceneSave::StringMap* old) const {
+        old_ = old;
+        Put(out, GridSaveStrings::DICT_GRID_KEY, kCoordinates);
+        Put(out, GridSaveStrings::DICT_GRID_IS_NPC_OBSTACLE, kObstacle);
+        Put(out, GridSaveStrings::DICT_GRID_IS_PATH, kPath);
+        Put(out, GridSaveStrings::DICT_GRID_CAN_DROP_ITEM, kDrop);
+        if (furniture_) Put(out, GridSaveStrings::DICT_GRID_CAN_PLACE_FURNITURE, kFurniture);
+        if (!diggable_) return;
+        Put(out, GridSaveStrings::DICT_GRID_DIGGABLE, kDiggable);
+        Put(out, GridSaveStrings::DICT_GRID_DAYS_SINCE_DUG, kDug);
+        Put(out, GridSaveStrings::DICT_GRID_DAYS_SINCE_WATERED, kWatered);
+        Put(out, GridSaveStrings::DICT_GRID_PLANT, kPlant);
+    }
+
+private:
+    enum Key : size_t { kCoordinates, kObstacle, kPath, kDrop, kFurniture, kDiggable, kDug, kWatered, kPlant, kCount };
+
+    void Number(Key key, int32_t value) {
+        cursor_[key] = PutNumber(cursor_[key], value);
+        *cursor_[key]++ = kNextEntry;
+    }
+    void Put(SceneSave::StringMap& out, std::string_view name, Key key) const {
+        std::string text;
+        if (old_)
+            if (std::string* previous = old_->Find(std::string(name))) text = std::move(*previous);
+        text.assign(begin_[key], cursor_[key]);
+        out.Add(std::string(name), std::move(text));
+    }
+
+    bool furniture_;
+    bool diggable_;
+    mutable SceneSave::StringMap* old_ = nullptr;
+    char* begin_[kCount];
+    char* cursor_[kCount];
+};
 
 }  // namespace
 
 void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
                                                               const GridPropertyDetailsMap& cells) {
-    if (asset && asset->NoTilesToSave()) return;
-    const bool noFurnitureTiles = asset && asset->NoFurnitureTiles();
-    const bool noDiggableTiles = asset && asset->NoDiggableTiles();
+    SaveGridPropertiesUsingStringDictionary(asset, record, cells, nullptr);
+}
 
-    std::vector<const GridPropertyDetails*> ordered;
-    ordered.reserve(cells.size());
-    std::string coordinates;
-    coordinates.reserve(cells.size() * 6);
-    cells.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& details) {
-        if (!details) return;
-        ordered.push_back(details.get());
-        AppendNumber(coordinates, cell.x);
-        coordinates.push_back(kNextEntry);
-        AppendNumber(coordinates, cell.y);
-        coordinates.push_back(kNextEntry);
-    });
-
-    SceneSave::StringMap& out = record.stringDictionary.emplace();
-    out.Add(std::string(DICT_GRID_KEY), std::move(coordinates));
-    WriteFlags(out, DICT_GRID_IS_NPC_OBSTACLE, ordered, &GridPropertyDetails::isNPCObstacle);
-    WriteFlags(out, DICT_GRID_IS_PATH, ordered, &GridPropertyDetails::isPath);
-    WriteFlags(out, DICT_GRID_CAN_DROP_ITEM, ordered, &GridPropertyDetails::canDropItem);
-    if (!noFurnitureTiles) WriteFlags(out, DICT_GRID_CAN_PLACE_FURNITURE, ordered, &GridPropertyDetails::canPlaceFurniture);
-    if (noDiggableTiles) return;
-    WriteFlags(out, DICT_GRID_DIGGABLE, ordered, &GridPropertyDetails::isDiggable);
-    WriteDays(out, DICT_GRID_DAYS_SINCE_DUG, ordered, &GridPropertyDetails::daysSinceDug);
-    WriteDays(out, DICT_GRID_DAYS_SINCE_WATERED, ordered, &GridPropertyDetails::daysSinceWatered);
-    WritePlants(out, ordered);
+void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
+                                                              const GridPropertyDetailsMap& cells,
+                                                              const CellVisitor& beforeWriting) {
+    if (asset && asset->NoTilesToSave()) {
+        if (beforeWriting)
+            cells.ForEach([&](const Vector2IntSerializable&, const std::shared_ptr<GridPropertyDetails>& details) {
+                if (details) beforeWriting(*details);
+            });
+        return;
+    }
+    const bool furniture = !(asset && asset->NoFurnitureTiles());
+    const bool diggable = !(asset && asset->NoDiggableTiles());
+    StringsWriter writer(cells.size(), furniture, diggable);
+    const auto walk = [&]<bool Furniture, bool Diggable>() {
+        cells.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& details) {
+            if (!details) return;
+            if (beforeWriting) beforeWriting(*details);
+            writer.Add<Furniture, Diggable>(cell, *details);
+        });
+    };
+    if (furniture && diggable)
+        walk.operator()<true, true>();
+    else if (furniture)
+        walk.operator()<true, false>();
+    else if (diggable)
+        walk.operator()<false, true>();
+    else
+        walk.operator()<false, false>();
+    std::optional<SceneSave::StringMap> old = std::move(record.stringDictionary);
+    writer.Finish(record.stringDictionary.emplace(), old ? &*old : nullptr);
 }
 
 std::shared_ptr<GridPropertyDetailsMap> GridSaveStrings::LoadGridPropertiesUsingStringDictionary(

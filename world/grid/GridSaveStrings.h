@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ public:
     // none) decides what is left out; with noTilesToSave nothing changes.
     static void SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
                                                         const GridPropertyDetailsMap& cells);
+    // The same, calling beforeWriting on each cell just before it is written (also when nothing
+    // is written), so a change to every cell and the strings take one walk over the cells.
+    using CellVisitor = std::function<void(GridPropertyDetails&)>;
+    static void SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
+                                                        const GridPropertyDetailsMap& cells,
+                                                        const CellVisitor& beforeWriting);
 
     // New cells rebuilt from the strings and the asset. Without strings, a fresh copy of the
     // authored cells (null when there are none or the asset is procedural). Damaged strings are

@@ -65,3 +65,26 @@ TEST_F(GenerateGUIDTest, AnObjectRecreatedFromItsRecordGetsItsSavedIdBack) {
     recreated->SetGUID(saved);
     EXPECT_EQ(recreated->GUID(), saved);
 }
+
+// A scene restore destroys the authored object (at the end of the frame) and re-creates it
+// from its record in the same frame; the copy must get the ID, and a live holder still blocks it.
+TEST_F(GenerateGUIDTest, AnIdHeldOnlyByAnObjectBeingDestroyedCanBeTakenAtOnce) {
+    GameObject* authored = Instantiate("Saveable");
+    GameObject* child = GameObject::Create("child");
+    child->SetParent(authored);
+    auto* childId = child->AddComponent<GenerateGUID>();
+    childId->ForceGenerate();
+    const std::string rootId = authored->GetComponent<GenerateGUID>()->GUID();
+    const std::string nestedId = childId->GUID();
+
+    auto* blocked = GameObject::Create("blocked")->AddComponent<GenerateGUID>();
+    blocked->SetGUID(rootId);
+    EXPECT_EQ(blocked->GUID(), "") << "a live holder keeps its ID";
+
+    Destroy(authored);
+    for (const std::string& id : {rootId, nestedId}) {
+        auto* copy = GameObject::Create("copy")->AddComponent<GenerateGUID>();
+        copy->SetGUID(id);
+        EXPECT_EQ(copy->GUID(), id) << "the holder (or its parent) is being destroyed";
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,9 +173,13 @@ TEST_F(SO_GridPropertiesTest, BundledSceneAssetsLoadAndRoundTrip) {
         ASSERT_TRUE(read);
         EXPECT_EQ(read->Keys(), authored->Keys());
     }
-    EXPECT_EQ(scenes, (std::vector<SceneName>{SceneName::PrologueFlat, SceneName::Scene1_Farm, SceneName::Scene2_Town}));
+    // More scenes and interiors get assets as content grows; these must stay.
+    for (const SceneName scene : {SceneName::PrologueFlat, SceneName::Scene1_Farm, SceneName::Scene2_Town})
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << SceneNameToString(scene);
 
-    const auto farm = SO_GridProperties::FillPropertiesDictionary(*assets[1]);
+    const auto farmAsset = std::find_if(assets.begin(), assets.end(), [](const auto& a) { return a->sceneName == SceneName::Scene1_Farm; });
+    ASSERT_NE(farmAsset, assets.end());
+    const auto farm = SO_GridProperties::FillPropertiesDictionary(**farmAsset);
     EXPECT_TRUE(farm->Get(20, 6)->isDiggable);
     EXPECT_FALSE(farm->Get(12, 13)->canDropItem);
     EXPECT_TRUE(farm->Get(30, 10)->isPath);

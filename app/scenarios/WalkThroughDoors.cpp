@@ -1,0 +1,199 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenarios/Scenarios.h"
+#include "core/save/SaveLoadManager.h"
+#include "core/scenes/SceneControllerManager.h"
+#include "core/scenes/SceneTeleport.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvItemDefinition.h"
+#include "platform/inventory/InvRegistry.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "player/Player.h"
+#include "world/buildables/BuildableItemManager.h"
+#include "world/buildings/Building.h"
+
+namespace app::scenarios {
+
+namespace {
+
+constexpr const char* kHouseTemplate = "PlayerHouse";
+constexpr const char* kChestItem = "Chest";
+const engine::Vector3Int kHouseCell{26, 16, 0};
+const engine::Vector2Int kHouseSize{3, 2};
+const engine::Vector3Int kChestCell{3, 4, 0};
+
+std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+template <class T>
+std::vector<T*> InActiveScene() {
+    std::vector<T*> found;
+    const engine::Scene active = engine::SceneManager::GetActiveScene();
+    for (T* component : engine::FindObjectsOfType<T>())
+        if (component->gameObject().scene() == active) found.push_back(component);
+    return found;
+}
+
+SceneTeleport* DoorTo(SceneName target) {
+    for (SceneTeleport* door : InActiveScene<SceneTeleport>())
+        if (door->SceneNameGoto() == target) return door;
+    return nullptr;
+}
+
+Building* StandingHouse() {
+    for (Building* building : InActiveScene<Building>())
+        if (building->type == BuildableItemType::PlayerHouseTier1) return building;
+    return nullptr;
+}
+
+// The stand-in player has no body of its own; doors notice only a collider.
+bool GiveThePlayerABody() {
+    Player* player = Player::Instance();
+    if (!player) return false;
+    if (!player->GetComponent<engine::BoxCollider2D>())
+        player->gameObject().AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    return true;
+}
+
+bool WalkInto(const SceneTeleport* door) {
+    Player* player = Player::Instance();
+    if (!door || !player) return false;
+    engine::Log::Info("The player walks into " + door->gameObject().name() + " (to " +
+                      std::string(SceneNameToString(door->SceneNameGoto())) + ")");
+    player->transform().SetPosition(door->transform().position());
+    return true;
+}
+
+bool Arrived(const std::string& scene) {
+    const engine::Vector3 at = Player::Instance()->transform().position();
+    engine::Log::Info("In " + ActiveScene() + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+    return ActiveScene() == scene;
+}
+
+BuildableItemBase::Cells CellsFor(const engine::Vector3Int& anchor, const engine::Vector2Int& footprint) {
+    BuildableItemBase::Cells cells;
+    engine::Vector2Int size;
+    BuildableItemManager::AddAllOccupiedTiles(size, anchor, footprint, cells);
+    return cells;
+}
+
+bool PlaceHouse() {
+    if (StandingHouse()) {
+        engine::Log::Info("A house already stands on the farm");
+        return true;
+    }
+    auto* buildables = BuildableItemManager::Instance();
+    if (!buildables) return false;
+    BuildableItemBase* house = buildables->InstantiateBuildingInternal(
+        CellsFor(kHouseCell, kHouseSize), kHouseCell, BuildableItemManager::GetOffsetForBuildableWithAttribut(kHouseSize),
+        kHouseTemplate, nullptr, {}, false, Direction::None);
+    if (!house) return false;
+    engine::Log::Info("Placed " + house->GetName());
+    return true;
+}
+
+bool PlaceChestInside() {
+    auto* buildables = BuildableItemManager::Instance();
+    const engine::InvItemDefinition* chest = engine::InvRegistry::GetItemDefinition(std::string_view(kChestItem));
+    if (!buildables || !chest || !chest->DefaultItem()) return false;
+    const engine::InvItem& item = *chest->DefaultItem();
+    engine::Vector2Int size;
+    const auto cells = BuildableItemManager::GetAllOccupiedTiles(size, kChestCell, item);
+    BuildableItemBase* placed = buildables->InstantiateBuildingFromInPosition(item, cells, kChestCell, item);
+    if (!placed) return false;
+    engine::Log::Info("Placed " + placed->GetName());
+    return true;
+}
+
+BuildableItemBase* ChestInside() {
+    for (BuildableItemBase* buildable : InActiveScene<BuildableItemBase>())
+        if (buildable->type == BuildableItemType::WoodenChest && buildable->position.x == kChestCell.x &&
+            buildable->position.y == kChestCell.y)
+            return buildable;
+    return nullptr;
+}
+
+Scenario& WalkIntoTheHouse(Scenario& scenario, const std::shared_ptr<std::string>& houseKey) {
+    scenario.Do("walk into the house's door", [houseKey] {
+        Building* house = StandingHouse();
+        if (!house) return false;
+        *houseKey = house->GetName();
+        return WalkInto(house->GetComponentInChildren<SceneTeleport>());
+    });
+    scenario.WaitForSceneSwitch();
+    scenario.Do("find the house's interior", [houseKey] {
+        const auto* scenes = SceneControllerManager::Instance();
+        return Arrived(*houseKey) && scenes->CurrentScene() == SceneName::BuildingRuntimeScene &&
+               scenes->CurrentlyPlayerInBuilding() == static_cast<int>(BuildableItemType::PlayerHouseTier1);
+    });
+    return scenario;
+}
+
+Scenario& WalkOutOfTheHouse(Scenario& scenario) {
+    scenario.Do("walk out through the interior's door", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
+    scenario.WaitForSceneSwitch();
+    scenario.Do("stand on the farm again", [] {
+        return Arrived("Scene1_Farm") &&
+               SceneControllerManager::Instance()->CurrentlyPlayerInBuilding() == SceneControllerManager::kNotInBuilding;
+    });
+    return scenario;
+}
+
+}  // namespace
+
+std::unique_ptr<Scenario> WalkThroughDoors() {
+    auto scenario = std::make_unique<Scenario>("walk-through-doors");
+    auto houseKey = std::make_shared<std::string>();
+    scenario->Do("go to the farm", [] {
+        if (ActiveScene() == "Scene1_Farm") return true;
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {12.5f, 9.5f, 0});
+        return true;
+    });
+    scenario->WaitForSceneSwitch();
+    scenario->Do("give the player a body", [] { return Arrived("Scene1_Farm") && GiveThePlayerABody(); });
+    scenario->Do("walk into the door to town", [] { return WalkInto(DoorTo(SceneName::Scene2_Town)); });
+    scenario->WaitForSceneSwitch();
+    scenario->Do("arrive in town", [] { return Arrived("Scene2_Town"); });
+    scenario->Do("walk into the door to the farm", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
+    scenario->WaitForSceneSwitch();
+    scenario->Do("arrive on the farm", [] { return Arrived("Scene1_Farm"); });
+    scenario->Do("place a house if none stands", &PlaceHouse);
+    WalkIntoTheHouse(*scenario, houseKey);
+    scenario->Do("place a chest inside", &PlaceChestInside);
+    WalkOutOfTheHouse(*scenario);
+    scenario->Do("save the game", [houseKey] {
+        auto* saves = SaveLoadManager::Instance();
+        if (!saves) return false;
+        saves->SaveDataToFile(false, false);
+        std::vector<BuildableItemInfo> inside;
+        const bool stored = BuildableItemManager::Instance()->GetBuildingsForScene(*houseKey, inside);
+        engine::Log::Info("Saved; " + *houseKey + " holds " + std::to_string(inside.size()) + " placed object(s)");
+        return SaveLoadManager::SaveFileExists() && stored && !inside.empty();
+    });
+    return scenario;
+}
+
+std::unique_ptr<Scenario> ChestStaysInTheHouse() {
+    auto scenario = std::make_unique<Scenario>("chest-stays-in-the-house");
+    auto houseKey = std::make_shared<std::string>();
+    scenario->Do("find the house on the farm", [] {
+        const Building* house = StandingHouse();
+        if (house) engine::Log::Info("The house stands: " + house->GetName());
+        return Arrived("Scene1_Farm") && house && GiveThePlayerABody();
+    });
+    WalkIntoTheHouse(*scenario, houseKey);
+    scenario->Do("find the chest where it was placed", [] {
+        const BuildableItemBase* chest = ChestInside();
+        if (chest) engine::Log::Info("The chest stands inside: " + chest->GetName());
+        return chest != nullptr;
+    });
+    WalkOutOfTheHouse(*scenario);
+    return scenario;
+}
+
+}  // namespace app::scenarios

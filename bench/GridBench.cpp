@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/scenes/SceneName.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "world/grid/GridPropertiesManager.h"
+#include "world/grid/GridSaveStrings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 100;
+
+// Scenes of one grid asset each, and five interiors served by one procedural asset.
+const std::vector<SceneName> kScenes = {
+    SceneName::Scene1_Farm,        SceneName::Scene2_Town,          SceneName::Scene4_Dungeon,
+    SceneName::Building_Tent,      SceneName::Building_Coop,        SceneName::Building_Cattleshed,
+    SceneName::FishermansHut,      SceneName::BlacksmithHouse,      SceneName::VladHouse,
+    SceneName::Scene5_NorthForest, SceneName::Building_House_PlayerTier1, SceneName::Building_House_PlayerTier2,
+    SceneName::WitchHouse,         SceneName::ForesterHouse,        SceneName::SophiaHouse,
+    SceneName::LadaHouse,          SceneName::MayorHouse,           SceneName::OyaHouse,
+    SceneName::PrologueFlat,       SceneName::PrologueOffice};
+constexpr int kInteriors = 5;
+
+std::string Asset(SceneName scene, bool procedural) {
+    const std::string last = std::to_string(kSide - 1);
+    return std::string(R"({"sceneName": ")") + std::string(SceneNameToString(scene)) +
+           R"(", "theSceneIsProceduralAndCanHaveMultipleInstances": )" + (procedural ? "true" : "false") +
+           R"(, "gridPropertyList": [{"from": [0, 0], "to": [)" + last + ", " + last +
+           R"(], "gridBoolProperty": "Diggable", "gridBoolValue": true},
+             {"from": [0, 0], "to": [)" + last + ", " + last +
+           R"(], "gridBoolProperty": "CanDropItem", "gridBoolValue": true}]})";
+}
+
+// Half the cells dug, a quarter watered, a third of the dug ones planted.
+void Cultivate(GridPropertyDetailsMap& cells) {
+    cells.ForEach([](const Vector2IntSerializable& c, std::shared_ptr<GridPropertyDetails>& cell) {
+        const int i = c.x * kSide + c.y;
+        if (i % 2 == 0) cell->daysSinceDug = 0;
+        if (i % 4 == 0) cell->daysSinceWatered = 0;
+        if (i % 6 == 0) cell->plant = {2001, i % 9, false};
+    });
+}
+
+GridPropertiesManager* MakeWorld() {
+    Engine::Reset();
+    Content::ClearRegistered();
+    for (const SceneName scene : kScenes)
+        Content::RegisterResource("Data/Maps/" + std::string(SceneNameToString(scene)) + ".json", Asset(scene, false));
+    Content::RegisterResource("Data/Maps/Building_Hothouse.json", Asset(SceneName::Building_Hothouse, true));
+    auto* manager = GameObject::Create("GridPropertiesManager")->AddComponent<GridPropertiesManager>();
+    manager->InitialiseGridProperties();
+    for (const SceneName scene : kScenes) Cultivate(*manager->GetSceneSave(std::string(SceneNameToString(scene)))->gridPropertyDetailsDictionary);
+
+    // Interiors are stored from a live grid, as on a visit.
+    const auto hothouse = SO_GridProperties::FromJson(Asset(SceneName::Building_Hothouse, true), "bench");
+    for (int i = 0; i < kInteriors; ++i) {
+        const std::string key = "Scene1_Farm | Building_Hothouse | " + std::to_string(i) + " 0 0";
+        manager->ISaveableRestoreScene(key);
+        auto cells = SO_GridProperties::FillPropertiesDictionary(*hothouse);
+        Cultivate(*cells);
+        cells->ForEach([&](const Vector2IntSerializable& c, const std::shared_ptr<GridPropertyDetails>& cell) {
+            manager->SetGridPropertyDetails(c.x, c.y, cell);
+        });
+        manager->ISaveableStoreScene(key);
+    }
+    manager->ISaveableRestoreScene("Scene1_Farm");
+    return manager;
+}
+
+// One night over every scene: growth, watering or drying, and all strings rewritten.
+void BM_DailyUpdate25Scenes100x100(benchmark::State& state) {
+    GridPropertiesManager* manager = MakeWorld();
+    Random::InitState(1);
+    for (auto _ : state) {
+        manager->UpdateGridProperties(true);
+        benchmark::DoNotOptimize(manager->GetSceneSave("Scene1_Farm"));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kScenes.size() + kInteriors) * kSide * kSide);
+    Engine::Reset();
+}
+BENCHMARK(BM_DailyUpdate25Scenes100x100)->Unit(benchmark::kMillisecond);
+
+// The same walk while a save file loads: no cell changes, only the strings are rewritten.
+void BM_RewriteStrings25Scenes100x100(benchmark::State& state) {
+    GridPropertiesManager* manager = MakeWorld();
+    for (auto _ : state) {
+        manager->UpdateGridProperties(false);
+        benchmark::DoNotOptimize(manager->GetSceneSave("Scene1_Farm"));
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_RewriteStrings25Scenes100x100)->Unit(benchmark::kMillisecond);
+
+// The strings of one 100 x 100 scene read back into cells, as a restore does.
+void BM_RestoreOneScene100x100(benchmark::State& state) {
+    GridPropertiesManager* manager = MakeWorld();
+    manager->ISaveableStoreScene("Scene1_Farm");
+    for (auto _ : state) {
+        manager->ISaveableRestoreScene("Scene1_Farm");
+        benchmark::DoNotOptimize(manager->GridPropertyDictionary());
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_RestoreOneScene100x100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

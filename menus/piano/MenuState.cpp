@@ -1,0 +1,72 @@
+#include "menus/piano/MenuState.h"
+
+#include <string>
+
+#include "menus/piano/MenuStateMachine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace BrindleMark::Menus {
+
+void MenuState::Init(MenuStateMachine* menuStateMachine, Menu menu) {
+    menuStateMachine_ = menuStateMachine;
+    menu_ = menu;
+    opened_ = false;
+}
+
+void MenuState::Open() {
+    RememberModeAndChangeTo(kGameModeMainMenu);
+}
+
+void MenuState::Close() {
+    RestoreMode();
+}
+
+void MenuState::RememberModeAndChangeTo(GameMode mode) {
+    gameModeBeforeOpeningMenu_ = MenuGameMode::Current();
+    MenuGameMode::Change(mode);
+}
+
+void MenuState::RestoreMode() {
+    MenuGameMode::Change(gameModeBeforeOpeningMenu_);
+}
+
+void MenuState::HandleInput(Menu newMenu) {
+    if (newMenu != menu_) {
+        OnClose.Raise();
+        if (opened_) Close();
+        opened_ = false;
+        ChangeMenuTo(newMenu);
+        return;
+    }
+    if (opened_) {
+        OnClose.Raise();
+        Close();
+        opened_ = false;
+        return;
+    }
+    Open();
+    opened_ = true;
+}
+
+void MenuState::ChangeMenuTo(Menu newMenu) {
+    MenuStateMachine* machine = menuStateMachine_.get();
+    MenuState* target = machine ? machine->StateFor(newMenu) : nullptr;
+    if (!target) {
+        engine::Log::Error("Menu state for " + std::string(MenuName(newMenu)) + " is missing; staying in " +
+                           std::string(MenuName(menu_)));
+        return;
+    }
+    machine->BeginSwitch();
+    engine::Time::SetTimeScale(0);
+    target->HandleInput(newMenu);
+    machine->EndSwitch(target);
+    if (newMenu == Menu::Fishing || newMenu == Menu::None) engine::Time::SetTimeScale(1);
+    machine->MenuStateChanged.Raise(machine->menu());
+}
+
+void MenuState::RequestClose() {
+    if (MenuStateMachine* machine = menuStateMachine_.get()) machine->HandleInput(Menu::None);
+}
+
+}  // namespace BrindleMark::Menus

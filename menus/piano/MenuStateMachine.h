@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "core/events/Event.h"
+#include "menus/piano/Menu.h"
+#include "menus/piano/MenuState.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace BrindleMark::Menus {
+
+class PianoMenuState;
+
+// Owns the answer to which full-screen menu is open. The states are components on the
+// machine's own object; the None state is current at start.
+class MenuStateMachine : public engine::Component {
+public:
+    // Finds the states on this object and initialises them in their fixed order.
+    void Awake() override;
+
+    // Opens, switches or closes (None) a menu; a request for the open menu toggles it.
+    void HandleInput(Menu menuEnum);
+    void CallMenuStateChanged();
+
+    // Raised after every switch with the requested value, never after a toggle.
+    Event<Menu> MenuStateChanged;
+
+    Menu menu() const { return menu_; }
+    MenuState* menuState() const { return menuState_.get(); }
+    // The state answering to a value, or none when this machine has no such state.
+    MenuState* StateFor(Menu value) const;
+    PianoMenuState* pianoMenu() const;
+
+private:
+    friend class MenuState;
+    void BeginSwitch() { menuState_.reset(); }
+    void EndSwitch(MenuState* state) { menuState_ = state; }
+
+    std::array<engine::Ref<MenuState>, kMenuCount> states_;
+    engine::Ref<MenuState> menuState_;
+    Menu menu_ = Menu::None;
+};
+
+}  // namespace BrindleMark::Menus

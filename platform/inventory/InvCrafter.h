@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/inventory/InvCraftingRecipe.h"
+#include "platform/inventory/InvItemInfo.h"
+
+namespace engine {
+
+class InvInventory;
+
+struct InvCraftingResult {
+    bool success = false;
+    std::string message;
+    // What was added to the inventory.
+    std::vector<InvItemInfo> output;
+};
+
+// Crafts its recipes (in authored order) from an inventory's items into its main collection.
+// A craft is all or nothing: ingredients are only taken when the whole output fits, and a
+// failure changes nothing. A successful craft raises
+// "InventoryGameObject_OnCraft_CraftingRecipe_CraftingResult" on the inventory's game object
+// with (const InvCraftingRecipe*, InvCraftingResult).
+// Configured field: "recipes": [recipe names].
+class InvCrafter : public Component {
+public:
+    static constexpr const char* kMissingIngredients = "Missing ingredients";
+    static constexpr const char* kInventoryFull = "Not enough space in the inventory";
+    static constexpr const char* kInvalidQuantity = "Invalid quantity";
+    static constexpr const char* kUnknownRecipe = "Unknown recipe";
+
+    const std::vector<const InvCraftingRecipe*>& Recipes() const { return recipes_; }
+    void AddRecipe(const InvCraftingRecipe& recipe);
+    void RemoveRecipe(const InvCraftingRecipe& recipe);
+    void ClearRecipes() { recipes_.clear(); }
+    const InvCraftingRecipe* GetRecipe(std::string_view name) const;
+
+    bool CanCraft(const InvCraftingRecipe& recipe, const InvInventory& inventory, int32_t quantity = 1) const;
+    InvCraftingResult Craft(const InvCraftingRecipe& recipe, InvInventory& inventory, int32_t quantity = 1);
+
+    void Configure(const ConfigNode& fields) override;
+
+private:
+    std::vector<const InvCraftingRecipe*> recipes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "platform/inventory/InvMenuOpener.h"
+
+#include <algorithm>
+
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvInventoryGrid.h"
+
+namespace engine {
+
+InvDisplayPanel* InvMenuOpener::Menu() const { return menu_.get(); }
+
+void InvMenuOpener::SetMenu(InvDisplayPanel* menu) { menu_ = menu; }
+
+InvInventory* InvMenuOpener::ClientInventory() const { return client_.get(); }
+
+void InvMenuOpener::SetClientInventory(InvInventory* client) { client_ = client; }
+
+InvInventory* InvMenuOpener::Inventory() const { return gameObject().GetComponent<InvInventory>(); }
+
+InvInventoryGrid* InvMenuOpener::MenuGrid() const {
+    InvDisplayPanel* menu = menu_.get();
+    return menu ? menu->gameObject().GetComponentInChildren<InvInventoryGrid>(true) : nullptr;
+}
+
+bool InvMenuOpener::Open() {
+    InvDisplayPanel* menu = menu_.get();
+    if (!menu) {
+        Log::Error("InvMenuOpener on '" + gameObject().name() + "' has no menu to open");
+        return false;
+    }
+    if (InvInventoryGrid* grid = MenuGrid()) grid->SetInventory(Inventory());
+    menu->SmartOpen();
+    OnOpen.Invoke(client_.get());
+    return true;
+}
+
+bool InvMenuOpener::Open(InvInventory& client) {
+    client_ = &client;
+    return Open();
+}
+
+void InvMenuOpener::Configure(const ConfigNode& fields) {
+    fields.Reference("menu", menu_);
+    fields.Reference("clientInventory", client_);
+    header_ = fields.String("header");
+}
+
+bool InvStorageMenuOpener::OpenWithSlotsCount(int32_t count) {
+    const int32_t n = std::max(0, count);
+    if (InvInventoryGrid* grid = MenuGrid()) grid->SetGridSize(std::min(n, kMaxColumns), (n + kMaxColumns - 1) / kMaxColumns);
+    return Open();
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(InvMenuOpener)
+HOLLOWMERE_REGISTER_COMPONENT(InvStorageMenuOpener)
+
+}  // namespace engine

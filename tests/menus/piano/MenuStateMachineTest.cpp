@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menus/piano/MenuGameMode.h"
+#include "menus/piano/MenuStateMachine.h"
+#include "menus/piano/NoneMenuState.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace BrindleMark::Menus;
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// A menu that writes what happens to it into the journal and switches to its own mode.
+template <Menu M, int Mode>
+class JournalState : public MenuState {
+public:
+    JournalState() { OnClose.Subscribe(this, &JournalState::Closing); }
+    void Open() override {
+        RememberModeAndChangeTo(static_cast<GameMode>(Mode));
+        journal.push_back("open " + std::string(MenuName(M)));
+    }
+    void Close() override {
+        RestoreMode();
+        journal.push_back("close " + std::string(MenuName(M)));
+    }
+    Menu OwnMenu() const override { return M; }
+
+private:
+    void Closing() { journal.push_back("onclose " + std::string(MenuName(M))); }
+};
+
+using InventoryState = JournalState<Menu::Inventory, 2>;
+using DialogueState = JournalState<Menu::Dialogue, 10>;
+using ShopState = JournalState<Menu::Shop, 4>;
+using FishingState = JournalState<Menu::Fishing, 1>;
+
+int ModeNumber() {
+    return static_cast<int>(MenuGameMode::Current());
+}
+
+class MenuStateMachineTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+        MenuGameMode::SetHandlers({}, {});
+        MenuGameMode::Change(kGameModeDefault);
+        GameObject* object = GameObject::Create("Menus");
+        object->AddComponent<NoneMenuState>();
+        object->AddComponent<InventoryState>();
+        object->AddComponent<DialogueState>();
+        object->AddComponent<ShopState>();
+        object->AddComponent<FishingState>();
+        machine = object->AddComponent<MenuStateMachine>();
+        changed = 0;
+        machine->MenuStateChanged.Subscribe(&MenuStateMachineTest::Changed);
+    }
+    static void Changed(Menu) { ++changed; }
+
+    MenuStateMachine* machine = nullptr;
+    static inline int changed = 0;
+};
+
+}  // namespace
+
+TEST_F(MenuStateMachineTest, RequestsSwitchToggleAndSetTheTimeScale) {
+    struct Step {
+        Menu request;
+        Menu current;
+        bool opened;
+        float timeScale;
+        int mode;
+        int changes;
+    };
+    const Step steps[] = {
+        {Menu::None, Menu::None, true, 1, 0, 0},  // None on None only flips the flag
+        {Menu::None, Menu::None, false, 1, 0, 0},
+        {Menu::Inventory, Menu::Inventory, true, 0, 2, 1},
+        {Menu::Inventory, Menu::Inventory, false, 0, 0, 1},  // toggle off: scale stays 0
+        {Menu::Inventory, Menu::Inventory, true, 0, 2, 1},   // toggle on
+        {Menu::None, Menu::None, true, 1, 0, 2},  // a switch opens the None state as any other
+        {Menu::Fishing, Menu::Fishing, true, 1, 1, 3},  // fishing keeps game time running
+        {Menu::None, Menu::None, true, 1, 0, 4},
+    };
+    for (const Step& s : steps) {
+        machine->HandleInput(s.request);
+        const std::string what = "after " + std::string(MenuName(s.request));
+        ASSERT_NE(machine->menuState(), nullptr) << what;
+        EXPECT_EQ(machine->menuState()->OwnMenu(), s.current) << what;
+        EXPECT_EQ(machine->menuState()->opened(), s.opened) << what;
+        EXPECT_EQ(Time::timeScale(), s.timeScale) << what;
+        EXPECT_EQ(ModeNumber(), s.mode) << what;
+        EXPECT_EQ(changed, s.changes) << what;
+    }
+}
+
+TEST_F(MenuStateMachineTest, ADirectSwitchClosesFirstAndReturnsToTheModeBeforeTheFirstMenu) {
+    MenuGameMode::Change(static_cast<GameMode>(12));
+    machine->HandleInput(Menu::Dialogue);
+    journal.clear();
+    machine->HandleInput(Menu::Shop);
+    EXPECT_EQ(journal, (std::vector<std::string>{"onclose Dialogue", "close Dialogue", "open Shop"}));
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(ModeNumber(), 4);
+    machine->HandleInput(Menu::None);
+    EXPECT_EQ(ModeNumber(), 12);
+}
+
+TEST_F(MenuStateMachineTest, OnCloseFiresOnEveryWayOutEvenForANeverOpenedState) {
+    machine->HandleInput(Menu::Inventory);
+    machine->HandleInput(Menu::Inventory);
+    journal.clear();
+    machine->HandleInput(Menu::Shop);
+    EXPECT_EQ(journal, (std::vector<std::string>{"onclose Inventory", "open Shop"})) << "closed already: no Close";
+}
+
+TEST_F(MenuStateMachineTest, ARequestForAMenuWithoutAStateIsLoggedAndChangesNothing) {
+    machine->HandleInput(Menu::Inventory);
+    LogCapture log;
+    machine->HandleInput(Menu::Cooking);
+    machine->HandleInput(static_cast<Menu>(99));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(machine->menu(), Menu::Inventory);
+    EXPECT_TRUE(machine->menuState()->opened());
+    EXPECT_EQ(changed, 1);
+}

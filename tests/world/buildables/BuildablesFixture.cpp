@@ -1,0 +1,6 @@
+#include "BuildablesFixture.h"
+
+namespace buildablestest {
+HOLLOWMERE_REGISTER_COMPONENT(StatefulBuildable)
+HOLLOWMERE_REGISTER_COMPONENT(FacingBuildable)
+}  // namespace buildablestest

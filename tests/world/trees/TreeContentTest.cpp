@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/inventory/InvRegistry.h"
+#include "support/EngineFixture.h"
+#include "world/trees/TreeBuildableItem.h"
+#include "world/trees/TreeFruitBuildableItem.h"
+#include "world/trees/TreeFruitInfo.h"
+#include "world/trees/TreeObject.h"
+
+using namespace engine;
+
+namespace {
+
+// The game's own tree kinds and templates, read from the bundled content.
+class TreeContentTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        TreeInfo::ClearCache();
+        InvRegistry::Reset();
+    }
+    void TearDown() override {
+        TreeInfo::ClearCache();
+        EngineTest::TearDown();
+        InvRegistry::Reset();
+    }
+};
+
+TEST_F(TreeContentTest, EveryTreeGrowsThroughItsStagesWithoutContentErrors) {
+    struct Case {
+        const char* templateName;
+        const char* kind;
+        bool fruit;
+    };
+    for (const Case c : {Case{"Tree_Beech", "Beech", false}, Case{"Tree_Apple", "Apple", true}}) {
+        SCOPED_TRACE(c.templateName);
+        LogCapture cap;
+        const auto kind = TreeInfo::Load(c.kind);
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(dynamic_cast<const TreeFruitInfo*>(kind.get()) != nullptr, c.fruit);
+        GameObject* object = Instantiate(c.templateName, {5.5f, 5.5f, 0});
+        ASSERT_TRUE(object);
+        auto* tree = object->GetComponent<TreeBuildableItem>();
+        ASSERT_TRUE(tree);
+        for (int stage = 0; stage < kind->StagesCount(); ++stage) {
+            int age = 0;
+            while (kind->GetTreeStageIndex(age) < stage) ++age;
+            tree->SetDaysOld(age);
+            tree->SetTree();
+            EXPECT_EQ(tree->StageIndex(), stage);
+            ASSERT_TRUE(tree->treeObjetcsReference);
+            EXPECT_TRUE(tree->treeObjetcsReference->crown);
+            for (const Crop& crop : kind->GetTreeStage(stage)->treeCrops) EXPECT_TRUE(crop.ItemDefenition());
+        }
+        if (c.fruit) {
+            auto* fruit = dynamic_cast<TreeFruitBuildableItem*>(tree);
+            ASSERT_TRUE(fruit);
+            fruit->currentFruits = 3;
+            fruit->SetFruits(3);
+            EXPECT_EQ(tree->treeObjetcsReference->instantiatedFruits.size(), 3u);
+            EXPECT_TRUE(fruit->treeFruitInfo->FruitDefinition());
+        }
+        EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
+        for (const auto& line : cap.Lines())
+            if (line.level == LogLevel::Error) ADD_FAILURE() << line.text;
+        Destroy(object);
+        Tick();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "villagers/animals/AnimalEntry.h"
+
+#include "platform/engine/Content.h"
+
+HOLLOWMERE_REGISTER_COMPONENT(AnimalEntry)

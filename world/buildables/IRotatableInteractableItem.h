@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/buildables/Direction.h"
+
+// The facing of a rotatable placed item, kept by the item's own state.
+class IRotatableInteractableItem {
+public:
+    virtual ~IRotatableInteractableItem() = default;
+    virtual Direction RotationDirection() const = 0;
+    virtual void SetRotationDirection(Direction direction) = 0;
+};

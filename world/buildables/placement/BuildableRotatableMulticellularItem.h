@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/events/Event.h"
+#include "platform/engine/Object.h"
+#include "world/buildables/BuildableItemBase.h"
+#include "world/buildables/Direction.h"
+#include "world/buildables/IMulticellularFacing.h"
+
+namespace engine {
+class Collider2D;
+class GameObject;
+}  // namespace engine
+
+// A multi-cell object with one authored variant per facing; the manager applies the facing
+// once, when it places or rebuilds the object, and saves it in the object's record.
+// Content fields: those of BuildableItemBase, and the paths "left", "right", "up", "down" (the
+// variants) and "chopColliderLeft", "chopColliderRight", "chopColliderUp", "chopColliderDown".
+class BuildableRotatableMulticellularItem : public BuildableItemBase, public IMulticellularFacing {
+public:
+    engine::Ref<engine::GameObject> left, right, up, down;
+    engine::Ref<engine::Collider2D> chopColliderLeft, chopColliderRight, chopColliderUp, chopColliderDown;
+    // Raised after every ApplyDirection.
+    Event<> DirectionChanged;
+
+    Direction GetDirection() const override { return direction; }
+    // Only the facing's variant is active and only its removal collider enabled; None shows none.
+    void ApplyDirection(Direction facing) override;
+
+    void Configure(const engine::ConfigNode& fields) override;
+
+protected:
+    Direction direction = Direction::None;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "world/grid/GridPropertyDetails.h"
+
+namespace engine {
+class Tilemap;
+class Transform;
+class GameObject;
+}  // namespace engine
+class Plant;
+
+// Shows the crops of the live grid as objects drawn from the pool of the crop template.
+// Content: {"type": "GridPropertiesPlants", "plantPrefab": "<template name>"}.
+class GridPropertiesPlants : public engine::Component {
+public:
+    std::string plantPrefab;
+    engine::Ref<engine::GameObject> cropParentTransform;
+
+    void Configure(const engine::ConfigNode& fields) override;
+
+    // The crops' parent becomes the scene's object tagged "CropsParentTransform", if any.
+    void AfterSceneLoad();
+    // The crop of the cell at its centre; nothing for an empty cell or an unknown item. Returns
+    // the crop shown, or none.
+    Plant* DisplayPlantedCrop(const std::shared_ptr<GridPropertyDetails>& details, engine::Tilemap& tilemap);
+    // Every shown crop goes back to the pool.
+    void ClearPlants();
+    // A crop object leaves the world: back to its pool, or destroyed when it came from none.
+    static void ReleasePlant(Plant& plant);
+
+    // A day passes: a growing crop grows one day, and one more with the given chance when its
+    // cell was watered.
+    static void AdvanceDay(GridPropertyDetails& details, float chanceToGrowOneMoreDay);
+
+private:
+    engine::GameObject* AcquireCropObject(const engine::Vector3& position, bool& fromPool) const;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/GameSave.h"
+#include "core/save/SaveableBase.h"
+#include "core/utils/Singleton.h"
+
+namespace BrindleMark::ItemSpawner {
+
+// Records which forest spawners each scene has; restoring a scene's record makes them catch up.
+class SpawnerManager : public Utils::Singleton<SpawnerManager>, public SaveableBase {
+public:
+    static constexpr std::string_view SAVE_DATA_KEY = "sp";
+
+    struct SpawnerInfo {
+        static constexpr std::string_view TypeName = "BrindleMark.ItemSpawner.SpawnerManager+SpawnerInfo";
+        std::string guid;
+        std::string info;
+        template <class V>
+        void Visit(V& v) {
+            v("guid", guid);
+            v("info", info);
+        }
+    };
+
+    struct SaveDataContainer {
+        static constexpr std::string_view TypeName = "BrindleMark.ItemSpawner.SpawnerManager+SaveDataContainer";
+        std::vector<SpawnerInfo> spawners;
+        template <class V>
+        void Visit(V& v) {
+            v("spawners", spawners);
+        }
+    };
+
+    // False when the scene has no readable record; a damaged one is logged.
+    bool GetSpawnerSaveData(const std::string& sceneName, std::vector<SpawnerInfo>& spawners, const SceneSave** sceneSave) const;
+
+    // ISaveable
+    int SavePriority() const override { return 0; }
+    int LoadPriority() const override { return 300; }
+    std::string ISaveableName() const override;
+    std::shared_ptr<GameObjectSave> ISaveableSave() override;
+    void ISaveableLoad(const GameSave& gameSave) override;
+    void ISaveableStoreScene(const std::string& sceneName) override;
+    void ISaveableRestoreScene(const std::string& sceneName) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool registered_ = false;
+};
+
+}  // namespace BrindleMark::ItemSpawner
