@@ -413,16 +413,4 @@ void AnimalsManager::ISaveableRestoreScene(const std::string& sceneName) {
     for (const AnimalRecordData& record : ParseAll(*animals)) InstantiateAnimalFromRecord(record, nullptr);
 }
 
-std::shared_ptr<GameObjectSave> AnimalsManager::ISaveableSave() {
-    ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave;
-}
-
-void AnimalsManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
-    if (!found || !*found) return;
-    gameObjectSave = *found;
-    ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
-}
-
 HOLLOWMERE_REGISTER_COMPONENT(AnimalsManager)

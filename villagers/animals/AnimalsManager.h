@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/save/SaveableBase.h"
+#include "core/save/PerSceneSaveableBase.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -21,7 +21,7 @@ class BuildingCoop;
 // outside and the feeding while the player is away through the operations below.
 // Content fields (optional): "houseInfo": {"exitFromInsideOfBuildingTile": [x, y],
 // "exitFromOutsideOfBuildingTile": [x, y]} used for every species.
-class AnimalsManager : public BrindleMark::Utils::Singleton<AnimalsManager>, public SaveableBase {
+class AnimalsManager : public BrindleMark::Utils::Singleton<AnimalsManager>, public PerSceneSaveableBase {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "AnimalM";
     static constexpr int MINUTES_WITHOUT_PLAYER_THRESHOLD_AFTER_WHICH_CHANGES_BEGIN = 10;
@@ -83,8 +83,6 @@ public:
     int SavePriority() const override { return 10110; }
     int LoadPriority() const override { return 200; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> ISaveableSave() override;
-    void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 

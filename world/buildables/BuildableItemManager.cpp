@@ -668,18 +668,6 @@ void BuildableItemManager::ISaveableRestoreScene(const std::string& sceneName) {
     }
 }
 
-std::shared_ptr<GameObjectSave> BuildableItemManager::ISaveableSave() {
-    ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave;
-}
-
-void BuildableItemManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
-    if (!found || !*found) return;
-    gameObjectSave = *found;
-    ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
-}
-
 void BuildableItemManager::InstantiateSceneBuildings(const std::vector<BuildableItemInfo>& records) {
     for (const BuildableItemInfo& record : records) {
         const std::string kind = TypeText(record.type);

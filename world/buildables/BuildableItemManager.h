@@ -10,7 +10,7 @@
 
 #include "core/events/Event.h"
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/PerSceneSaveableBase.h"
 #include "core/save/SerializableVectors.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
@@ -58,7 +58,7 @@ struct BuildableItemInfo {
 // the placed objects of the current scene indexed by kind, and stores one record per scene.
 // Content fields: "cursorManager" (path of an object whose component implements IGridCursor),
 // "parentForBuildings" (path of the parent for placed objects until a scene provides one).
-class BuildableItemManager : public BrindleMark::Utils::Singleton<BuildableItemManager>, public SaveableBase {
+class BuildableItemManager : public BrindleMark::Utils::Singleton<BuildableItemManager>, public PerSceneSaveableBase {
 public:
     using Cells = BuildableItemBase::Cells;
 
@@ -199,8 +199,6 @@ public:
     int SavePriority() const override { return 10110; }
     int LoadPriority() const override { return -10010; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> ISaveableSave() override;
-    void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 

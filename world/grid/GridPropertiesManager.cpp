@@ -419,19 +419,6 @@ void GridPropertiesManager::ISaveableRestoreScene(const std::string& sceneName) 
 
 std::string GridPropertiesManager::ISaveableName() const { return gameObject().name(); }
 
-std::shared_ptr<GameObjectSave> GridPropertiesManager::ISaveableSave() {
-    ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave;
-}
-
-void GridPropertiesManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
-    if (!found || !*found) return;
-    gameObjectSave = *found;
-    RebuildMissingMaps();
-    ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Scene events
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/PerSceneSaveableBase.h"
 #include "core/scenes/SceneName.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
@@ -36,7 +36,7 @@ class Plant;
 // {"type": "GridPropertiesManager", "so_runtimeDungeonGridProperties": "Data/Maps/<Asset>",
 //  "gridPropertiesGround": "<path>", "gridPropertiesWateringGround": "<path>",
 //  "gridPropertiesPlants": "<path>"}. The drawing components default to those on this object.
-class GridPropertiesManager : public BrindleMark::Utils::Singleton<GridPropertiesManager>, public SaveableBase {
+class GridPropertiesManager : public BrindleMark::Utils::Singleton<GridPropertiesManager>, public PerSceneSaveableBase {
 public:
     using CellPtr = std::shared_ptr<GridPropertyDetails>;
     using MapPtr = std::shared_ptr<GridPropertyDetailsMap>;
@@ -158,8 +158,6 @@ public:
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return -10012; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> ISaveableSave() override;
-    void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 
@@ -167,6 +165,9 @@ public:
     static TileTable FillDugTileToGetSpriteIndexDictionary();
     // The first element is the most significant bit.
     static uint8_t ConvertBoolArrayToByte(const std::vector<bool>& bits);
+
+protected:
+    void OnRecordLoaded() override { RebuildMissingMaps(); }
 
 private:
     void ListenToDungeonGeneration(bool listen);

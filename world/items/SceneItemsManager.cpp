@@ -226,16 +226,4 @@ void SceneItemsManager::ISaveableRestoreScene(const std::string& sceneName) {
     InstantiateSceneItems(*items);
 }
 
-std::shared_ptr<GameObjectSave> SceneItemsManager::ISaveableSave() {
-    ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave;
-}
-
-void SceneItemsManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
-    if (!found || !*found) return;
-    gameObjectSave = *found;
-    ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
-}
-
 HOLLOWMERE_REGISTER_COMPONENT(SceneItemsManager)

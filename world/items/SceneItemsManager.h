@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/PerSceneSaveableBase.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -23,7 +23,7 @@ class InvItemObject;
 // Drops items into the world for game logic, and remembers per scene which loose items lie in
 // it, so that a scene entered again holds exactly what was left there. Inside the dungeon the
 // dungeon's own records carry the items and this manager stores nothing.
-class SceneItemsManager : public BrindleMark::Utils::Singleton<SceneItemsManager>, public SaveableBase {
+class SceneItemsManager : public BrindleMark::Utils::Singleton<SceneItemsManager>, public PerSceneSaveableBase {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "SceneItemsManager";
 
@@ -69,8 +69,6 @@ public:
     int SavePriority() const override { return 10; }
     int LoadPriority() const override { return 10; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> ISaveableSave() override;
-    void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 

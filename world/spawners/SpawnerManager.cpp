@@ -73,18 +73,6 @@ void SpawnerManager::ISaveableRestoreScene(const std::string& sceneName) {
     }
 }
 
-std::shared_ptr<GameObjectSave> SpawnerManager::ISaveableSave() {
-    ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave;
-}
-
-void SpawnerManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
-    if (!found || !*found) return;
-    gameObjectSave = *found;
-    ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
-}
-
 HOLLOWMERE_REGISTER_COMPONENT(SpawnerManager)
 
 }  // namespace BrindleMark::ItemSpawner

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/PerSceneSaveableBase.h"
 #include "core/utils/Singleton.h"
 
 namespace BrindleMark::ItemSpawner {
 
 // Records which forest spawners each scene has; restoring a scene's record makes them catch up.
-class SpawnerManager : public Utils::Singleton<SpawnerManager>, public SaveableBase {
+class SpawnerManager : public Utils::Singleton<SpawnerManager>, public PerSceneSaveableBase {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "sp";
 
@@ -43,8 +43,6 @@ public:
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return 300; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> ISaveableSave() override;
-    void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 

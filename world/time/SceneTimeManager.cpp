@@ -101,18 +101,6 @@ void SceneTimeManager::ISaveableRestoreScene(const std::string& sceneName) {
     lastSavedTimeInfo_ = GetSceneLastVisitTime(sceneName, SAVE_DATA_KEY).second;
 }
 
-std::shared_ptr<GameObjectSave> SceneTimeManager::ISaveableSave() {
-    ISaveableStoreScene(engine::SceneManager::GetActiveScene().name());
-    return gameObjectSave;
-}
-
-void SceneTimeManager::ISaveableLoad(const GameSave& gameSave) {
-    const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
-    if (!found || !*found) return;
-    gameObjectSave = *found;
-    ISaveableRestoreScene(engine::SceneManager::GetActiveScene().name());
-}
-
 int32_t SceneTimeManager::GetTimeDifferenceInDays(const TimeInfo& later, const TimeInfo& earlier) {
     const Deltas d = Difference(later, earlier);
     return Saturate(d.day + 30 * d.season + 120 * d.year);

@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/PerSceneSaveableBase.h"
 #include "core/utils/Singleton.h"
 #include "world/time/TimeInfo.h"
 
 // Remembers for every scene the moment the player last left it (or last saved in it), so that
 // what stood still while the scene was not loaded can catch up on entry.
-class SceneTimeManager : public BrindleMark::Utils::Singleton<SceneTimeManager>, public SaveableBase {
+class SceneTimeManager : public BrindleMark::Utils::Singleton<SceneTimeManager>, public PerSceneSaveableBase {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "SceneTimeManager";
 
@@ -46,8 +46,6 @@ public:
     int SavePriority() const override { return 0; }
     int LoadPriority() const override { return 50; }
     std::string ISaveableName() const override;
-    std::shared_ptr<GameObjectSave> ISaveableSave() override;
-    void ISaveableLoad(const GameSave& gameSave) override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 

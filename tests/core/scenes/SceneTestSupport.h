@@ -20,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
+#include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 
 namespace scenetest {
@@ -140,13 +141,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("hollowmere-scenes-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::PersistentData::SetFolder(folder);
-        engine::PreferencesStore::Instance().Unload();
+        folder = testsupport::FreshDataFolder("scenes");
         engine::Content::RegisterScene("PersistentScene", kPersistentScene);
         engine::Content::RegisterScene("LoadingScreenScene", R"({"objects": [{"name": "LoadingScreen"}]})");
         for (const char* name : {"PrologueFlat", "PrologueOffice", "PrologueBossOffice", "Scene1_Farm", "Scene2_Town"})

@@ -190,4 +190,25 @@ protected:
     static std::string IdOf(const BuildableItemBase& b) { return b.GetComponent<GenerateGUID>()->GUID(); }
 };
 
+// The bundled content: item database, templates and scenes, on a farm-sized grid of cells free
+// for furniture.
+class BundledContentBuildablesTest : public BuildablesTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::InvRegistry::Reset();
+        grid = std::make_shared<GridPropertyDetailsMap>();
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 25; ++y) {
+                auto cell = std::make_shared<GridPropertyDetails>(Vector2IntSerializable{x, y});
+                cell->InitCanPlaceFurniture(true);
+                grid->Set(Vector2IntSerializable{x, y}, cell);
+            }
+        auto map = grid;
+        BuildableItemManager::SetCellSource([map](int32_t x, int32_t y) { return map->Get(x, y); });
+        MakeManager();
+    }
+};
+
 }  // namespace buildablestest

@@ -20,6 +20,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 #include "player/Player.h"
+#include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/buildings/Building.h"
@@ -92,13 +93,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("hollowmere-buildings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::PersistentData::SetFolder(folder);
-        engine::PreferencesStore::Instance().Unload();
+        folder = testsupport::FreshDataFolder("buildings");
         RegisterContent();
     }
     void TearDown() override {

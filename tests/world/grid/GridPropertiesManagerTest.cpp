@@ -29,6 +29,7 @@
 #include "platform/render/Tilemap.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "world/grid/GridSaveStrings.h"
 #include "world/grid/ground/Plant.h"
@@ -391,11 +392,7 @@ protected:
         EngineTest::SetUp();
         engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
         engine::InvRegistry::Reset();
-        folder = std::filesystem::temp_directory_path() / ("hollowmere-grid-run-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::PersistentData::SetFolder(folder);
-        engine::PreferencesStore::Instance().Unload();
+        folder = testsupport::FreshDataFolder("grid-run");
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -13,6 +13,7 @@
 #include "platform/engine/SystemClock.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PersistentData.h"
+#include "support/DataFolder.h"
 #include "support/EngineFixture.h"
 #include "world/time/TimeManager.h"
 #include "world/time/TimeTestSupport.h"
@@ -38,11 +39,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         SystemClock::SetOverride({2024, 5, 17, 9, 30, 0});
-        folder = fs::temp_directory_path() / ("hollowmere-clock-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        PersistentData::SetFolder(folder);
+        folder = testsupport::FreshDataFolder("clock");
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -18,24 +18,8 @@ using namespace buildablestest;
 namespace {
 
 // The bundled templates and resources, with the bundled item database, on a farm-sized grid.
-class PlacementContentTest : public BuildablesTest {
+class PlacementContentTest : public BundledContentBuildablesTest {
 protected:
-    void SetUp() override {
-        testsupport::EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
-        InvRegistry::Reset();
-        grid = std::make_shared<GridPropertyDetailsMap>();
-        for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 25; ++y) {
-                auto cell = std::make_shared<GridPropertyDetails>(Vector2IntSerializable{x, y});
-                cell->InitCanPlaceFurniture(true);
-                grid->Set(Vector2IntSerializable{x, y}, cell);
-            }
-        auto map = grid;
-        BuildableItemManager::SetCellSource([map](int32_t x, int32_t y) { return map->Get(x, y); });
-        MakeManager();
-    }
-
     BuildableItemBase* Make(const std::string& templateName, int x, int y, int width, int height, Vector3 offset) {
         BuildableItemBase::Cells cells;
         Vector2Int size;
