@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GenerateGUID.h"
 #include "core/scenes/SceneName.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
@@ -54,7 +55,11 @@ GridPropertiesManager* MakeWorld() {
     for (const SceneName scene : kScenes)
         Content::RegisterResource("Data/Maps/" + std::string(SceneNameToString(scene)) + ".json", Asset(scene, false));
     Content::RegisterResource("Data/Maps/Building_Hothouse.json", Asset(SceneName::Building_Hothouse, true));
-    auto* manager = GameObject::Create("GridPropertiesManager")->AddComponent<GridPropertiesManager>();
+    GameObject* object = GameObject::Create("GridPropertiesManager");
+    object->SetActive(false);
+    object->AddComponent<GenerateGUID>()->SetGUID("5d0c7e1a-2b3f-4a6d-9e8c-1f2a3b4c5d6e");
+    auto* manager = object->AddComponent<GridPropertiesManager>();
+    object->SetActive(true);
     manager->InitialiseGridProperties();
     for (const SceneName scene : kScenes) Cultivate(*manager->GetSceneSave(std::string(SceneNameToString(scene)))->gridPropertyDetailsDictionary);
 

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "core/messages/MessagesQueue.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "player/sleeping/SleepingBehavior.h"
+
+class PlayerInteractablesRegister;
+class PlayerInput;
+class PlayerSittingBehaviour;
+namespace engine {
+class InvInventory;
+}
 
 // The player character's hub. So far only what the game core reads of it: the message log
 // every writer reaches through it, and the sleeping procedure that saving asks about.
@@ -17,6 +26,12 @@ public:
 
     engine::Ref<BrindleMark::MessagesQueue> messageQueue;
     engine::Ref<BrindleMark::SleepingBehavior> sleepingBehavior;
+    // The usable objects in reach; made when the player is created.
+    std::shared_ptr<PlayerInteractablesRegister> playerInteractablesRegister;
+    // "sittingBehaviour", "playerInput", "playerInventory": paths, else the ones on this object.
+    engine::Ref<PlayerSittingBehaviour> sittingBehaviour;
+    engine::Ref<PlayerInput> playerInput;
+    engine::Ref<engine::InvInventory> playerInventory;
 
     // The character's pivot in world units, where effects and popups are placed.
     engine::Vector3 GetCharacterPivotPosition() const;

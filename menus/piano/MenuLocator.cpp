@@ -2,11 +2,18 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvLockedChest.h"
+#include "platform/inventory/InvPanelManager.h"
 
 namespace BrindleMark::Menus {
 
 void MenuLocator::Configure(const engine::ConfigNode& fields) {
     fields.Reference("menuStateMachine", menuStateMachine);
+    fields.Reference("displayPanelManager", displayPanelManager);
+    fields.Reference("storageMenu", storageMenu);
+    fields.Reference("craftingMenu", craftingMenu);
+    fields.Reference("chestMenu", chestMenu);
 }
 
 void MenuLocator::Awake() {

@@ -4,19 +4,29 @@
 #include "menus/piano/MenuStateMachine.h"
 #include "platform/engine/Object.h"
 
+namespace engine {
+class InvChestMenu;
+class InvDisplayPanel;
+class InvPanelManager;
+}  // namespace engine
+
 namespace BrindleMark::Menus {
 
-// Where other code finds the menu state machine. So far only the machine; the inventory
-// framework's shared menus join it when they exist.
+// Where other code finds the menu state machine and the inventory framework's shared menus.
 class MenuLocator : public Utils::Singleton<MenuLocator> {
 public:
-    // "menuStateMachine": the object with the MenuStateMachine (else this object's own).
+    // "menuStateMachine": the object with the MenuStateMachine (else this object's own);
+    // "displayPanelManager", "storageMenu", "craftingMenu", "chestMenu": paths of the shared menus.
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
 
     Menus::MenuStateMachine* MenuStateMachine() const { return menuStateMachine.get(); }
 
     engine::Ref<Menus::MenuStateMachine> menuStateMachine;
+    engine::Ref<engine::InvPanelManager> displayPanelManager;
+    engine::Ref<engine::InvDisplayPanel> storageMenu;
+    engine::Ref<engine::InvDisplayPanel> craftingMenu;
+    engine::Ref<engine::InvChestMenu> chestMenu;
 };
 
 }  // namespace BrindleMark::Menus

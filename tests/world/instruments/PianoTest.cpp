@@ -254,12 +254,13 @@ TEST_F(PianoMenuTest, ThePianoKeepsTheLineRecordedOnTheScreenAcrossOpenings) {
     Screen()->InputRecord();
     PlayKeys({"KeyC", "KeyE", "KeyD"});
     ASSERT_TRUE(Screen()->recordingActive());
-    GameObject* firstCopy = pianoState->PianoMenuInstance();
+    // By ID: a new copy may take the freed copy's address.
+    const int firstCopy = pianoState->PianoMenuInstance()->GetInstanceID();
     Close();
     EXPECT_EQ(piano->GetNotes(), "C4 E4 D4");
 
     OpenFromPiano();
-    EXPECT_NE(pianoState->PianoMenuInstance(), firstCopy) << "a new copy on every opening";
+    EXPECT_NE(pianoState->PianoMenuInstance()->GetInstanceID(), firstCopy) << "a new copy on every opening";
     EXPECT_EQ(Screen()->GetNotes(), "C4 E4 D4");
     EXPECT_FALSE(Screen()->recordingActive());
 

@@ -157,14 +157,14 @@ TEST_F(TreeBuildableItemTest, BlowsFellTheTreeThenClearTheStump) {
     drops.clear();
     tree->Chop(1, ToolRight(), nullptr);
     EXPECT_TRUE(drops.empty());
-    GameObject* object = &tree->gameObject();
+    const Ref<GameObject> object(&tree->gameObject());
     tree->Chop(1, ToolRight(), nullptr);
     EXPECT_EQ(events.cleared, std::vector<int>{1});
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].item, "Resin");
     EXPECT_EQ(drops[0].position, (Vector3{4, 2, 0}));
     Tick();
-    EXPECT_FALSE(IsAlive(object));
+    EXPECT_FALSE(object);
 }
 
 TEST_F(TreeBuildableItemTest, FallingYieldFollowsTheTableWithTheLoggingLevel) {

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/buildables/BuildableItemManager.h"
+#include "world/buildables/connected/NeighbourCells.h"
 
 namespace {
 
@@ -55,9 +56,7 @@ const engine::SpriteRef& BuildableChangingDependingOnNeighbors::SpriteFor(bool u
 }
 
 void BuildableChangingDependingOnNeighbors::SetAllBuildablePositions(const std::vector<Vector3IntSerializable>& relative) {
-    allPositions.clear();
-    allPositions.reserve(relative.size());
-    for (const auto& cell : relative) allPositions.push_back(cell + position);
+    allPositions = NeighbourCells::Offset(relative, position);
     allPositionsSet_ = true;
 }
 
@@ -148,21 +147,7 @@ void BuildableChangingDependingOnNeighbors::Configure(const engine::ConfigNode& 
     fields.Reference("upCollider", upCollider);
     fields.Reference("downCollider", downCollider);
     fields.Reference("buildableSpriteRenderer", buildableSpriteRenderer);
-    if (fields.Has("allPositionsRelativeToBasePosition")) {
-        allPositionsRelativeToBasePosition.clear();
-        const nlohmann::json& list = fields.Raw().at("allPositionsRelativeToBasePosition");
-        for (const auto& cell : list.is_array() ? list : nlohmann::json::array()) {
-            if (cell.is_array() && cell.size() == 3 && cell[0].is_number_integer() && cell[1].is_number_integer() &&
-                cell[2].is_number_integer())
-                allPositionsRelativeToBasePosition.push_back({cell[0].get<int32_t>(), cell[1].get<int32_t>(), cell[2].get<int32_t>()});
-            else
-                engine::Log::Error(owner + ": the relative cell " + cell.dump() + " is not [x, y, z]; skipped");
-        }
-        if (allPositionsRelativeToBasePosition.empty()) {
-            engine::Log::Error(owner + ": no readable relative cells; the piece stands on its anchor cell");
-            allPositionsRelativeToBasePosition.push_back({0, 0, 0});
-        }
-    }
+    NeighbourCells::ReadRelativeCells(fields, owner, allPositionsRelativeToBasePosition);
     for (unsigned mask = 0; mask < kSpriteFields.size(); ++mask) {
         const std::string field(kSpriteFields[mask]);
         if (fields.Has(field)) connectionSprites[mask] = engine::Sprites::Find(fields.String(field));

@@ -30,7 +30,7 @@ void BuildableRotatableMulticellularItem::ApplyDirection(Direction facing) {
 }
 
 void BuildableRotatableMulticellularItem::Configure(const engine::ConfigNode& fields) {
-    BuildableItemBase::Configure(fields);
+    BuildableItemWithSaveData::Configure(fields);
     fields.Reference("left", left);
     fields.Reference("right", right);
     fields.Reference("up", up);

@@ -2,9 +2,9 @@
 
 #include "core/events/Event.h"
 #include "platform/engine/Object.h"
-#include "world/buildables/BuildableItemBase.h"
 #include "world/buildables/Direction.h"
 #include "world/buildables/IMulticellularFacing.h"
+#include "world/buildables/savers/BuildableItemWithSaveData.h"
 
 namespace engine {
 class Collider2D;
@@ -13,9 +13,10 @@ class GameObject;
 
 // A multi-cell object with one authored variant per facing; the manager applies the facing
 // once, when it places or rebuilds the object, and saves it in the object's record.
+// Its other state (a chest's items, a machine's work) rides in its sub-saver, when it has one.
 // Content fields: those of BuildableItemBase, and the paths "left", "right", "up", "down" (the
 // variants) and "chopColliderLeft", "chopColliderRight", "chopColliderUp", "chopColliderDown".
-class BuildableRotatableMulticellularItem : public BuildableItemBase, public IMulticellularFacing {
+class BuildableRotatableMulticellularItem : public BuildableItemWithSaveData, public IMulticellularFacing {
 public:
     engine::Ref<engine::GameObject> left, right, up, down;
     engine::Ref<engine::Collider2D> chopColliderLeft, chopColliderRight, chopColliderUp, chopColliderDown;

@@ -6,7 +6,7 @@
 using Host = BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables;
 
 bool Host::CanBeChopped() const {
-    if (buildedAtCompilationTimeAndWontBeSaved) return false;
+    if (buildedAtCompilationTimeAndWontBeSaved || SaverRefusesRemoval()) return false;
     return placement::NothingStandsOn(*this, allowedPositionsForOtherBuildables);
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/save/SaveItemInfo.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/inventory/InvItemInfo.h"
+
+namespace engine {
+class InvInventory;
+class InvItem;
+}  // namespace engine
+
+// A cooking station's memory of which plate slot each of its items occupies; the framework's
+// stacks have no positions of their own.
+// Content fields: "inventory" (object path of the station's InvInventory).
+class InventoryIndexesInfo : public engine::Component {
+public:
+    struct ItemInfoAndIndex {
+        int32_t index = -1;
+        engine::InvItemInfo itemInfo;
+    };
+
+    engine::Ref<engine::InvInventory> inventory;
+    // Absent until first filled.
+    std::optional<std::vector<ItemInfoAndIndex>> itemInfoAndIndices;
+
+    // The remembered slot of the item, or -1.
+    int32_t GetIndex(const engine::InvItem& item) const;
+    // Rebuilds the memory from the first list of a saved record; nothing for an empty record.
+    void SetIndices(const std::vector<std::vector<BrindleMark::Save::SaveItemInfo>>& items);
+    // Remembers the item's current info in the station inventory at the slot.
+    void SetIndex(const engine::InvItem& item, int32_t index);
+
+    void Configure(const engine::ConfigNode& fields) override;
+    void Awake() override;
+};

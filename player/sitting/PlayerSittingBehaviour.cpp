@@ -1,0 +1,81 @@
+#include "player/sitting/PlayerSittingBehaviour.h"
+
+#include "menus/piano/MenuGameMode.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+
+namespace {
+constexpr GameMode kGameModePlayerSitOnChair = static_cast<GameMode>(12);
+}
+
+void PlayerSittingBehaviour::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("antiClickPanel", antiClickPanel);
+}
+
+bool PlayerSittingBehaviour::IsSitting() const {
+    return BrindleMark::Menus::MenuGameMode::Current() == kGameModePlayerSitOnChair;
+}
+
+std::optional<engine::Vector3>* PlayerSittingBehaviour::PivotOf(Direction side) {
+    switch (side) {
+        case Direction::Left: return &left_;
+        case Direction::Right: return &right_;
+        case Direction::Up: return &up_;
+        case Direction::Down: return &down_;
+        default: return nullptr;
+    }
+}
+
+bool PlayerSittingBehaviour::StartSitting(std::optional<engine::Vector3> left, std::optional<engine::Vector3> right,
+                                          std::optional<engine::Vector3> up, std::optional<engine::Vector3> down) {
+    if (IsSitting()) return false;
+    positionBeforeSit_ = transform().position();
+    left_ = left;
+    right_ = right;
+    up_ = up;
+    down_ = down;
+    // A seat that offers no place keeps the player where it stands.
+    startDirectionPosition_ = positionBeforeSit_;
+    startDirectionToSit_ = Direction::None;
+    const std::pair<Direction, std::optional<engine::Vector3>*> sides[] = {
+        {Direction::Left, &left_}, {Direction::Right, &right_}, {Direction::Up, &up_}, {Direction::Down, &down_}};
+    for (const auto& [side, pivot] : sides) {
+        if (!pivot->has_value()) continue;
+        startDirectionPosition_ = **pivot;
+        startDirectionToSit_ = side;
+    }
+    facing_ = SetDirection(startDirectionToSit_);
+    BrindleMark::Menus::MenuGameMode::Change(kGameModePlayerSitOnChair);
+    if (antiClickPanel) antiClickPanel->SetActive(true);
+    return true;
+}
+
+Direction PlayerSittingBehaviour::SetDirection(Direction direction) {
+    engine::Vector3 position = startDirectionPosition_;
+    Direction result = startDirectionToSit_;
+    if (const auto* pivot = PivotOf(direction); pivot && pivot->has_value()) {
+        position = **pivot;
+        result = direction;
+    }
+    SetPlayerColliderEnabled(false);
+    transform().SetPosition(position);
+    if (result != Direction::None) facing_ = result;
+    return result;
+}
+
+void PlayerSittingBehaviour::StopSitting() {
+    // Standing up when not seated would teleport the player to a stale spot.
+    if (!IsSitting()) return;
+    transform().SetPosition(positionBeforeSit_);
+    SetPlayerColliderEnabled(true);
+    BrindleMark::Menus::MenuGameMode::Change(BrindleMark::Menus::kGameModeDefault);
+    if (antiClickPanel) antiClickPanel->SetActive(false);
+    StopedSitting.Raise();
+}
+
+void PlayerSittingBehaviour::SetPlayerColliderEnabled(bool enabled) {
+    if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(enabled);
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(PlayerSittingBehaviour)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/save/ISaveable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+class GenerateGUID;
+class MusicInstrumentBuildableItem;
+
+struct MusicInstrumentNotesSaverNoteSaveData {
+    static constexpr std::string_view TypeName = "MusicInstrumentNotesSaver+NoteSaveData";
+    std::string notes;
+    template <class V>
+    void Visit(V& v) {
+        v("notes", notes);
+    }
+};
+
+// A placed instrument's recorded notes.
+class MusicInstrumentNotesSaver : public engine::Component, public IUniqueID {
+public:
+    using NoteSaveData = MusicInstrumentNotesSaverNoteSaveData;
+
+    engine::Ref<GenerateGUID> generateGUID;
+    engine::Ref<MusicInstrumentBuildableItem> musicInstrument;
+
+    std::string ISaveableUniqueID() const override;
+    void SetISaveableUniqueID(const std::string& id) override;
+
+    std::string GetSaveString() const;
+    void LoadFromString(const std::string& serializedArrayOfIDs);
+
+    void Awake() override;
+};

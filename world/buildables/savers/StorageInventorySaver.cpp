@@ -1,0 +1,136 @@
+#include "world/buildables/savers/StorageInventorySaver.h"
+
+#include "core/save/GenerateGUID.h"
+#include "items/save/InventorySystemManagerItemSaver.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvPanelManager.h"
+#include "platform/inventory/InvSerializationRecord.h"
+#include "world/buildables/savers/SavedItemLists.h"
+#include "world/interactables/ContainerItemInteractable.h"
+
+namespace {
+
+// The saver whose memory the shared grid holds now; compared, never dereferenced.
+const void* gridMemoryOwner = nullptr;
+
+}  // namespace
+
+std::string StorageInventorySaver::ISaveableUniqueID() const { return generateGUID ? generateGUID->GUID() : std::string(); }
+
+void StorageInventorySaver::SetISaveableUniqueID(const std::string& id) {
+    if (generateGUID) generateGUID->SetGUID(id);
+}
+
+bool StorageInventorySaver::IsCurrent() const {
+    return containerItemInteractable && ContainerItemInteractable::current() == containerItemInteractable.get();
+}
+
+bool StorageInventorySaver::GridShowsThisContainer() const {
+    return storageMenuinventoryGrid && inventory && storageMenuinventoryGrid->Inventory() == inventory.get();
+}
+
+void StorageInventorySaver::ApplyToGrid(engine::InvInventoryGrid& grid) {
+    gridMemoryOwner = this;
+    grid.Indexer().ReplaceStackToSlotMap(inventoryGridIndexerCached.CopyStackToSlotMap());
+    grid.Draw();
+}
+
+std::string StorageInventorySaver::GetSaveString() const {
+    BrindleMark::Save::SaveItemInfoData data;
+    if (inventory) {
+        // The memory of the container shown now is the grid's, possibly newer than the copy.
+        const engine::InvGridIndexer& memory = IsCurrent() && GridShowsThisContainer() && gridMemoryOwner == this
+                                                   ? storageMenuinventoryGrid->Indexer()
+                                                   : inventoryGridIndexerCached;
+        std::vector<uint32_t> ids;
+        data.items = saved_items::Write(
+            *inventory, [&memory](const engine::InvItemStack& stack) { return memory.GetIndexOfStack(stack); }, ids);
+        saved_items::HandOverItemIDs(ISaveableUniqueID(), ids);
+    }
+    return engine::inv::WrapToJson(data);
+}
+
+void StorageInventorySaver::LoadFromString(const std::string& serializedArrayOfIDs) {
+    if (!inventory || serializedArrayOfIDs.empty()) return;
+    BrindleMark::Save::SaveItemInfoData data;
+    const auto read = engine::inv::UnwrapFromJson(serializedArrayOfIDs, data);
+    if (!read) {
+        engine::Log::Warning("StorageInventory on " + gameObject().name() + ": the saved storage is not readable (" +
+                             read.error + "); the container keeps its items");
+        return;
+    }
+    const saved_items::FoundItems found = saved_items::Read(*inventory, data.items, "StorageInventory: ");
+    engine::InvGridIndexer rebuilt;
+    rebuilt.ReplaceStackToSlotMap(saved_items::SlotMap(*inventory, data.items, found));
+    inventoryGridIndexerCached = rebuilt;
+    // Only while the grid shows this container: another container's memory there is its own.
+    if (GridShowsThisContainer()) ApplyToGrid(*storageMenuinventoryGrid);
+}
+
+void StorageInventorySaver::StorageMenuFindReferencesFor(engine::Ref<engine::InvInventoryGrid>& grid,
+                                                         engine::Ref<engine::GameObject>& panelOwner) {
+    grid.reset();
+    panelOwner.reset();
+    for (engine::InvInventoryGrid* candidate : engine::FindObjectsOfType<engine::InvInventoryGrid>(true))
+        if (candidate->gameObject().name() == StorageGridName) grid = candidate;
+    if (!grid) return;
+    engine::GameObject* panelObject = grid->gameObject().parent();
+    if (panelObject) panelObject = panelObject->parent();
+    engine::InvDisplayPanel* panel = panelObject ? panelObject->GetComponent<engine::InvDisplayPanel>() : nullptr;
+    if (!panel) panel = grid->GetComponentInParent<engine::InvDisplayPanel>();
+    if (panel && panel->Manager()) panelOwner = panel->Manager()->PanelOwner();
+}
+
+void StorageInventorySaver::OnStorageOpened(bool opened) {
+    if (!opened || !IsCurrent() || !storageMenuinventoryGrid) return;
+    ApplyToGrid(*storageMenuinventoryGrid);
+}
+
+void StorageInventorySaver::OnIndexUpdated(engine::InvInventoryGrid& grid) {
+    if (!IsCurrent() || !GridShowsThisContainer()) return;
+    if (gridMemoryOwner != this) {
+        ApplyToGrid(grid);
+        return;
+    }
+    inventoryGridIndexerCached.ReplaceStackToSlotMap(grid.Indexer().CopyStackToSlotMap());
+}
+
+void StorageInventorySaver::Configure(const engine::ConfigNode& fields) { fields.Reference("inventory", inventory); }
+
+void StorageInventorySaver::Awake() {
+    generateGUID = GetComponent<GenerateGUID>();
+    if (!inventory) inventory = GetComponentInChildren<engine::InvInventory>(true);
+    containerItemInteractable = GetComponentInChildren<ContainerItemInteractable>(true);
+    if (!storageMenuinventoryGrid) StorageMenuFindReferencesFor(storageMenuinventoryGrid, storageMenuDisplayPanelOwnerGO);
+    if (storageMenuinventoryGrid)
+        inventoryGridIndexerCached.ReplaceStackToSlotMap(storageMenuinventoryGrid->Indexer().CopyStackToSlotMap());
+    inventorySystemManagerItemSaver = InventorySystemManagerItemSaver::Instance();
+}
+
+void StorageInventorySaver::OnEnable() {
+    StopListening();
+    if (engine::InvInventoryGrid* grid = storageMenuinventoryGrid.get())
+        indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid), engine::InvEventNames::InventoryGrid_OnIndexUpdated,
+                                                     [this, grid] { OnIndexUpdated(*grid); });
+    if (engine::GameObject* owner = storageMenuDisplayPanelOwnerGO.get())
+        panelHandle_ = engine::InvEventBus::Listen<bool>(static_cast<const void*>(owner),
+                                                         engine::InvEventNames::DisplayPanel_OnOpenClose_Bool,
+                                                         [this](bool opened) { OnStorageOpened(opened); });
+}
+
+void StorageInventorySaver::OnDisable() { StopListening(); }
+
+void StorageInventorySaver::StopListening() {
+    if (indexHandle_) engine::InvEventBus::Unlisten(indexHandle_);
+    if (panelHandle_) engine::InvEventBus::Unlisten(panelHandle_);
+    indexHandle_ = panelHandle_ = 0;
+    if (gridMemoryOwner == this) gridMemoryOwner = nullptr;
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(StorageInventorySaver)

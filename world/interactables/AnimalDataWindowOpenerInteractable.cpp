@@ -1,0 +1,59 @@
+#include "world/interactables/AnimalDataWindowOpenerInteractable.h"
+
+#include "core/audio/AudioManager.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "villagers/animals/Animal.h"
+#include "villagers/animals/AnimalEntry.h"
+#include "world/interactables/InteractableServices.h"
+
+namespace {
+AnimalDataWindowOpenerInteractable::AnimalDataReceiver& Receiver() {
+    static AnimalDataWindowOpenerInteractable::AnimalDataReceiver receiver;
+    return receiver;
+}
+
+void ReadSound(const engine::ConfigNode& fields, const std::string& key, SoundName& out) {
+    if (!fields.Has(key)) return;
+    const std::string text = fields.String(key);
+    if (const auto sound = TryParseSoundName(text))
+        out = *sound;
+    else
+        engine::Log::Error("AnimalDataWindowOpenerInteractable: unknown sound \"" + text + "\" for " + key);
+}
+}  // namespace
+
+void AnimalDataWindowOpenerInteractable::SetAnimalDataReceiver(AnimalDataReceiver receiver) {
+    Receiver() = std::move(receiver);
+}
+
+void AnimalDataWindowOpenerInteractable::Configure(const engine::ConfigNode& fields) {
+    ItemInteractableWithTriggerSensor::Configure(fields);
+    fields.Reference("animal", animal);
+    ReadSound(fields, "interactionSoundMale", animalInfo.interactionSoundMale);
+    ReadSound(fields, "interactionSoundFemale", animalInfo.interactionSoundFemale);
+}
+
+void AnimalDataWindowOpenerInteractable::Awake() {
+    ItemInteractableWithTriggerSensor::Awake();
+    showOnlyWhenJoystickControl = true;
+}
+
+void AnimalDataWindowOpenerInteractable::Start() {
+    if (!animal) animal = GetComponentInParent<Animal>();
+}
+
+void AnimalDataWindowOpenerInteractable::Interact() {
+    interactables::RequestMenu(BrindleMark::Menus::Menu::AnimalData);
+    AnimalEntry* entry = animal ? animal->animalEntry.get() : nullptr;
+    if (!entry) {
+        engine::Log::Error("AnimalDataWindowOpenerInteractable: " + gameObject().name() + " has no animal record");
+        return;
+    }
+    if (Receiver()) Receiver()(*entry);
+    if (auto* audio = AudioManager::Instance(); engine::IsAlive(audio))
+        audio->PlaySound(animalInfo.GetInteractionSound(entry->record.sex));
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(AnimalDataWindowOpenerInteractable)

@@ -1,0 +1,48 @@
+#include "world/interactables/CraftingItemInteractable.h"
+
+#include "core/constants/Attributes.h"
+#include "menus/piano/MenuLocator.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingRecipe.h"
+#include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvMenuOpener.h"
+#include "world/interactables/InteractableServices.h"
+
+namespace {
+// Nothing is learned yet in this build, so any output flagged as must-be-learned stays hidden.
+bool MustBeLearned(const engine::InvItemAmounts& amounts) {
+    for (const engine::InvItemAmount& amount : amounts)
+        if (amount.item && amount.item->GetAttributeValue<bool>(BrindleMark::Attributes::CraftingItemMustBeLearned_Bool, false))
+            return true;
+    return false;
+}
+}  // namespace
+
+void CraftingItemInteractable::Start() {
+    craftingMenuOpener = GetComponent<engine::InvMenuOpener>();
+    crafter = GetComponent<engine::InvCrafter>();
+    if (!craftingMenuOpener) return;
+    if (auto* inventory = interactables::PlayerInventory()) craftingMenuOpener->SetClientInventory(inventory);
+    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    if (engine::IsAlive(locator) && locator->craftingMenu) {
+        craftingMenuOpener->SetMenu(locator->craftingMenu.get());
+        craftingGrid = locator->craftingMenu->GetComponentInChildren<engine::InvInventoryGrid>(true);
+    }
+}
+
+void CraftingItemInteractable::Interact() {
+    if (!IconShown()) return;
+    if (craftingMenuOpener) craftingMenuOpener->Open();
+    interactables::RequestMenu(BrindleMark::Menus::Menu::Crafting);
+    recipeShownFlags_.clear();
+    if (crafter)
+        for (const engine::InvCraftingRecipe* recipe : crafter->Recipes())
+            recipeShownFlags_.push_back(recipe && !MustBeLearned(recipe->DefaultOutput()));
+    SetVibration(kVibrationLevel, kVibrationSeconds);
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(CraftingItemInteractable)

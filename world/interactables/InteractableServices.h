@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "menus/piano/Menu.h"
+
+class ItemInteractable;
+
+namespace engine {
+class InvInventory;
+}
+
+// What world interactables reach of the player and the menus; each is a no-op (menus: logged)
+// when what it needs is absent.
+namespace interactables {
+
+inline const std::string kPlayerTag = "Player";
+
+// The last active controller is a gamepad or a custom controller.
+bool GamepadInUse();
+void RegisterWithPlayer(ItemInteractable& interactable);
+void UnregisterFromPlayer(ItemInteractable& interactable);
+// Null without a player or an inventory on it.
+engine::InvInventory* PlayerInventory();
+void WriteMessage(const std::string& text);
+// Asks the menu state machine for a menu; false when there is none.
+bool RequestMenu(BrindleMark::Menus::Menu menu);
+
+}  // namespace interactables

@@ -1,0 +1,28 @@
+#include "world/interactables/PianoItemInteractable.h"
+
+#include "menus/piano/MenuLocator.h"
+#include "menus/piano/PianoMenuState.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "world/instruments/Piano.h"
+#include "world/interactables/InteractableServices.h"
+
+void PianoItemInteractable::Configure(const engine::ConfigNode& fields) {
+    ItemInteractableWithTriggerSensor::Configure(fields);
+    fields.Reference("piano", piano);
+}
+
+void PianoItemInteractable::Start() {
+    if (!piano) piano = GetComponentInParent<Piano>();
+}
+
+void PianoItemInteractable::Interact() {
+    if (!IconShown()) return;
+    if (!interactables::RequestMenu(BrindleMark::Menus::Menu::Piano)) return;
+    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    if (piano && engine::IsAlive(locator) && locator->MenuStateMachine())
+        piano->SetPianoUI(locator->MenuStateMachine()->pianoMenu());
+    SetVibration(kVibrationLevel, kVibrationSeconds);
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(PianoItemInteractable)

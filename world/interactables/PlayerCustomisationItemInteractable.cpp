@@ -1,0 +1,12 @@
+#include "world/interactables/PlayerCustomisationItemInteractable.h"
+
+#include "platform/engine/Content.h"
+#include "world/interactables/InteractableServices.h"
+
+void PlayerCustomisationItemInteractable::Interact() {
+    if (!IconShown()) return;
+    interactables::RequestMenu(BrindleMark::Menus::Menu::PlayerCustomisation);
+    SetVibration(kVibrationLevel, kVibrationSeconds);
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(PlayerCustomisationItemInteractable)
