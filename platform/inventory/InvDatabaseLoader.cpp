@@ -302,7 +302,9 @@ private:
     // Names inside attribute values resolve when read; a typo is reported now, at load.
     void CheckReferences() {
         auto check = [this](const std::string& owner, const InvAttributeCollection& attributes) {
-            for (const auto& [name, value] : attributes.values()) {
+            for (const auto& entry : attributes.values()) {
+                const std::string& name = entry.first;
+                const auto& value = entry.second;
                 auto unknown = [&](std::string_view what, const std::string& target) {
                     Log::Error("Inventory " + std::string(source_) + ": " + owner + " attribute '" + name + "' refers to the unknown " +
                                std::string(what) + " '" + target + "'");
