@@ -47,7 +47,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PlacementContentTest, TheBundledSofaAndFencesPlaceWithTheirVariantsAndJoinedSprites) {
+TEST_F(PlacementContentTest, TheBundledSofaBenchAndFencesPlaceWithTheirVariantsAndJoinedSprites) {
     EnterScene("Scene1_Farm");
     LogCapture log;
     auto* sofa = dynamic_cast<BuildableRotatableMulticellularItem*>(PlaceAt("Sofa", 30, 12, Direction::Left));
@@ -59,6 +59,13 @@ TEST_F(PlacementContentTest, TheBundledSofaAndFencesPlaceWithTheirVariantsAndJoi
         EXPECT_EQ(child->activeSelf(), std::string(variant) == "Left") << variant;
         EXPECT_NE(child->GetComponent<SpriteRenderer>()->sprite(), nullptr) << variant;
     }
+
+    // The bench is a rotatable multi-cell seat too: placed with a facing, it takes the facing.
+    auto* bench = dynamic_cast<BuildableRotatableMulticellularItem*>(PlaceAt("Bench", 20, 16, Direction::Left));
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(bench->occupiedTiles.size(), 3u);
+    for (const char* variant : {"Up", "Down", "Left", "Right"})
+        EXPECT_EQ(Child(*bench, variant)->activeSelf(), std::string(variant) == "Left") << variant;
 
     auto* left = dynamic_cast<BuildableChangingDependingOnNeighbors*>(PlaceAt("Wood Fence", 30, 20));
     auto* right = dynamic_cast<BuildableChangingDependingOnNeighbors*>(PlaceAt("Wood Fence", 31, 20));
