@@ -8,9 +8,12 @@ while [ $# -gt 0 ]; do
   if [ "$1" = "--" ]; then shift; targets=("$@"); break; fi
   opts+=("$1"); shift
 done
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opts[@]}" >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${opts[@]}" >/dev/null
+jobs="${HOLLOWMERE_JOBS:-$(nproc)}"
 if [ ${#targets[@]} -gt 0 ]; then
-  cmake --build "$dir" --parallel "$(nproc)" --target "${targets[@]}"
+  cmake --build "$dir" --parallel "$jobs" --target "${targets[@]}"
 else
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$jobs"
 fi
