@@ -49,7 +49,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             const char* v = value("--frame-time");
             char* end = nullptr;
             out.frameSeconds = v ? std::strtod(v, &end) : 0;
-            if (!v || *end != '\0' || out.frameSeconds <= 0 || out.frameSeconds > 1) return "--frame-time takes seconds in (0, 1]";
+            if (!v || *end != '\0' || out.frameSeconds <= 0 || out.frameSeconds > 1)
+                return "--frame-time takes seconds in (0, 1]";
         } else if (arg == "--content") {
             const char* v = value("--content");
             if (!v) return "--content takes a folder";
@@ -68,7 +69,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             out.scenario = v;
         } else if (arg == "--new-game" || arg == "--continue") {
             const Options::Start start = arg == "--new-game" ? Options::Start::NewGame : Options::Start::Continue;
-            if (out.start != Options::Start::Title && out.start != start) return "--new-game and --continue exclude each other";
+            if (out.start != Options::Start::Title && out.start != start)
+                return "--new-game and --continue exclude each other";
             out.start = start;
         } else {
             return "unknown option " + arg;

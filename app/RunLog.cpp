@@ -10,16 +10,34 @@
 namespace app {
 namespace {
 
-void Print(const char* eventName) { engine::Log::Info(std::string("Event: ") + eventName); }
+void Print(const char* eventName) {
+    engine::Log::Info(std::string("Event: ") + eventName);
+}
 
-void OnLoadingDataStarted() { Print("LoadingDataStarted"); }
-void OnLoadingDataFinished() { Print("LoadingDataFinished"); }
-void OnBeforeSceneUnloadFadeOut() { Print("BeforeSceneUnloadFadeOutEvent"); }
-void OnBeforeSceneUnload() { Print("BeforeSceneUnloadEvent"); }
-void OnAfterSceneLoad(const std::string& sceneName) { engine::Log::Info("Event: AfterSceneLoadEvent " + sceneName); }
-void OnAfterSceneLoadAndDataRestored() { Print("AfterSceneLoadAndDataRestoredEvent"); }
-void OnAfterSceneLoadFadeIn() { Print("AfterSceneLoadFadeInEvent"); }
-void OnAfterSceneLoadAndDataRestoredAndSceneUnloaded() { Print("AfterSceneLoadAndDataRestoredAndSceneUnloaded"); }
+void OnLoadingDataStarted() {
+    Print("LoadingDataStarted");
+}
+void OnLoadingDataFinished() {
+    Print("LoadingDataFinished");
+}
+void OnBeforeSceneUnloadFadeOut() {
+    Print("BeforeSceneUnloadFadeOutEvent");
+}
+void OnBeforeSceneUnload() {
+    Print("BeforeSceneUnloadEvent");
+}
+void OnAfterSceneLoad(const std::string& sceneName) {
+    engine::Log::Info("Event: AfterSceneLoadEvent " + sceneName);
+}
+void OnAfterSceneLoadAndDataRestored() {
+    Print("AfterSceneLoadAndDataRestoredEvent");
+}
+void OnAfterSceneLoadFadeIn() {
+    Print("AfterSceneLoadFadeInEvent");
+}
+void OnAfterSceneLoadAndDataRestoredAndSceneUnloaded() {
+    Print("AfterSceneLoadAndDataRestoredAndSceneUnloaded");
+}
 
 }  // namespace
 
@@ -31,7 +49,8 @@ RunLog::RunLog() {
     EventHandler::AfterSceneLoadEvent.Subscribe(&OnAfterSceneLoad);
     EventHandler::AfterSceneLoadAndDataRestoredEvent.Subscribe(&OnAfterSceneLoadAndDataRestored);
     EventHandler::AfterSceneLoadFadeInEvent.Subscribe(&OnAfterSceneLoadFadeIn);
-    EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Subscribe(&OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
+    EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Subscribe(
+        &OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
 }
 
 RunLog::~RunLog() {
@@ -42,7 +61,8 @@ RunLog::~RunLog() {
     EventHandler::AfterSceneLoadEvent.Unsubscribe(&OnAfterSceneLoad);
     EventHandler::AfterSceneLoadAndDataRestoredEvent.Unsubscribe(&OnAfterSceneLoadAndDataRestored);
     EventHandler::AfterSceneLoadFadeInEvent.Unsubscribe(&OnAfterSceneLoadFadeIn);
-    EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Unsubscribe(&OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
+    EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Unsubscribe(
+        &OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
 }
 
 void RunLog::AfterFrame() {

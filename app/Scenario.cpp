@@ -19,7 +19,8 @@ Scenario& Scenario::WaitUntil(std::string what, std::function<bool()> ready, int
 
 Scenario& Scenario::WaitFrames(int frames) {
     auto passed = std::make_shared<int>(0);
-    return WaitUntil(std::to_string(frames) + " frames pass", [passed, frames] { return ++*passed > frames; }, frames + 1);
+    return WaitUntil(
+        std::to_string(frames) + " frames pass", [passed, frames] { return ++*passed > frames; }, frames + 1);
 }
 
 Scenario& Scenario::WaitForSceneSwitch() {
@@ -62,7 +63,8 @@ void Scenario::AfterFrame() {
             if (++waitedFrames_ > step.maxFrames) Fail("timed out waiting: " + step.what);
             return;
         }
-        engine::Log::Info("Scenario " + name_ + ": " + step.what + " (after " + std::to_string(waitedFrames_) + " frames)");
+        engine::Log::Info("Scenario " + name_ + ": " + step.what + " (after " + std::to_string(waitedFrames_) +
+                          " frames)");
         waitedFrames_ = 0;
         ++next_;
     }

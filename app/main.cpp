@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (!(scenario = app::MakeScenario(options.scenario))) {
-            std::fprintf(stderr, "hollowmere: no scenario named %s (--scenario list names them)\n", options.scenario.c_str());
+            std::fprintf(stderr, "hollowmere: no scenario named %s (--scenario list names them)\n",
+                         options.scenario.c_str());
             return 2;
         }
     }
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     }
     engine::Log::Info("Stopped after " + std::to_string(frame) + " frames");
     engine::Engine::Reset();
-    if (scenario && !scenario->finished()) engine::Log::Error("Scenario " + scenario->name() + " did not finish in time");
+    if (scenario && !scenario->finished())
+        engine::Log::Error("Scenario " + scenario->name() + " did not finish in time");
     const bool scenarioFailed = scenario && (scenario->failed() || !scenario->finished());
     return starter.failed() || scenarioFailed ? 1 : 0;
 }

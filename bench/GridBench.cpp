@@ -19,14 +19,26 @@ namespace {
 constexpr int kSide = 100;
 
 // Scenes of one grid asset each, and five interiors served by one procedural asset.
-const std::vector<SceneName> kScenes = {
-    SceneName::Scene1_Farm,        SceneName::Scene2_Town,          SceneName::Scene4_Dungeon,
-    SceneName::Building_Tent,      SceneName::Building_Coop,        SceneName::Building_Cattleshed,
-    SceneName::FishermansHut,      SceneName::BlacksmithHouse,      SceneName::VladHouse,
-    SceneName::Scene5_NorthForest, SceneName::Building_House_PlayerTier1, SceneName::Building_House_PlayerTier2,
-    SceneName::WitchHouse,         SceneName::ForesterHouse,        SceneName::SophiaHouse,
-    SceneName::LadaHouse,          SceneName::MayorHouse,           SceneName::OyaHouse,
-    SceneName::PrologueFlat,       SceneName::PrologueOffice};
+const std::vector<SceneName> kScenes = {SceneName::Scene1_Farm,
+                                        SceneName::Scene2_Town,
+                                        SceneName::Scene4_Dungeon,
+                                        SceneName::Building_Tent,
+                                        SceneName::Building_Coop,
+                                        SceneName::Building_Cattleshed,
+                                        SceneName::FishermansHut,
+                                        SceneName::BlacksmithHouse,
+                                        SceneName::VladHouse,
+                                        SceneName::Scene5_NorthForest,
+                                        SceneName::Building_House_PlayerTier1,
+                                        SceneName::Building_House_PlayerTier2,
+                                        SceneName::WitchHouse,
+                                        SceneName::ForesterHouse,
+                                        SceneName::SophiaHouse,
+                                        SceneName::LadaHouse,
+                                        SceneName::MayorHouse,
+                                        SceneName::OyaHouse,
+                                        SceneName::PrologueFlat,
+                                        SceneName::PrologueOffice};
 constexpr int kInteriors = 5;
 
 std::string Asset(SceneName scene, bool procedural) {
@@ -35,8 +47,8 @@ std::string Asset(SceneName scene, bool procedural) {
            R"(", "theSceneIsProceduralAndCanHaveMultipleInstances": )" + (procedural ? "true" : "false") +
            R"(, "gridPropertyList": [{"from": [0, 0], "to": [)" + last + ", " + last +
            R"(], "gridBoolProperty": "Diggable", "gridBoolValue": true},
-             {"from": [0, 0], "to": [)" + last + ", " + last +
-           R"(], "gridBoolProperty": "CanDropItem", "gridBoolValue": true}]})";
+             {"from": [0, 0], "to": [)" +
+           last + ", " + last + R"(], "gridBoolProperty": "CanDropItem", "gridBoolValue": true}]})";
 }
 
 // Half the cells dug, a quarter watered, a third of the dug ones planted.
@@ -61,7 +73,8 @@ GridPropertiesManager* MakeWorld() {
     auto* manager = object->AddComponent<GridPropertiesManager>();
     object->SetActive(true);
     manager->InitialiseGridProperties();
-    for (const SceneName scene : kScenes) Cultivate(*manager->GetSceneSave(std::string(SceneNameToString(scene)))->gridPropertyDetailsDictionary);
+    for (const SceneName scene : kScenes)
+        Cultivate(*manager->GetSceneSave(std::string(SceneNameToString(scene)))->gridPropertyDetailsDictionary);
 
     // Interiors are stored from a live grid, as on a visit.
     const auto hothouse = SO_GridProperties::FromJson(Asset(SceneName::Building_Hothouse, true), "bench");

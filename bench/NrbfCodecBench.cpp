@@ -17,7 +17,9 @@ constexpr int SCENES = 25;
 constexpr int TEXTS = 9;
 constexpr size_t TEXT_LENGTH = 10000;
 
-TypeSpec GameClass(const char* name) { return TypeSpec::Class(name, std::string(GAME_LIBRARY)); }
+TypeSpec GameClass(const char* name) {
+    return TypeSpec::Class(name, std::string(GAME_LIBRARY));
+}
 
 // JSON-like text, different for every (saveable, scene, key), so nothing is deduplicated.
 std::string Payload(int saveable, int scene, int key) {
@@ -49,7 +51,8 @@ Value BuildSave() {
         std::vector<DictionaryEntry> scenes;
         for (int c = 0; c < SCENES; ++c) {
             std::vector<DictionaryEntry> texts;
-            for (int k = 0; k < TEXTS; ++k) texts.push_back({"key" + std::to_string(k), Value::String(Payload(s, c, k))});
+            for (int k = 0; k < TEXTS; ++k)
+                texts.push_back({"key" + std::to_string(k), Value::String(Payload(s, c, k))});
             const Value values[] = {
                 Value(MakeStringDictionary(boolean, {{"visited", Value::Boolean(true)}})),
                 Value(MakeStringDictionary(TypeSpec::String(), std::move(texts))),
@@ -57,15 +60,18 @@ Value BuildSave() {
                 Value(),
                 Value(MakeInstance(moneyLayout, {Value()}, true)),
             };
-            scenes.push_back({"Scene" + std::to_string(c),
-                              Value(MakeInstance(sceneLayout, std::vector<Value>(std::begin(values), std::end(values))))});
+            scenes.push_back(
+                {"Scene" + std::to_string(c),
+                 Value(MakeInstance(sceneLayout, std::vector<Value>(std::begin(values), std::end(values))))});
         }
         savers.push_back({"saveable-" + std::to_string(s),
-                          Value(MakeInstance(objectLayout, {Value(MakeStringDictionary(GameClass("SceneSave"), std::move(scenes)))}))});
+                          Value(MakeInstance(objectLayout, {Value(MakeStringDictionary(GameClass("SceneSave"),
+                                                                                       std::move(scenes)))}))});
     }
     const LayoutPtr rootLayout = MakeLayout("GameSave", std::string(GAME_LIBRARY),
                                             {{"gameObjectData", StringDictionaryType(GameClass("GameObjectSave"))}});
-    return Value(MakeInstance(rootLayout, {Value(MakeStringDictionary(GameClass("GameObjectSave"), std::move(savers)))}));
+    return Value(
+        MakeInstance(rootLayout, {Value(MakeStringDictionary(GameClass("GameObjectSave"), std::move(savers)))}));
 }
 
 const Value& Save() {

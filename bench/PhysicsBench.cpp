@@ -42,7 +42,8 @@ void BuildArena() {
     }
     for (int i = 0; i < 1000; ++i) {
         GameObject* o = GameObject::Create("body");
-        o->transform().SetPosition({1.0f + static_cast<float>(i % 40) * 1.45f, 1.0f + static_cast<float>(i / 40) * 2.3f});
+        o->transform().SetPosition(
+            {1.0f + static_cast<float>(i % 40) * 1.45f, 1.0f + static_cast<float>(i / 40) * 2.3f});
         o->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
         auto* rb = o->AddComponent<Rigidbody2D>();
         rb->SetFreezeRotation(true);

@@ -21,13 +21,31 @@ constexpr int SCENES = 25;
 constexpr int GRID_SIZE = 100;
 constexpr int CELLS = GRID_SIZE * GRID_SIZE;
 
-const char* const SCENE_KEYS[SCENES] = {
-    "Scene1_Farm",        "Scene2_Town",      "Scene4_Dungeon", "Building_Tent",  "Building_Coop",
-    "Building_Cattleshed", "FishermansHut",   "BlacksmithHouse", "VladHouse",     "Scene5_NorthForest",
-    "Building_House_PlayerTier1", "Building_House_PlayerTier2", "WitchHouse", "ForesterHouse", "SophiaHouse",
-    "LadaHouse",          "MayorHouse",       "OyaHouse",       "Building_Hothouse", "PrologueFlat",
-    "PrologueOffice",     "PrologueBossOffice", "PersistentScene", "Scene1_Farm | Coop | 12 5 0",
-    "Scene1_Farm | Cattleshed | 30 8 0"};
+const char* const SCENE_KEYS[SCENES] = {"Scene1_Farm",
+                                        "Scene2_Town",
+                                        "Scene4_Dungeon",
+                                        "Building_Tent",
+                                        "Building_Coop",
+                                        "Building_Cattleshed",
+                                        "FishermansHut",
+                                        "BlacksmithHouse",
+                                        "VladHouse",
+                                        "Scene5_NorthForest",
+                                        "Building_House_PlayerTier1",
+                                        "Building_House_PlayerTier2",
+                                        "WitchHouse",
+                                        "ForesterHouse",
+                                        "SophiaHouse",
+                                        "LadaHouse",
+                                        "MayorHouse",
+                                        "OyaHouse",
+                                        "Building_Hothouse",
+                                        "PrologueFlat",
+                                        "PrologueOffice",
+                                        "PrologueBossOffice",
+                                        "PersistentScene",
+                                        "Scene1_Farm | Coop | 12 5 0",
+                                        "Scene1_Farm | Cattleshed | 30 8 0"};
 
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t c) {
     uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ c * 0xC2B2AE3Du;
@@ -58,7 +76,9 @@ void AddGrid(SceneSave::StringMap& strings, uint32_t seed) {
         const bool dug = h % 5 == 0;
         gdd += dug ? "0," : "-1,";
         gdw += dug && h % 3 == 0 ? "0," : "-1,";
-        gpd += dug && h % 2 == 0 ? std::to_string(1000 + h % 60) + "|" + std::to_string(h % 7) + (h % 11 ? "|-," : "|+,") : "?,";
+        gpd += dug && h % 2 == 0
+                   ? std::to_string(1000 + h % 60) + "|" + std::to_string(h % 7) + (h % 11 ? "|-," : "|+,")
+                   : "?,";
     }
     strings.Add("gdd", gdd);
     strings.Add("gdw", gdw);
@@ -75,7 +95,9 @@ GameSave BuildSave(int gridSaveables) {
                 AddGrid(scene.Strings(), Mix(static_cast<uint32_t>(s), static_cast<uint32_t>(c), 1));
                 scene.Bools().Add("isFirstTimeSceneLoaded", false);
             } else {
-                scene.Strings().Add("SceneTimeManager", R"({"m_ObjectType":"SceneTimeManager+SaveData","m_ValueHashes":[-1525362102],"m_ValuePositions":[0],"m_Values":[1,0,0,0],"m_VelumObjects":[],"m_Version":"3.1"})");
+                scene.Strings().Add(
+                    "SceneTimeManager",
+                    R"({"m_ObjectType":"SceneTimeManager+SaveData","m_ValueHashes":[-1525362102],"m_ValuePositions":[0],"m_Values":[1,0,0,0],"m_VelumObjects":[],"m_Version":"3.1"})");
             }
         }
         const auto n = static_cast<uint32_t>(s);

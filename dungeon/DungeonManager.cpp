@@ -6,7 +6,9 @@ namespace BrindleMark::Dungeon {
 
 HOLLOWMERE_REGISTER_COMPONENT(DungeonManager)
 
-void DungeonManager::Awake() { Singleton::Awake(); }
+void DungeonManager::Awake() {
+    Singleton::Awake();
+}
 
 void DungeonManager::SetDungeonLevel(int32_t level) {
     dungeonLevel_ = level;

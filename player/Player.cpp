@@ -23,7 +23,8 @@ void Player::Awake() {
     if (!playerInput) playerInput = GetComponent<PlayerInput>();
     if (!playerInventory) playerInventory = GetComponent<engine::InvInventory>();
     if (!playerInteractablesRegister) playerInteractablesRegister = std::make_shared<PlayerInteractablesRegister>();
-    if (const auto* box = GetComponent<engine::BoxCollider2D>()) playerPivotOffset = {box->offset().x, box->offset().y, 0};
+    if (const auto* box = GetComponent<engine::BoxCollider2D>())
+        playerPivotOffset = {box->offset().x, box->offset().y, 0};
 }
 
 engine::Vector3 Player::GetCharacterPivotPosition() const {

@@ -28,7 +28,9 @@ void StoryManager::OnDestroy() {
     if (instance_.get() == this) instance_.reset();
 }
 
-std::string StoryManager::GetSaveKey() const { return std::string(SaveKeyPrefix) + iSaveableUniqueID; }
+std::string StoryManager::GetSaveKey() const {
+    return std::string(SaveKeyPrefix) + iSaveableUniqueID;
+}
 
 SceneName StoryManager::SceneToResumeIn(SceneName current) {
     return SceneNameToString(current).find("Prologue") != std::string_view::npos ? current : SceneName::Scene1_Farm;

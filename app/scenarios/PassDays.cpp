@@ -13,8 +13,8 @@ std::unique_ptr<Scenario> PassDays() {
             if (!time) return false;
             time->TestAdvanceGameDay();
             const ::TimeInfo& now = time->TimeInfo();
-            engine::Log::Info("Day " + std::to_string(now.gameDay) + " of " + std::string(ToString(now.gameSeason)) + ", year " +
-                              std::to_string(now.gameYear));
+            engine::Log::Info("Day " + std::to_string(now.gameDay) + " of " + std::string(ToString(now.gameSeason)) +
+                              ", year " + std::to_string(now.gameYear));
             return true;
         });
     }

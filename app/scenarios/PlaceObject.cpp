@@ -39,10 +39,12 @@ BuildableItemBase* PlacedChest() {
         if (at.x != kChestCell.x || at.y != kChestCell.y) continue;
         auto* grid = GridPropertiesManager::Instance();
         auto cell = grid ? grid->GetGridPropertyDetails(kChestCell.x, kChestCell.y) : nullptr;
-        const bool onCell = cell && std::find(cell->buildables.begin(), cell->buildables.end(), chest) != cell->buildables.end();
+        const bool onCell =
+            cell && std::find(cell->buildables.begin(), cell->buildables.end(), chest) != cell->buildables.end();
         auto* id = chest->GetComponent<GenerateGUID>();
         engine::Log::Info("The chest stands at " + std::to_string(at.x) + " " + std::to_string(at.y) + " with ID " +
-                          (id ? id->GUID() : std::string("(none)")) + (onCell ? ", listed on its cell" : ", NOT on its cell"));
+                          (id ? id->GUID() : std::string("(none)")) +
+                          (onCell ? ", listed on its cell" : ", NOT on its cell"));
         return onCell ? chest : nullptr;
     }
     return nullptr;

@@ -28,7 +28,9 @@ const engine::Vector3Int kHouseCell{26, 16, 0};
 const engine::Vector2Int kHouseSize{3, 2};
 const engine::Vector3Int kChestCell{3, 4, 0};
 
-std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+std::string ActiveScene() {
+    return engine::SceneManager::GetActiveScene().name();
+}
 
 template <class T>
 std::vector<T*> InActiveScene() {
@@ -89,9 +91,10 @@ bool PlaceHouse() {
     }
     auto* buildables = BuildableItemManager::Instance();
     if (!buildables) return false;
-    BuildableItemBase* house = buildables->InstantiateBuildingInternal(
-        CellsFor(kHouseCell, kHouseSize), kHouseCell, BuildableItemManager::GetOffsetForBuildableWithAttribut(kHouseSize),
-        kHouseTemplate, nullptr, {}, false, Direction::None);
+    BuildableItemBase* house =
+        buildables->InstantiateBuildingInternal(CellsFor(kHouseCell, kHouseSize), kHouseCell,
+                                                BuildableItemManager::GetOffsetForBuildableWithAttribut(kHouseSize),
+                                                kHouseTemplate, nullptr, {}, false, Direction::None);
     if (!house) return false;
     engine::Log::Info("Placed " + house->GetName());
     return true;
@@ -138,8 +141,8 @@ Scenario& WalkOutOfTheHouse(Scenario& scenario) {
     scenario.Do("walk out through the interior's door", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
     scenario.WaitForSceneSwitch();
     scenario.Do("stand on the farm again", [] {
-        return Arrived("Scene1_Farm") &&
-               SceneControllerManager::Instance()->CurrentlyPlayerInBuilding() == SceneControllerManager::kNotInBuilding;
+        return Arrived("Scene1_Farm") && SceneControllerManager::Instance()->CurrentlyPlayerInBuilding() ==
+                                             SceneControllerManager::kNotInBuilding;
     });
     return scenario;
 }

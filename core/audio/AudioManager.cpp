@@ -34,8 +34,10 @@ void AudioManager::Configure(const engine::ConfigNode& fields) {
     gameAmbientSnapshot = Snapshot(gameAudioMixer, fields.String("gameAmbientSnapshot"));
     silenceSnapshot = Snapshot(gameAudioMixer, fields.String("silenceSnapshot"));
     if (fields.Has("so_soundList")) so_soundList = SO_SoundList::Load(fields.String("so_soundList"));
-    if (fields.Has("so_sceneSoundsList")) so_sceneSoundsList = SO_SceneSoundsList::Load(fields.String("so_sceneSoundsList"));
-    defaultSceneMusicPlayTimeSeconds = fields.Float("defaultSceneMusicPlayTimeSeconds", defaultSceneMusicPlayTimeSeconds);
+    if (fields.Has("so_sceneSoundsList"))
+        so_sceneSoundsList = SO_SceneSoundsList::Load(fields.String("so_sceneSoundsList"));
+    defaultSceneMusicPlayTimeSeconds =
+        fields.Float("defaultSceneMusicPlayTimeSeconds", defaultSceneMusicPlayTimeSeconds);
     sceneMusicStartMinSecs = fields.Float("sceneMusicStartMinSecs", sceneMusicStartMinSecs);
     sceneMusicStartMaxSecs = fields.Float("sceneMusicStartMaxSecs", sceneMusicStartMaxSecs);
     musicTransitionSecs = fields.Float("musicTransitionSecs", musicTransitionSecs);
@@ -45,7 +47,8 @@ void AudioManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
     FillDictionaries();
-    if (soundPrefab.empty()) engine::Log::Error("AudioManager: no sound object template is set; one-shot sounds stay silent");
+    if (soundPrefab.empty())
+        engine::Log::Error("AudioManager: no sound object template is set; one-shot sounds stay silent");
 }
 
 void AudioManager::FillDictionaries() {
@@ -68,7 +71,8 @@ void AudioManager::OnEnable() {
     if (!IsTheInstance()) return;
     EventHandler::OnEveningStarted.Subscribe(this, &AudioManager::PlaySceneSoundsEveningStarted);
     EventHandler::OnWeatherChanged.Subscribe(this, &AudioManager::ForceUpdateSceneSounds);
-    EventHandler::MorningStarted.Subscribe(this, static_cast<void (AudioManager::*)(const TimeInfo&)>(&AudioManager::PlaySceneSounds));
+    EventHandler::MorningStarted.Subscribe(
+        this, static_cast<void (AudioManager::*)(const TimeInfo&)>(&AudioManager::PlaySceneSounds));
     EventHandler::AfterSceneLoadEvent.Subscribe(
         this, static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::PlaySceneSounds));
 }
@@ -77,7 +81,8 @@ void AudioManager::OnDisable() {
     if (!IsTheInstance()) return;
     EventHandler::OnEveningStarted.Unsubscribe(this, &AudioManager::PlaySceneSoundsEveningStarted);
     EventHandler::OnWeatherChanged.Unsubscribe(this, &AudioManager::ForceUpdateSceneSounds);
-    EventHandler::MorningStarted.Unsubscribe(this, static_cast<void (AudioManager::*)(const TimeInfo&)>(&AudioManager::PlaySceneSounds));
+    EventHandler::MorningStarted.Unsubscribe(
+        this, static_cast<void (AudioManager::*)(const TimeInfo&)>(&AudioManager::PlaySceneSounds));
     EventHandler::AfterSceneLoadEvent.Unsubscribe(
         this, static_cast<void (AudioManager::*)(const std::string&)>(&AudioManager::PlaySceneSounds));
 }
@@ -164,9 +169,13 @@ void AudioManager::PlaySceneSounds() {
     PlaySceneSounds(std::nullopt, std::nullopt, 0, 0);
 }
 
-void AudioManager::PlaySceneSounds(const TimeInfo& /*timeInfo*/) { PlaySceneSounds(); }
+void AudioManager::PlaySceneSounds(const TimeInfo& /*timeInfo*/) {
+    PlaySceneSounds();
+}
 
-void AudioManager::PlaySceneSounds(const std::string& /*sceneName*/) { PlaySceneSounds(); }
+void AudioManager::PlaySceneSounds(const std::string& /*sceneName*/) {
+    PlaySceneSounds();
+}
 
 void AudioManager::PlaySceneSoundsEveningStarted() {
     if (InDungeon()) return;
@@ -223,7 +232,8 @@ void AudioManager::MoveTo(engine::AudioMixerSnapshot* snapshot, float seconds, c
 
 void AudioManager::PlayMusicSoundClip(const SoundItem& soundItem, float transition) {
     if (gameAudioMixer)
-        gameAudioMixer->SetFloat(std::string(MUSIC_VOLUME_EXPOSED), ConvertSoundVolumeDecimalFractionToDecibels(soundItem.soundVolume));
+        gameAudioMixer->SetFloat(std::string(MUSIC_VOLUME_EXPOSED),
+                                 ConvertSoundVolumeDecimalFractionToDecibels(soundItem.soundVolume));
     if (gameMusicAudioSource) {
         gameMusicAudioSource->SetClip(soundItem.soundClip);
         gameMusicAudioSource->Play();
@@ -233,7 +243,8 @@ void AudioManager::PlayMusicSoundClip(const SoundItem& soundItem, float transiti
 
 void AudioManager::PlayAmbientSoundClip(const SoundItem& soundItem, float transition) {
     if (gameAudioMixer)
-        gameAudioMixer->SetFloat(std::string(AMBIENT_VOLUME_EXPOSED), ConvertSoundVolumeDecimalFractionToDecibels(soundItem.soundVolume));
+        gameAudioMixer->SetFloat(std::string(AMBIENT_VOLUME_EXPOSED),
+                                 ConvertSoundVolumeDecimalFractionToDecibels(soundItem.soundVolume));
     if (ambientSoundAudioSource) {
         ambientSoundAudioSource->SetClip(soundItem.soundClip);
         const float length = soundItem.soundClip ? soundItem.soundClip->length() : 0.0f;

@@ -33,8 +33,9 @@ void DungeonAudio::Configure(const engine::ConfigNode& fields) {
 }
 
 void DungeonAudio::Awake() {
-    std::stable_sort(presets_.begin(), presets_.end(),
-                     [](const DungeonAudioLevelPreset& a, const DungeonAudioLevelPreset& b) { return a.maxLevel < b.maxLevel; });
+    std::stable_sort(
+        presets_.begin(), presets_.end(),
+        [](const DungeonAudioLevelPreset& a, const DungeonAudioLevelPreset& b) { return a.maxLevel < b.maxLevel; });
     if (auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance()) {
         dungeon->DungeonLevelChanged.Subscribe(this, &DungeonAudio::SetAmbient);
         subscribedTo_ = dungeon;

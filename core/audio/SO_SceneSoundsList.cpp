@@ -17,7 +17,8 @@ std::optional<EnvironmentCondition> ReadCondition(const engine::ConfigNode& entr
     return std::nullopt;
 }
 
-std::vector<SceneSoundsEntry> ReadEntries(const engine::ConfigNode& item, const std::string& key, const std::string& where) {
+std::vector<SceneSoundsEntry> ReadEntries(const engine::ConfigNode& item, const std::string& key,
+                                          const std::string& where) {
     std::vector<SceneSoundsEntry> out;
     for (const engine::ConfigNode& entry : item.List(key)) {
         const auto condition = ReadCondition(entry);
@@ -40,8 +41,10 @@ std::shared_ptr<const SO_SceneSoundsList> SO_SceneSoundsList::Load(const std::st
         return nullptr;
     }
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sceneSoundsDetails") || !doc["sceneSoundsDetails"].is_array()) {
-        engine::Log::Error("Scene sounds list '" + resourcePath + "' should be a JSON object with a list \"sceneSoundsDetails\"");
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sceneSoundsDetails") ||
+        !doc["sceneSoundsDetails"].is_array()) {
+        engine::Log::Error("Scene sounds list '" + resourcePath +
+                           "' should be a JSON object with a list \"sceneSoundsDetails\"");
         return nullptr;
     }
     auto list = std::make_shared<SO_SceneSoundsList>();

@@ -1,7 +1,6 @@
 #include "core/audio/SO_SoundList.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -9,7 +8,9 @@
 
 namespace {
 
-float Fraction(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float Fraction(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 }  // namespace
 

@@ -8,13 +8,19 @@ std::optional<EnvironmentCondition> SceneSoundsItem::ConditionFor(Season season,
     const bool night = hour < 6 || hour >= 20;
     switch (weather) {
         case Weather::Dry:
-            if (season == Season::Winter) return night ? EnvironmentCondition::DryWinterNight : EnvironmentCondition::DryWinterDay;
+            if (season == Season::Winter)
+                return night ? EnvironmentCondition::DryWinterNight : EnvironmentCondition::DryWinterDay;
             return night ? EnvironmentCondition::DryNight : EnvironmentCondition::DryDay;
-        case Weather::LightRain: return EnvironmentCondition::WeatherLightRain;
-        case Weather::HeavyRain: return EnvironmentCondition::WeatherHeavyRain;
-        case Weather::LightSnow: return EnvironmentCondition::WeatherLightSnow;
-        case Weather::HeavySnow: return EnvironmentCondition::WeatherHeavySnow;
-        default: return std::nullopt;
+        case Weather::LightRain:
+            return EnvironmentCondition::WeatherLightRain;
+        case Weather::HeavyRain:
+            return EnvironmentCondition::WeatherHeavyRain;
+        case Weather::LightSnow:
+            return EnvironmentCondition::WeatherLightSnow;
+        case Weather::HeavySnow:
+            return EnvironmentCondition::WeatherHeavySnow;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -14,7 +14,8 @@ void Sound::Awake() {
 
 void Sound::SetSound(const SoundItem& soundItem) {
     if (!audioSource_) return;
-    audioSource_->SetPitch(engine::Random::Range(soundItem.soundPitchRandomVariationMin, soundItem.soundPitchRandomVariationMax));
+    audioSource_->SetPitch(
+        engine::Random::Range(soundItem.soundPitchRandomVariationMin, soundItem.soundPitchRandomVariationMax));
     audioSource_->SetVolume(soundItem.soundVolume);
     audioSource_->SetClip(soundItem.soundClip);
 }

@@ -29,7 +29,9 @@ std::string_view SoundNameToString(SoundName sound) {
     return {};
 }
 
-bool IsSoundNameMember(SoundName sound) { return !SoundNameToString(sound).empty(); }
+bool IsSoundNameMember(SoundName sound) {
+    return !SoundNameToString(sound).empty();
+}
 
 std::optional<SoundName> TryParseSoundName(std::string_view text) {
     int32_t number = 0;

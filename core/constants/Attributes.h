@@ -11,7 +11,8 @@ public:
     Attributes() = delete;
 
     // Item attributes
-    static constexpr std::string_view ListOfGridPropertyDetailOffsets_Vector2IntList = "ListOfGridPropertyDetailOffsets";
+    static constexpr std::string_view ListOfGridPropertyDetailOffsets_Vector2IntList =
+        "ListOfGridPropertyDetailOffsets";
     static constexpr std::string_view Description_String = "Description";
     static constexpr std::string_view CanBeCarriedInHand_Bool = "CanBeCarriedInHand";
     static constexpr std::string_view ItemUseGridRadius_Int = "ItemUseGridRadius";
@@ -20,7 +21,8 @@ public:
     static constexpr std::string_view Icon_Sprite = "Icon";
     static constexpr std::string_view ItemPrefabCarry_Template = "ItemPrefabCarry";
     static constexpr std::string_view SeasonSprites_Sprites = "SeasonSprites";
-    static constexpr std::string_view MaxTargetComponentsToDestroyPerReapSwing_Int = "MaxTargetComponentsToDestroyPerReapSwing";
+    static constexpr std::string_view MaxTargetComponentsToDestroyPerReapSwing_Int =
+        "MaxTargetComponentsToDestroyPerReapSwing";
     static constexpr std::string_view Tool_ToolData = "Tool";
     static constexpr std::string_view KickbackPower_Float = "KickbackPower";
     static constexpr std::string_view Experience_Int = "Experience";

@@ -74,7 +74,9 @@ constinit const int Constants::stopedWorkingLongAgo = Fnv1a("stopedWorkingLongAg
 constinit const int Constants::stopedWorking = Fnv1a("stopedWorking");
 constinit const int Constants::working = Fnv1a("working");
 
-int Constants::AnimatorParameterHash(std::string_view parameterName) { return Fnv1a(parameterName); }
+int Constants::AnimatorParameterHash(std::string_view parameterName) {
+    return Fnv1a(parameterName);
+}
 
 std::string Constants::GetDialogueNameIDForLocalisationService(std::string_view dialogueName, std::string_view name) {
     std::string key = "D_";

@@ -79,9 +79,8 @@ public:
     static constexpr std::string_view Input_Hotbar_EquipUnequip = "Equip/Unequip";
     static constexpr std::string_view Input_Menu_InventoryClose = "Menu Inventory Close";
     static constexpr std::array<std::string_view, 12> Input_Hotbar_InventorySlots = {
-        "InventorySlot1", "InventorySlot2", "InventorySlot3",  "InventorySlot4",
-        "InventorySlot5", "InventorySlot6", "InventorySlot7",  "InventorySlot8",
-        "InventorySlot9", "InventorySlot10", "InventorySlot11", "InventorySlot12",
+        "InventorySlot1", "InventorySlot2", "InventorySlot3", "InventorySlot4",  "InventorySlot5",  "InventorySlot6",
+        "InventorySlot7", "InventorySlot8", "InventorySlot9", "InventorySlot10", "InventorySlot11", "InventorySlot12",
     };
     static constexpr std::string_view Input_Play = "Play";
     static constexpr std::string_view Input_Record = "Record";

@@ -11,13 +11,14 @@ std::vector<engine::Collider2D*> HelperMethods::CollidersAtPoint(const engine::V
     return engine::Physics2D::OverlapPointAll({point.x, point.y}, layerMask);
 }
 
-std::vector<engine::Collider2D*> HelperMethods::CollidersInBox(const engine::Vector3& point, engine::Vector2 size, float angle,
-                                                               std::int32_t layerMask) {
+std::vector<engine::Collider2D*> HelperMethods::CollidersInBox(const engine::Vector3& point, engine::Vector2 size,
+                                                               float angle, std::int32_t layerMask) {
     return engine::Physics2D::OverlapBoxAll({point.x, point.y}, size, angle, layerMask);
 }
 
-std::vector<engine::Collider2D*> HelperMethods::FirstCollidersInBox(int n, const engine::Vector3& point, engine::Vector2 size,
-                                                                    float angle, std::int32_t layerMask) {
+std::vector<engine::Collider2D*> HelperMethods::FirstCollidersInBox(int n, const engine::Vector3& point,
+                                                                    engine::Vector2 size, float angle,
+                                                                    std::int32_t layerMask) {
     if (n <= 0) return {};
     if (n > MaxCollidersPerQuery) {
         engine::Log::Error("HelperMethods: " + std::to_string(n) + " colliders asked for, at most " +

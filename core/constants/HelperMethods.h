@@ -23,14 +23,15 @@ public:
 
     // T on the collider's object, else on its active descendants; all layers.
     template <class T>
-    static bool GetComponentAtCursorLocation(std::vector<T*>& componentsAtPosition, const engine::Vector3& positionToCheck) {
+    static bool GetComponentAtCursorLocation(std::vector<T*>& componentsAtPosition,
+                                             const engine::Vector3& positionToCheck) {
         return GetComponentAtCursorLocation(componentsAtPosition, positionToCheck, -1);
     }
 
     // T on the collider's object, else on its active descendants.
     template <class T>
-    static bool GetComponentAtCursorLocation(std::vector<T*>& componentsAtPosition, const engine::Vector3& positionToCheck,
-                                             std::int32_t layerMask) {
+    static bool GetComponentAtCursorLocation(std::vector<T*>& componentsAtPosition,
+                                             const engine::Vector3& positionToCheck, std::int32_t layerMask) {
         componentsAtPosition.clear();
         for (engine::Collider2D* c : CollidersAtPoint(positionToCheck, layerMask))
             if (T* t = OnObjectOrActiveDescendants<T>(c->gameObject())) componentsAtPosition.push_back(t);
@@ -69,7 +70,8 @@ public:
 
     template <class T>
     static std::vector<T*> GetComponentAtBoxLocationNonAlloc(int numberOfCollidersToTest, const engine::Vector3& point,
-                                                             engine::Vector2 size, float angle, std::int32_t layerMask) {
+                                                             engine::Vector2 size, float angle,
+                                                             std::int32_t layerMask) {
         const auto buffer = FirstCollidersInBox(numberOfCollidersToTest, point, size, angle, layerMask);
         std::vector<T*> found(buffer.size(), nullptr);
         for (size_t i = 0; i < buffer.size(); ++i)
@@ -82,7 +84,8 @@ public:
     static std::vector<T*> GetComponentInAttachedRigidbodyAtBoxLocationNonAlloc(int numberOfCollidersToTest,
                                                                                 const engine::Vector3& point,
                                                                                 engine::Vector2 size, float angle,
-                                                                                std::int32_t layerMask, bool withTriggers) {
+                                                                                std::int32_t layerMask,
+                                                                                bool withTriggers) {
         const auto buffer = FirstCollidersInBox(numberOfCollidersToTest, point, size, angle, layerMask);
         std::vector<T*> found(buffer.size(), nullptr);
         for (size_t i = 0; i < buffer.size(); ++i) found[i] = OnAttachedBody<T>(buffer[i], withTriggers);
@@ -101,11 +104,12 @@ public:
 
 private:
     static std::vector<engine::Collider2D*> CollidersAtPoint(const engine::Vector3& point, std::int32_t layerMask);
-    static std::vector<engine::Collider2D*> CollidersInBox(const engine::Vector3& point, engine::Vector2 size, float angle,
-                                                           std::int32_t layerMask);
+    static std::vector<engine::Collider2D*> CollidersInBox(const engine::Vector3& point, engine::Vector2 size,
+                                                           float angle, std::int32_t layerMask);
     // Exactly n slots (after the cap), the colliders found first and empty slots after them.
-    static std::vector<engine::Collider2D*> FirstCollidersInBox(int n, const engine::Vector3& point, engine::Vector2 size,
-                                                                float angle, std::int32_t layerMask);
+    static std::vector<engine::Collider2D*> FirstCollidersInBox(int n, const engine::Vector3& point,
+                                                                engine::Vector2 size, float angle,
+                                                                std::int32_t layerMask);
 
     template <class T>
     static T* OnObjectOrActiveDescendants(const engine::GameObject& object) {

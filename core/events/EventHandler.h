@@ -28,7 +28,9 @@ public:
     static inline Event<> AfterSceneLoadFadeInEvent;
     static void CallAfterSceneLoadFadeInEvent() { AfterSceneLoadFadeInEvent.Raise(); }
     static inline Event<> AfterSceneLoadAndDataRestoredAndSceneUnloaded;
-    static void CallAfterSceneLoadAndDataRestoredAndSceneUnloaded() { AfterSceneLoadAndDataRestoredAndSceneUnloaded.Raise(); }
+    static void CallAfterSceneLoadAndDataRestoredAndSceneUnloaded() {
+        AfterSceneLoadAndDataRestoredAndSceneUnloaded.Raise();
+    }
     static inline Event<> OnExitToTitleScreen;
     static void CallOnExitToTitleScreen() { OnExitToTitleScreen.Raise(); }
 
@@ -78,11 +80,17 @@ public:
     static inline Event<> FishingRodDoBeforeToolAnimationEnded;
     static void CallFishingRodDoBeforeToolAnimationEnded() { FishingRodDoBeforeToolAnimationEnded.Raise(); }
     static inline Event<engine::InvItemDefinition*> FishingRodFishCought;
-    static void CallFishingRodFishCought(engine::InvItemDefinition* fishDefenition) { FishingRodFishCought.Raise(fishDefenition); }
+    static void CallFishingRodFishCought(engine::InvItemDefinition* fishDefenition) {
+        FishingRodFishCought.Raise(fishDefenition);
+    }
     static inline Event<engine::InvItemDefinition*, float> FishNewRecord;
-    static void CallFishNewRecord(engine::InvItemDefinition* fishItemDefinition, float length) { FishNewRecord.Raise(fishItemDefinition, length); }
+    static void CallFishNewRecord(engine::InvItemDefinition* fishItemDefinition, float length) {
+        FishNewRecord.Raise(fishItemDefinition, length);
+    }
     static inline Event<engine::Vector3, engine::InvItem*> HarvestActionEffectEvent;
-    static void CallHarvestActionEffectEvent(engine::Vector3 effectPosition, engine::InvItem* item) { HarvestActionEffectEvent.Raise(effectPosition, item); }
+    static void CallHarvestActionEffectEvent(engine::Vector3 effectPosition, engine::InvItem* item) {
+        HarvestActionEffectEvent.Raise(effectPosition, item);
+    }
 
     // World and production
     static inline Event<> GroundDugFinished;
@@ -92,19 +100,34 @@ public:
     static inline Event<> PlantCanBeHarvested;
     static void CallPlantCanBeHarvested() { PlantCanBeHarvested.Raise(); }
     static inline Event<engine::InvItemDefinition*, int32_t> HarvestReaped;
-    static void CallHarvestReaped(engine::InvItemDefinition* itemDefinition, int32_t harvestAmount) { HarvestReaped.Raise(itemDefinition, harvestAmount); }
+    static void CallHarvestReaped(engine::InvItemDefinition* itemDefinition, int32_t harvestAmount) {
+        HarvestReaped.Raise(itemDefinition, harvestAmount);
+    }
     static inline Event<engine::InvItemDefinition*> PickaxeItemHarvestedEvent;
-    static void CallPickaxeItemHarvested(engine::InvItemDefinition* itemDefinition) { PickaxeItemHarvestedEvent.Raise(itemDefinition); }
+    static void CallPickaxeItemHarvested(engine::InvItemDefinition* itemDefinition) {
+        PickaxeItemHarvestedEvent.Raise(itemDefinition);
+    }
     static inline Event<TreeInfo*, int32_t> StumpChopped;
-    static void CallStumpChopped(TreeInfo* treeInfo, int32_t treeStageIndex) { StumpChopped.Raise(treeInfo, treeStageIndex); }
+    static void CallStumpChopped(TreeInfo* treeInfo, int32_t treeStageIndex) {
+        StumpChopped.Raise(treeInfo, treeStageIndex);
+    }
     static inline Event<TreeInfo*, int32_t> TreeChopped;
-    static void CallTreeChopped(TreeInfo* treeInfo, int32_t treeStageIndex) { TreeChopped.Raise(treeInfo, treeStageIndex); }
+    static void CallTreeChopped(TreeInfo* treeInfo, int32_t treeStageIndex) {
+        TreeChopped.Raise(treeInfo, treeStageIndex);
+    }
     static inline Event<engine::InvItemDefinition*, int32_t> AnimalProducedItems;
-    static void CallAnimalProducedItems(engine::InvItemDefinition* itemDefinition, int32_t amount) { AnimalProducedItems.Raise(itemDefinition, amount); }
+    static void CallAnimalProducedItems(engine::InvItemDefinition* itemDefinition, int32_t amount) {
+        AnimalProducedItems.Raise(itemDefinition, amount);
+    }
     static inline Event<engine::InvItemDefinition*, int32_t> GetCookedProduct;
-    static void CallGetCookedProduct(engine::InvItemDefinition* itemDefinition, int32_t harvestAmount) { GetCookedProduct.Raise(itemDefinition, harvestAmount); }
+    static void CallGetCookedProduct(engine::InvItemDefinition* itemDefinition, int32_t harvestAmount) {
+        GetCookedProduct.Raise(itemDefinition, harvestAmount);
+    }
     static inline Event<engine::InvCrafter*, engine::InvItemDefinition*> CraftingTransformerAddedFuel;
-    static void CallCraftingTransformerAddedFuel(engine::InvCrafter* crafter, engine::InvItemDefinition* itemDefinition) { CraftingTransformerAddedFuel.Raise(crafter, itemDefinition); }
+    static void CallCraftingTransformerAddedFuel(engine::InvCrafter* crafter,
+                                                 engine::InvItemDefinition* itemDefinition) {
+        CraftingTransformerAddedFuel.Raise(crafter, itemDefinition);
+    }
 
     // Villagers, story, dungeon and menus
     static inline Event<NPC_Data*> OnNPCAcquainted;
@@ -112,9 +135,13 @@ public:
     static inline Event<NPC_Data*, const std::string&> OnNPCStringKey;
     static void CallNPCStringKey(NPC_Data* npc, const std::string& key) { OnNPCStringKey.Raise(npc, key); }
     static inline Event<BrindleMark::Quest::Quest*, const std::string&> OnQuestStringKey;
-    static void CallQuestStringKey(BrindleMark::Quest::Quest* quest, const std::string& key) { OnQuestStringKey.Raise(quest, key); }
+    static void CallQuestStringKey(BrindleMark::Quest::Quest* quest, const std::string& key) {
+        OnQuestStringKey.Raise(quest, key);
+    }
     static inline Event<EnemyType, const std::string&> OnBossMadeDecision;
-    static void CallBossMadeDecision(EnemyType enemyType, const std::string& key) { OnBossMadeDecision.Raise(enemyType, key); }
+    static void CallBossMadeDecision(EnemyType enemyType, const std::string& key) {
+        OnBossMadeDecision.Raise(enemyType, key);
+    }
     static inline Event<> OnDungeonGenerationFinished;
     static void CallDungeonGenerationFinished() { OnDungeonGenerationFinished.Raise(); }
     static inline Event<SceneName, int32_t> OnDungeonLevelReached;

@@ -1,7 +1,6 @@
 #include "core/pool/ObjectPoolManager.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -16,7 +15,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* kNoManager = "No Object Pool object found in scene, but another behaviour still attempted to access it!";
+constexpr const char* kNoManager =
+    "No Object Pool object found in scene, but another behaviour still attempted to access it!";
 constexpr const char* kNoLibrary = "Pool Library is null, something failed to initialize!";
 constexpr const char* kNothingAcquired = "Object could not be acquired or instantiated!";
 constexpr const char* kOverdraw =

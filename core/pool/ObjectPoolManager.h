@@ -33,7 +33,8 @@ public:
 
     // None only with enforced pooling and an exhausted pool; otherwise the pool error when nothing can be made.
     engine::GameObject* Acquire(const std::string& name);
-    engine::GameObject* Acquire(const std::string& name, const engine::Vector3& position, const engine::Vector3& rotation);
+    engine::GameObject* Acquire(const std::string& name, const engine::Vector3& position,
+                                const engine::Vector3& rotation);
     engine::GameObject* Acquire(const engine::ObjectTemplate& objectTemplate);
     engine::GameObject* Acquire(const engine::ObjectTemplate& objectTemplate, const engine::Vector3& position,
                                 const engine::Vector3& rotation);

@@ -7,7 +7,9 @@ namespace BrindleMark::Utils {
 
 HOLLOWMERE_REGISTER_COMPONENT(ReturnToObjectPoolTime)
 
-void ReturnToObjectPoolTime::Configure(const engine::ConfigNode& fields) { time = fields.Float("time"); }
+void ReturnToObjectPoolTime::Configure(const engine::ConfigNode& fields) {
+    time = fields.Float("time");
+}
 
 void ReturnToObjectPoolTime::OnEnable() {
     if (!wfs) wfs.emplace(time);

@@ -92,9 +92,8 @@ Popup* PopupManager::Show(const Vector3& worldPosition, const std::string& text,
 
 void PopupManager::Release(const engine::Ref<GameObject>& popup) {
     std::erase_if(popups, [](const engine::Ref<Popup>& p) { return !p; });
-    const auto listed = std::find_if(popups.begin(), popups.end(), [&popup](const engine::Ref<Popup>& p) {
-        return &p->gameObject() == popup.get();
-    });
+    const auto listed = std::find_if(popups.begin(), popups.end(),
+                                     [&popup](const engine::Ref<Popup>& p) { return &p->gameObject() == popup.get(); });
     if (listed != popups.end()) popups.erase(listed);
     ReleaseNow(popup);
 }
@@ -139,7 +138,8 @@ void PopupManager::StartFollowingThePlayer(GameObject& popup, const Vector3& off
 }
 
 GameObject* PopupManager::ShowCongratulationPopup(const Vector3& worldPosition, const std::string& text, float time) {
-    const InterfacePopup shown = PrepareInterfacePopup(Constants::ObjectPool_CongratulationPopup, WithoutCarriageReturns(text));
+    const InterfacePopup shown =
+        PrepareInterfacePopup(Constants::ObjectPool_CongratulationPopup, WithoutCarriageReturns(text));
     if (!shown.object) return nullptr;
     PlaceAtScreenPointOf(*shown.object, worldPosition);
     ReleaseAfter(shown.object, time);
@@ -173,8 +173,9 @@ GameObject* PopupManager::ShowXPpopup(const Vector3& worldPosition, const std::s
 
 GameObject* PopupManager::ShowNewLevelSkillText(const Skill& skill, float time) {
     if (!skill.skillData) engine::Log::Error("PopupManager: a skill without its data reached a new level");
-    const std::string name =
-        skill.skillData ? BrindleMark::TextCatalog::Manager::GetText(skill.skillData->localizationKeyName) : std::string();
+    const std::string name = skill.skillData
+                                 ? BrindleMark::TextCatalog::Manager::GetText(skill.skillData->localizationKeyName)
+                                 : std::string();
     const InterfacePopup shown = PrepareInterfacePopup(Constants::ObjectPool_SkillPopup, name);
     if (!shown.object) return nullptr;
     if (auto* icon = shown.object->GetComponentInChildren<engine::ui::Image>(); icon && skill.skillData)
@@ -185,7 +186,8 @@ GameObject* PopupManager::ShowNewLevelSkillText(const Skill& skill, float time) 
 }
 
 GameObject* PopupManager::ShowBonusHarvest(int amount) {
-    const InterfacePopup shown = PrepareInterfacePopup(Constants::ObjectPool_BonusHarvestPopup, "x" + std::to_string(amount));
+    const InterfacePopup shown =
+        PrepareInterfacePopup(Constants::ObjectPool_BonusHarvestPopup, "x" + std::to_string(amount));
     if (!shown.object) return nullptr;
     shown.label->SetColor(BonusHarvestColour(amount));
     StartFollowingThePlayer(*shown.object, Vector3::zero());
@@ -195,8 +197,11 @@ GameObject* PopupManager::ShowBonusHarvest(int amount) {
 
 Color PopupManager::BonusHarvestColour(int amount) {
     switch (amount) {
-        case 3: return {1, 0, 0, 1};
-        case 2: return {1, 235.0f / 255, 4.0f / 255, 1};
-        default: return Color::white();
+        case 3:
+            return {1, 0, 0, 1};
+        case 2:
+            return {1, 235.0f / 255, 4.0f / 255, 1};
+        default:
+            return Color::white();
     }
 }

@@ -37,7 +37,8 @@ public:
     // A world popup; camera none means the game camera.
     Popup* Show(const engine::Vector3& worldPosition, const std::string& text, const engine::Color& colour, float time,
                 float freezeTime, engine::CameraProjection* camera = nullptr);
-    engine::GameObject* ShowCongratulationPopup(const engine::Vector3& worldPosition, const std::string& text, float time);
+    engine::GameObject* ShowCongratulationPopup(const engine::Vector3& worldPosition, const std::string& text,
+                                                float time);
     engine::GameObject* ShowXPpopup(const engine::Vector3& worldPosition, const std::string& text);
     engine::GameObject* ShowNewLevelSkillText(const Skill& skill, float time);
     engine::GameObject* ShowBonusHarvest(int amount);

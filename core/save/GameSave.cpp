@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view ITEM_SAVER_KEY = "InventorySystemManagerItemSaver";
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
 
 void Line(std::string& out, std::string_view text) {
     out += text;
@@ -81,7 +83,8 @@ std::string GameSave::ToString() const {
         Line(out, guidLine);
         // A saver with nothing to save has a null record: it lists no scenes.
         if (record) {
-            record->sceneData.ForEach([&](const std::string& key, const SceneSave& scene) { ListScene(out, key, scene); });
+            record->sceneData.ForEach(
+                [&](const std::string& key, const SceneSave& scene) { ListScene(out, key, scene); });
         }
         Line(out, guidLine);
         Line(out, "");

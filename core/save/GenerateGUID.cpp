@@ -58,15 +58,21 @@ void GenerateGUID::Generate() {
     if (_gUID.empty()) _gUID = GenerateInternal();
 }
 
-void GenerateGUID::ForceGenerate() { _gUID = GenerateInternal(); }
+void GenerateGUID::ForceGenerate() {
+    _gUID = GenerateInternal();
+}
 
-void GenerateGUID::Configure(const engine::ConfigNode& fields) { _gUID = fields.String("GUID", fields.String("_gUID")); }
+void GenerateGUID::Configure(const engine::ConfigNode& fields) {
+    _gUID = fields.String("GUID", fields.String("_gUID"));
+}
 
 void GenerateGUID::Awake() {
     guidCollection_.push_back(_gUID);
     live_.push_back(this);
 }
 
-GenerateGUID::~GenerateGUID() { std::erase(live_, this); }
+GenerateGUID::~GenerateGUID() {
+    std::erase(live_, this);
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(GenerateGUID)

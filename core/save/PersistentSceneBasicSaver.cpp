@@ -5,7 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
-std::string PersistentSceneBasicSaver::ISaveableName() const { return gameObject().name(); }
+std::string PersistentSceneBasicSaver::ISaveableName() const {
+    return gameObject().name();
+}
 
 void PersistentSceneBasicSaver::Awake() {
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
@@ -33,7 +35,8 @@ void PersistentSceneBasicSaver::ISaveableLoad(const GameSave& gameSave) {
     engine::InvSerializationRecord payload;
     const auto read = engine::json::FromJson(*text, payload);
     if (!read) {
-        engine::Log::Error("Loading " + ISaveableName() + ": the record under " + GetSaveKey() + " is not readable: " + read.error);
+        engine::Log::Error("Loading " + ISaveableName() + ": the record under " + GetSaveKey() +
+                           " is not readable: " + read.error);
         return;
     }
     LoadData(payload);

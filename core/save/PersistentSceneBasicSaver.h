@@ -33,5 +33,4 @@ protected:
     virtual std::optional<engine::InvSerializationRecord> GetSaveData() = 0;
     // The payload text found under the key; the subclass unwraps it into its own record.
     virtual void LoadData(const engine::InvSerializationRecord& payload) = 0;
-
 };

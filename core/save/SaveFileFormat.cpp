@@ -107,7 +107,8 @@ void CheckKeysStayDistinct(const std::vector<DictionaryEntry>& entries, std::str
     std::unordered_set<std::string> keys;
     for (const DictionaryEntry& entry : entries) {
         if (!keys.insert(SanitizeUtf8(entry.key)).second) {
-            throw EncodeError("two keys of " + std::string(mapName) + " are the same text once their invalid UTF-8 is replaced");
+            throw EncodeError("two keys of " + std::string(mapName) +
+                              " are the same text once their invalid UTF-8 is replaced");
         }
     }
 }
@@ -152,12 +153,12 @@ Value SceneGraph(const SceneSave& scene) {
     const SaveTypes& t = Types();
     std::vector<Value> members;
     members.reserve(5);
-    members.push_back(OptionalMapOf(scene.boolDictionary, t.boolean, "a boolDictionary",
-                                    [](bool v) { return Value::Boolean(v); }));
+    members.push_back(
+        OptionalMapOf(scene.boolDictionary, t.boolean, "a boolDictionary", [](bool v) { return Value::Boolean(v); }));
     members.push_back(OptionalMapOf(scene.stringDictionary, t.text, "a stringDictionary",
                                     [](const std::string& v) { return TextOf(v); }));
-    members.push_back(OptionalMapOf(scene.intDictionary, t.int32, "an intDictionary",
-                                    [](int32_t v) { return Value::Int32(v); }));
+    members.push_back(
+        OptionalMapOf(scene.intDictionary, t.int32, "an intDictionary", [](int32_t v) { return Value::Int32(v); }));
     members.push_back(OptionalMapOf(scene.intArrayDictionary, t.intArray, "an intArrayDictionary",
                                     [](const std::vector<int32_t>& v) { return Value(MakeInt32Array(v)); }));
     // The grid's live cells stay in memory: the class has no member for them.
@@ -168,8 +169,8 @@ Value SceneGraph(const SceneSave& scene) {
 Value GameObjectGraph(const std::shared_ptr<GameObjectSave>& record) {
     if (!record) return Value();
     const SaveTypes& t = Types();
-    return Value(MakeInstance(
-        t.gameObjectLayout, {Value(MapOf(record->sceneData, t.scene, "a sceneData", SceneGraph))}));
+    return Value(
+        MakeInstance(t.gameObjectLayout, {Value(MapOf(record->sceneData, t.scene, "a sceneData", SceneGraph))}));
 }
 
 Value SaveGraph(const GameSave& save) {
@@ -209,11 +210,16 @@ struct Where {
 
 std::string Describe(const Value& value) {
     switch (value.GetKind()) {
-        case Value::Kind::Null: return "null";
-        case Value::Kind::Primitive: return std::string("a ") + PrimitiveTypeName(value.GetPrimitiveType());
-        case Value::Kind::String: return "a string";
-        case Value::Kind::Array: return "an array";
-        case Value::Kind::Instance: return "a '" + value.AsInstance()->ClassName() + "'";
+        case Value::Kind::Null:
+            return "null";
+        case Value::Kind::Primitive:
+            return std::string("a ") + PrimitiveTypeName(value.GetPrimitiveType());
+        case Value::Kind::String:
+            return "a string";
+        case Value::Kind::Array:
+            return "an array";
+        case Value::Kind::Instance:
+            return "a '" + value.AsInstance()->ClassName() + "'";
     }
     return "something else";
 }
@@ -230,7 +236,9 @@ const ClassInstance& InstanceOf(const Value& value, std::string_view className, 
 
 const Value& MemberOf(const ClassInstance& instance, std::string_view name, const Where& where) {
     const Value* value = instance.Get(name);
-    if (!value) throw ShapeError(where.Text() + ": class '" + instance.ClassName() + "' has no member '" + std::string(name) + "'");
+    if (!value)
+        throw ShapeError(where.Text() + ": class '" + instance.ClassName() + "' has no member '" + std::string(name) +
+                         "'");
     return *value;
 }
 
@@ -370,8 +378,7 @@ std::unique_ptr<GameSave> SaveOf(const Value& root) {
     const ClassInstance& save = *root.AsInstance();
     auto out = std::make_unique<GameSave>();
     const Where at = where.Member("gameObjectData");
-    std::optional<MapEntries> records =
-        EntriesOf(MemberOf(save, "gameObjectData", where), Types().gameObjectMap, at);
+    std::optional<MapEntries> records = EntriesOf(MemberOf(save, "gameObjectData", where), Types().gameObjectMap, at);
     if (records) Fill(out->gameObjectData, *records, at, GameObjectOf);
     return out;
 }

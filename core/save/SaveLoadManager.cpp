@@ -7,27 +7,39 @@
 #include "core/messages/MessagesQueue.h"
 #include "core/save/SaveFileFormat.h"
 #include "core/text/TextCatalogManager.h"
-#include "player/Player.h"
-#include "player/sleeping/SleepingBehavior.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
+#include "player/Player.h"
+#include "player/sleeping/SleepingBehavior.h"
 #include "story/StoryManager.h"
 #include "story/dialogue/PlayerConversant.h"
 #include "world/time/TimeInfo.h"
 
 using engine::Log;
 
-std::string SaveLoadManager::PathToFolder() { return engine::PersistentData::FolderPath().string(); }
-std::string SaveLoadManager::FullPath() { return PathToFolder() + std::string(FILE_NAME); }
-std::string SaveLoadManager::FullPathToBackup() { return PathToFolder() + std::string(FILE_NAME_BACKUP); }
-bool SaveLoadManager::SaveFileExists() { return engine::PersistentData::Exists(FullPath()); }
-std::string SaveLoadManager::GetPathToSave(bool isBackupSave) const { return isBackupSave ? FullPathToBackup() : FullPath(); }
+std::string SaveLoadManager::PathToFolder() {
+    return engine::PersistentData::FolderPath().string();
+}
+std::string SaveLoadManager::FullPath() {
+    return PathToFolder() + std::string(FILE_NAME);
+}
+std::string SaveLoadManager::FullPathToBackup() {
+    return PathToFolder() + std::string(FILE_NAME_BACKUP);
+}
+bool SaveLoadManager::SaveFileExists() {
+    return engine::PersistentData::Exists(FullPath());
+}
+std::string SaveLoadManager::GetPathToSave(bool isBackupSave) const {
+    return isBackupSave ? FullPathToBackup() : FullPath();
+}
 
-void SaveLoadManager::Configure(const engine::ConfigNode& fields) { autoLoad = fields.Bool("autoLoad", autoLoad); }
+void SaveLoadManager::Configure(const engine::ConfigNode& fields) {
+    autoLoad = fields.Bool("autoLoad", autoLoad);
+}
 
 void SaveLoadManager::Awake() {
     Singleton::Awake();
@@ -91,7 +103,8 @@ bool SaveLoadManager::SaveIsRefused(bool supressErrorMessages) const {
 void SaveLoadManager::WriteCantSaveMessage() const {
     const Player* player = Player::Instance();
     if (player && player->messageQueue)
-        player->messageQueue->Write(BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow));
+        player->messageQueue->Write(
+            BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow));
 }
 
 void SaveLoadManager::SortBySavePriority() {
@@ -136,7 +149,8 @@ void SaveLoadManager::SetAsideUnreadableFile(const std::string& why) {
         Log::Error("The save file could not be read (" + why + "); it was kept as " + aside +
                    " and the game goes on from a new game");
     else
-        Log::Error("The save file could not be read (" + why + ") and could not be set aside; the next save replaces it");
+        Log::Error("The save file could not be read (" + why +
+                   ") and could not be set aside; the next save replaces it");
 }
 
 bool SaveLoadManager::ReadSaveFile() {

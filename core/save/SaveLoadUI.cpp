@@ -8,7 +8,9 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 
-void SaveLoadUI::Configure(const engine::ConfigNode& fields) { fields.Reference("saveLoadIconGO", saveLoadIconGO); }
+void SaveLoadUI::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("saveLoadIconGO", saveLoadIconGO);
+}
 
 void SaveLoadUI::Awake() {
     saveLoadManager = GetComponent<SaveLoadManager>();

@@ -38,8 +38,10 @@ struct Vector3IntSerializable {
     constexpr Vector3IntSerializable(int32_t x_, int32_t y_, int32_t z_) : x(x_), y(y_), z(z_) {}
     // Each component rounded up: 1.2 -> 2, -1.5 -> -1.
     Vector3IntSerializable(float fx, float fy, float fz)
-        : x(static_cast<int32_t>(std::ceil(fx))), y(static_cast<int32_t>(std::ceil(fy))), z(static_cast<int32_t>(std::ceil(fz))) {}
-    constexpr Vector3IntSerializable(engine::Vector3Int v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT
+        : x(static_cast<int32_t>(std::ceil(fx))),
+          y(static_cast<int32_t>(std::ceil(fy))),
+          z(static_cast<int32_t>(std::ceil(fz))) {}
+    constexpr Vector3IntSerializable(engine::Vector3Int v) : x(v.x), y(v.y), z(v.z) {}           // NOLINT
     Vector3IntSerializable(const engine::Vector3& v) : Vector3IntSerializable(v.x, v.y, v.z) {}  // NOLINT
 
     // Computed in float and truncated toward zero.
@@ -65,7 +67,8 @@ struct Vector3IntSerializable {
 
 private:
     static float SqrDistanceF(const Vector3IntSerializable& a, const Vector3IntSerializable& b) {
-        const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y), dz = static_cast<float>(a.z - b.z);
+        const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y),
+                    dz = static_cast<float>(a.z - b.z);
         return dx * dx + dy * dy + dz * dz;
     }
 };

@@ -136,15 +136,17 @@ void SceneControllerManager::FadeAndLoadScene(SceneName sceneName, engine::Vecto
     if (!StartRoutine(FadeAndSwitchScenes(std::move(to), spawnPosition))) switching_ = false;
 }
 
-void SceneControllerManager::FadeAndLoadSceneProceduraly(BuildableItemBase& buildableItem, engine::Vector3 spawnPosition,
-                                                         engine::Vector3 fromPos, engine::Vector3 dir) {
+void SceneControllerManager::FadeAndLoadSceneProceduraly(BuildableItemBase& buildableItem,
+                                                         engine::Vector3 spawnPosition, engine::Vector3 fromPos,
+                                                         engine::Vector3 dir) {
     if (IsInTransition()) return;
     const BuildableItemManager* buildables = BuildableItemManager::Instance();
     std::string interior = buildables ? buildables->GetInteriorForBuilding(buildableItem.type) : std::string();
     const std::string buildingName = buildableItem.GetName();
     // The building's own interior stands in when the item database names none the content has.
     if (interior.empty() || !engine::Content::HasTemplate(interior))
-        if (const auto* building = dynamic_cast<const Building*>(&buildableItem); building && !building->buildingInterior.empty()) {
+        if (const auto* building = dynamic_cast<const Building*>(&buildableItem);
+            building && !building->buildingInterior.empty()) {
             if (!interior.empty())
                 Log::Warning("FadeAndLoadSceneProceduraly: the interior \"" + interior + "\" of " + buildingName +
                              " is not in the content; using the building's own \"" + building->buildingInterior + "\"");
@@ -244,7 +246,8 @@ engine::Routine SceneControllerManager::LoadSceneAndSetActive(std::string sceneN
     loadedRuntimeScene = false;
 }
 
-engine::Routine SceneControllerManager::LoadSceneAndSetActive(std::string runtimeSceneName, std::string runtimeObjectOnScene) {
+engine::Routine SceneControllerManager::LoadSceneAndSetActive(std::string runtimeSceneName,
+                                                              std::string runtimeObjectOnScene) {
     runtimePrefab = runtimeObjectOnScene;
     runtimeScene = SceneManager::CreateScene(runtimeSceneName);
     // Made active first, so that the copy is born in its own scene and wakes up there.
@@ -257,7 +260,8 @@ engine::Routine SceneControllerManager::LoadSceneAndSetActive(std::string runtim
             if (SceneTeleport* door = copy->GetComponentInChildren<SceneTeleport>(true))
                 door->Set(backScene, backPosition, {});
             else
-                Log::Error("The interior " + runtimeObjectOnScene + " has no door: the player cannot leave " + runtimeSceneName);
+                Log::Error("The interior " + runtimeObjectOnScene + " has no door: the player cannot leave " +
+                           runtimeSceneName);
         }
     } else {
         Log::Error("The interior " + runtimeObjectOnScene + " of " + runtimeSceneName + " could not be made");

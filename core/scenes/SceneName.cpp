@@ -48,7 +48,9 @@ std::string_view SceneNameToString(SceneName scene) {
     return {};
 }
 
-bool IsSceneNameMember(SceneName scene) { return !SceneNameToString(scene).empty(); }
+bool IsSceneNameMember(SceneName scene) {
+    return !SceneNameToString(scene).empty();
+}
 
 std::optional<SceneName> TryParseSceneName(std::string_view name, bool ignoreCase) {
     for (const auto& [value, member] : kMembers)

@@ -55,7 +55,8 @@ void SceneTeleport::OnTriggerEnter2D(engine::Collider2D& other) {
             if (BuildableItemBase* building = GetComponentInParent<BuildableItemBase>())
                 scenes->FadeAndLoadSceneProceduraly(*building, spawn, transform().position(), transform().up());
             else
-                engine::Log::Error(gameObject().name() + ": a door into a building interior that belongs to no building");
+                engine::Log::Error(gameObject().name() +
+                                   ": a door into a building interior that belongs to no building");
         } else {
             scenes->FadeAndLoadScene(sceneNameGoto, spawn);
         }

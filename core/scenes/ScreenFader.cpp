@@ -39,11 +39,17 @@ void ScreenFader::SetAlpha(float alpha) {
     if (faderCanvasGroup) faderCanvasGroup->SetAlpha(alpha);
 }
 
-float ScreenFader::alpha() const { return faderCanvasGroup ? faderCanvasGroup->alpha() : 0; }
+float ScreenFader::alpha() const {
+    return faderCanvasGroup ? faderCanvasGroup->alpha() : 0;
+}
 
-engine::Routine ScreenFader::Fade(float finalAlpha) { return FadeRoutine(finalAlpha, false); }
+engine::Routine ScreenFader::Fade(float finalAlpha) {
+    return FadeRoutine(finalAlpha, false);
+}
 
-engine::Routine ScreenFader::FadeTimeIndependent(float finalAlpha) { return FadeRoutine(finalAlpha, true); }
+engine::Routine ScreenFader::FadeTimeIndependent(float finalAlpha) {
+    return FadeRoutine(finalAlpha, true);
+}
 
 engine::Routine ScreenFader::FadeRoutine(float finalAlpha, bool realTime) {
     if (inFade || !faderCanvasGroup) {

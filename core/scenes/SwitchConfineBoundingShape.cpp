@@ -16,7 +16,9 @@ void SwitchConfineBoundingShape::OnDisable() {
     EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &SwitchConfineBoundingShape::EventHandler_AfterSceneLoadEvent);
 }
 
-void SwitchConfineBoundingShape::EventHandler_AfterSceneLoadEvent(const std::string&) { SwitchBoundingShape(); }
+void SwitchConfineBoundingShape::EventHandler_AfterSceneLoadEvent(const std::string&) {
+    SwitchBoundingShape();
+}
 
 void SwitchConfineBoundingShape::SwitchBoundingShape() {
     engine::CameraRig* rig = GetComponent<engine::CameraRig>();
@@ -24,7 +26,8 @@ void SwitchConfineBoundingShape::SwitchBoundingShape() {
         engine::Log::Error("SwitchConfineBoundingShape on " + gameObject().name() + " has no CameraRig to confine");
         return;
     }
-    const engine::GameObject* confiner = engine::GameObject::FindWithTag(std::string(BrindleMark::Tags::BoundsConfiner));
+    const engine::GameObject* confiner =
+        engine::GameObject::FindWithTag(std::string(BrindleMark::Tags::BoundsConfiner));
     rig->SetBoundingShape(confiner ? confiner->GetComponent<engine::PolygonCollider2D>() : nullptr);
     rig->InvalidateConfinerCache();
 }

@@ -26,7 +26,9 @@ using engine::Ref;
 
 namespace {
 
-void Select(GameObject* object) { engine::ui::EventSystem::current().SetSelectedGameObject(object); }
+void Select(GameObject* object) {
+    engine::ui::EventSystem::current().SetSelectedGameObject(object);
+}
 
 template <class C>
 GameObject* ObjectOf(const Ref<C>& component) {
@@ -51,7 +53,9 @@ void TitleScreenMenu::Configure(const engine::ConfigNode& fields) {
     fields.Reference("areUsureYouWantNewGameParent", areUsureYouWantNewGameParent);
 }
 
-void TitleScreenMenu::Start() { StartRoutine(StartTitle()); }
+void TitleScreenMenu::Start() {
+    StartRoutine(StartTitle());
+}
 
 void TitleScreenMenu::TakeMainMenuInput(engine::InputMapper& mapper) {
     mapper.SetAllCategoriesEnabled(false);
@@ -64,14 +68,21 @@ engine::Routine TitleScreenMenu::StartTitle() {
     if (versionText) versionText->SetText(engine::ApplicationInfo::version());
     if (continueButton) continueButton->gameObject().SetActive(false);
     if (engine::Application::isMobilePlatform() && settingsBackButton)
-        if (auto* rect = settingsBackButton->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({220, -41});
+        if (auto* rect = settingsBackButton->GetComponent<engine::ui::RectTransform>())
+            rect->SetAnchoredPosition({220, -41});
     if (privacyPolicyButton) privacyPolicyButton->gameObject().SetActive(true);
     InitializeNewAndContinueButtons(SaveLoadManager::SaveFileExists());
 
     const Ref<TitleScreenMenu> self(this);
     if (quitButton) quitButton->onClick.AddListener([] { engine::ApplicationInfo::Quit(); });
-    if (settingsButton) settingsButton->onClick.AddListener([self] { if (self) self->OpenSettings(); });
-    if (settingsBackButton) settingsBackButton->onClick.AddListener([self] { if (self) self->CloseSettings(); });
+    if (settingsButton)
+        settingsButton->onClick.AddListener([self] {
+            if (self) self->OpenSettings();
+        });
+    if (settingsBackButton)
+        settingsBackButton->onClick.AddListener([self] {
+            if (self) self->CloseSettings();
+        });
 
     player = &engine::InputMapper::Get();
     TakeMainMenuInput(*player);
@@ -87,11 +98,15 @@ void TitleScreenMenu::InitializeNewAndContinueButtons(bool saveFileExists) {
     const Ref<TitleScreenMenu> self(this);
     if (continueButton) {
         continueButton->gameObject().SetActive(saveFileExists);
-        continueButton->onClick.AddListener([self] { if (self) self->LoadPersistentScene(); });
+        continueButton->onClick.AddListener([self] {
+            if (self) self->LoadPersistentScene();
+        });
     }
     Select(saveFileExists && continueButton ? ObjectOf(continueButton) : ObjectOf(newGameButton));
     if (newGameButton)
-        newGameButton->onClick.AddListener([self, saveFileExists] { if (self) self->OnNewGameClicked(saveFileExists); });
+        newGameButton->onClick.AddListener([self, saveFileExists] {
+            if (self) self->OnNewGameClicked(saveFileExists);
+        });
 }
 
 void TitleScreenMenu::OnNewGameClicked(bool saveFileExists) {
@@ -118,16 +133,20 @@ void TitleScreenMenu::ShowNewGameConfirmation() {
     }
     instance->transform().SetLocalScale({1, 1, 1});
     areUsureYouWantNewGameInstance = instance;
-    using BrindleMark::TextCatalog::Manager;
     using BrindleMark::WordIDs;
+    using BrindleMark::TextCatalog::Manager;
     if (dialog->greenButtonText) dialog->greenButtonText->SetText(Manager::GetText(WordIDs::Button_OK));
     if (dialog->redButtonText) dialog->redButtonText->SetText(Manager::GetText(WordIDs::Button_Cancel));
     if (dialog->text) dialog->text->SetText(Manager::GetText(WordIDs::Message_AUSureNewGame));
     selectedBeforeDialog_ = engine::ui::EventSystem::current().currentSelectedGameObject();
     Select(ObjectOf(dialog->redButton));
     const Ref<TitleScreenMenu> self(this);
-    dialog->greenButton->onClick.AddListener([self] { if (self) self->ConfirmNewGame(); });
-    dialog->redButton->onClick.AddListener([self] { if (self) self->CancelNewGame(); });
+    dialog->greenButton->onClick.AddListener([self] {
+        if (self) self->ConfirmNewGame();
+    });
+    dialog->redButton->onClick.AddListener([self] {
+        if (self) self->CancelNewGame();
+    });
 }
 
 void TitleScreenMenu::ConfirmNewGame() {
@@ -179,8 +198,9 @@ void TitleScreenMenu::OpenSettings() {
         }
     }
     if (settingsWindowObject) settingsWindowObject->SetActive(true);
-    auto* controller = settingsInstance ? settingsInstance->GetComponentInChildren<BrindleMark::Menus::SettingsUIController>(true)
-                                        : nullptr;
+    auto* controller = settingsInstance
+                           ? settingsInstance->GetComponentInChildren<BrindleMark::Menus::SettingsUIController>(true)
+                           : nullptr;
     if (auto* navigation = GetComponent<BrindleMark::Menus::SettingsNavigationUpdaterCustomBehaviour>()) {
         navigation->SetSettingsUIController(controller);
         navigation->Execute();

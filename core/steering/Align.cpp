@@ -32,8 +32,8 @@ SteeringOutput Align::GetSteering() const {
     if (std::isnan(targetRotation)) targetRotation = 0.0f;
 
     SteeringOutput result;
-    result.angular = SteeringMath::ClampMagnitude((targetRotation - character->rotation) / timeToTarget,
-                                                  maxAngularAcceleration);
+    result.angular =
+        SteeringMath::ClampMagnitude((targetRotation - character->rotation) / timeToTarget, maxAngularAcceleration);
     return result;
 }
 

@@ -41,7 +41,9 @@ void Kinematic::Kick(ISteeringBody2D& body, float timeStep) {
     MoveBodyBy(body, kickVector * fade * timeStep);
 }
 
-void Kinematic::ClampVelocityToMaxSpeed() { velocity = SteeringMath::ClampLength(velocity, maxSpeed); }
+void Kinematic::ClampVelocityToMaxSpeed() {
+    velocity = SteeringMath::ClampLength(velocity, maxSpeed);
+}
 
 void Kinematic::MoveBodyBy(ISteeringBody2D& body, const engine::Vector2& displacement) {
     body.MovePosition(body.GetPosition() + displacement);

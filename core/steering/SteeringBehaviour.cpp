@@ -2,6 +2,8 @@
 
 namespace BrindleMark {
 
-SteeringOutput SteeringBehaviour::GetSteering() const { return {}; }
+SteeringOutput SteeringBehaviour::GetSteering() const {
+    return {};
+}
 
 }  // namespace BrindleMark

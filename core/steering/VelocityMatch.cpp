@@ -7,8 +7,7 @@ namespace BrindleMark {
 SteeringOutput VelocityMatch::GetSteering() const {
     if (!character || !target) return {};
     SteeringOutput result;
-    result.linear =
-        SteeringMath::ClampLength((target->velocity - character->velocity) / timeToTarget, maxAcceleration);
+    result.linear = SteeringMath::ClampLength((target->velocity - character->velocity) / timeToTarget, maxAcceleration);
     return result;
 }
 

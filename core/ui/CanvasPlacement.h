@@ -10,7 +10,8 @@ public:
     CanvasPlacement() = delete;
 
     // The world point on the rectangle's canvas that shows at the screen point.
-    static engine::Vector3 ScreenPointToWorld(const engine::ui::RectTransform& rect, const engine::Vector3& screenPoint);
+    static engine::Vector3 ScreenPointToWorld(const engine::ui::RectTransform& rect,
+                                              const engine::Vector3& screenPoint);
 
     // Moves the rectangle's pivot onto the screen point, keeping its depth. Goes through the
     // anchored position, since the layout re-places the transform from it.

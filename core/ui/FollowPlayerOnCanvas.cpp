@@ -10,8 +10,10 @@ void FollowPlayerOnCanvas::Init(engine::CameraProjection* camera, const engine::
     cam = camera;
     offset = offset_;
     rectTransform = GetComponent<engine::ui::RectTransform>();
-    if (!cam) engine::Log::Error("FollowPlayerOnCanvas on " + gameObject().name() + ": no camera to follow the player with");
-    if (!rectTransform) engine::Log::Error("FollowPlayerOnCanvas on " + gameObject().name() + ": no RectTransform to move");
+    if (!cam)
+        engine::Log::Error("FollowPlayerOnCanvas on " + gameObject().name() + ": no camera to follow the player with");
+    if (!rectTransform)
+        engine::Log::Error("FollowPlayerOnCanvas on " + gameObject().name() + ": no RectTransform to move");
     Place();
 }
 
@@ -22,7 +24,8 @@ void FollowPlayerOnCanvas::Update() {
 void FollowPlayerOnCanvas::Place() {
     const Player* player = Player::Instance();
     if (!cam || !rectTransform || !player) return;
-    CanvasPlacement::PlaceAtScreenPoint(*rectTransform, cam->WorldToScreenPoint(player->GetCharacterPivotPosition() + offset));
+    CanvasPlacement::PlaceAtScreenPoint(*rectTransform,
+                                        cam->WorldToScreenPoint(player->GetCharacterPivotPosition() + offset));
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(FollowPlayerOnCanvas)

@@ -32,7 +32,8 @@ void SnapToScrollView::UpdateScrollView(const engine::GameObject* row) {
     auto* rect = row->GetComponent<engine::ui::RectTransform>();
     if (it == scrollViewItems.end() || !rect) return;
     if (!contentVerticalLayoutGroup) {
-        engine::Log::Error("SnapToScrollView on " + gameObject().name() + ": no vertical layout to read the rows' spacing from");
+        engine::Log::Error("SnapToScrollView on " + gameObject().name() +
+                           ": no vertical layout to read the rows' spacing from");
         return;
     }
     const auto index = static_cast<int>(it - scrollViewItems.begin());

@@ -32,7 +32,9 @@ std::future<bool> MainThreadDispatcher::EnqueueAsync(std::function<void()> actio
 
 // A coroutine lambda reads its captures through the closure, so the closure must live as
 // long as the routine does.
-engine::Routine MainThreadDispatcher::Owning(RoutineFactory factory) { co_await factory(); }
+engine::Routine MainThreadDispatcher::Owning(RoutineFactory factory) {
+    co_await factory();
+}
 
 engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action) {
     action();

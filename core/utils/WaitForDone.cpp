@@ -12,7 +12,9 @@ bool WaitForDone::KeepWaiting(State& state) {
     return !(state.m_Predicate && state.m_Predicate());
 }
 
-bool WaitForDone::keepWaiting() const { return KeepWaiting(*state_); }
+bool WaitForDone::keepWaiting() const {
+    return KeepWaiting(*state_);
+}
 
 bool WaitForDone::WaitForDoneProcess() const {
     state_->m_timeout -= engine::Time::deltaTime();
@@ -23,7 +25,11 @@ engine::ConditionAwaiter WaitForDone::AwaitState(std::shared_ptr<State> state) {
     return {{}, [state = std::move(state)] { return !KeepWaiting(*state); }};
 }
 
-engine::ConditionAwaiter WaitForDone::operator co_await() && { return AwaitState(std::move(state_)); }
-engine::ConditionAwaiter WaitForDone::operator co_await() const& { return AwaitState(state_); }
+engine::ConditionAwaiter WaitForDone::operator co_await() && {
+    return AwaitState(std::move(state_));
+}
+engine::ConditionAwaiter WaitForDone::operator co_await() const& {
+    return AwaitState(state_);
+}
 
 }  // namespace BrindleMark::Utils

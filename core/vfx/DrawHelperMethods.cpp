@@ -12,8 +12,9 @@ engine::Vector3 Cross(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
-void DrawHelperMethods::DrawEllipse(const engine::Vector3& center, const engine::Vector3& forward, const engine::Vector3& up,
-                                    float radiusX, float radiusY, int segments, const engine::Color& color, float duration) {
+void DrawHelperMethods::DrawEllipse(const engine::Vector3& center, const engine::Vector3& forward,
+                                    const engine::Vector3& up, float radiusX, float radiusY, int segments,
+                                    const engine::Color& color, float duration) {
     if (segments <= 0) return;
     if (segments > kMaxSegments) segments = kMaxSegments;
     // The rotation that looks along forward with up: its axes as columns.

@@ -18,7 +18,9 @@ void VFXManager::Configure(const engine::ConfigNode& fields) {
     toolLongButtonHoldEffect = engine::ObjectTemplate(fields.String("toolLongButtonHoldEffect"));
 }
 
-void VFXManager::Awake() { Singleton::Awake(); }
+void VFXManager::Awake() {
+    Singleton::Awake();
+}
 
 void VFXManager::OnEnable() {
     if (!IsTheInstance() || subscribed_) return;
@@ -33,10 +35,12 @@ void VFXManager::OnDisable() {
 }
 
 engine::GameObject* VFXManager::AcquireFor(const std::string& what, const engine::Vector3& position,
-                                           const engine::Vector3& rotation, const engine::ObjectTemplate* objectTemplate) {
+                                           const engine::Vector3& rotation,
+                                           const engine::ObjectTemplate* objectTemplate) {
     try {
         ObjectPoolManager& pools = ObjectPoolManager::Instance();
-        return objectTemplate ? pools.Acquire(*objectTemplate, position, rotation) : pools.Acquire(what, position, rotation);
+        return objectTemplate ? pools.Acquire(*objectTemplate, position, rotation)
+                              : pools.Acquire(what, position, rotation);
     } catch (const engine::ObjectPoolException&) {
         return nullptr;  // logged by the pool
     }
@@ -65,8 +69,8 @@ void VFXManager::DisplayHarvestActionEffect(engine::Vector3 effectPosition, engi
     ReleaseAfter(effect, 2);
 }
 
-engine::GameObject* VFXManager::PlayEffect(const engine::Vector3& position, const engine::InvItem* item, float timeToLive,
-                                           const engine::Vector3& rotation) {
+engine::GameObject* VFXManager::PlayEffect(const engine::Vector3& position, const engine::InvItem* item,
+                                           float timeToLive, const engine::Vector3& rotation) {
     if (!item || !itemEffectTemplates) return nullptr;
     const std::vector<engine::ObjectTemplate> effects = itemEffectTemplates(item);
     if (effects.empty() || effects.front().empty()) return nullptr;
@@ -82,7 +86,8 @@ void VFXManager::FishNewRecordEffect(const engine::InvItem* item, float /*weight
 void VFXManager::FishingRecipeCoughtEffect() {
     const Player* player = Player::Instance();
     if (!player) return;
-    if (engine::GameObject* stars = AcquireFor(kFishingNewRecordEffectStars, player->GetCharacterPivotPosition(), {}, nullptr))
+    if (engine::GameObject* stars =
+            AcquireFor(kFishingNewRecordEffectStars, player->GetCharacterPivotPosition(), {}, nullptr))
         ReleaseAfter(stars, 3);
 }
 
@@ -93,7 +98,8 @@ void VFXManager::SkillNewLevelEffect(const Skill& skill) {
     }
     blockSkillEffect = true;
     if (Player* player = Player::Instance()) {
-        if (engine::GameObject* effect = AcquireFor(kSkillNewLevelEffect, player->GetCharacterPivotPosition(), {}, nullptr)) {
+        if (engine::GameObject* effect =
+                AcquireFor(kSkillNewLevelEffect, player->GetCharacterPivotPosition(), {}, nullptr)) {
             effect->SetParent(&player->gameObject(), true);
             ReleaseAfter(effect, 3);
         }

@@ -49,8 +49,8 @@ public:
     bool blockSkillEffect = false;
 
 private:
-    engine::GameObject* AcquireFor(const std::string& what, const engine::Vector3& position, const engine::Vector3& rotation,
-                                   const engine::ObjectTemplate* objectTemplate);
+    engine::GameObject* AcquireFor(const std::string& what, const engine::Vector3& position,
+                                   const engine::Vector3& rotation, const engine::ObjectTemplate* objectTemplate);
     void ReleaseAfter(engine::GameObject* object, float seconds);
     engine::Routine ShowWhenUnblocked(Skill skill);
     engine::Routine SkillCooldown();

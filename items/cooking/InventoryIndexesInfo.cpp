@@ -10,7 +10,8 @@
 
 namespace {
 
-engine::InvItemInfo InfoInInventory(const engine::InvInventory* inventory, const std::shared_ptr<engine::InvItem>& item) {
+engine::InvItemInfo InfoInInventory(const engine::InvInventory* inventory,
+                                    const std::shared_ptr<engine::InvItem>& item) {
     if (inventory)
         for (const auto& collection : inventory->ItemCollections()) {
             const engine::InvItemInfo info = collection->GetItemInfo(*item);
@@ -24,7 +25,8 @@ engine::InvItemInfo InfoInInventory(const engine::InvInventory* inventory, const
 int32_t InventoryIndexesInfo::GetIndex(const engine::InvItem& item) const {
     if (!itemInfoAndIndices) return -1;
     for (const ItemInfoAndIndex& entry : *itemInfoAndIndices)
-        if (entry.itemInfo.Item() && (entry.itemInfo.Item().get() == &item || entry.itemInfo.Item()->ValueEquivalentTo(item)))
+        if (entry.itemInfo.Item() &&
+            (entry.itemInfo.Item().get() == &item || entry.itemInfo.Item()->ValueEquivalentTo(item)))
             return entry.index;
     return -1;
 }
@@ -55,7 +57,9 @@ void InventoryIndexesInfo::SetIndex(const engine::InvItem& item, int32_t index) 
     if (shared) itemInfoAndIndices->push_back({index, InfoInInventory(inventory.get(), shared)});
 }
 
-void InventoryIndexesInfo::Configure(const engine::ConfigNode& fields) { fields.Reference("inventory", inventory); }
+void InventoryIndexesInfo::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("inventory", inventory);
+}
 
 void InventoryIndexesInfo::Awake() {
     if (!inventory) inventory = GetComponent<engine::InvInventory>();

@@ -74,7 +74,8 @@ void Machine::UpdateFuelState(const TimeInfo& now) {
 void Machine::CheckFinished(const TimeInfo& now) {
     if (state != CraftingState::InCrafting) return;
     const int32_t remaining = SceneTimeManager::GetTimeDifferenceInMinutes(timeWhenItemWillBeCrafted, now);
-    ItemPercentReady.Raise(minutesToCraft > 0 ? static_cast<float>(remaining) / static_cast<float>(minutesToCraft) : 0.0f);
+    ItemPercentReady.Raise(minutesToCraft > 0 ? static_cast<float>(remaining) / static_cast<float>(minutesToCraft)
+                                              : 0.0f);
     if (now > timeWhenItemWillBeCrafted) {
         SetStateValue(CraftingState::CraftedItem);
         if (listeningMinutes_) EventHandler::AdvanceGameMinuteEvent.Unsubscribe(this, &Machine::OnAdvanceGameMinute);
@@ -90,7 +91,8 @@ void Machine::CheckWeCanStartProducton() {
     timeWhenItemWillBeCrafted = Now();
     timeWhenItemWillBeCrafted.FastforwardMinutes(minutesToCraft);
     // A started product always finishes, whatever fuel is left.
-    if (!infinityFuel && fuelExpireTime && *fuelExpireTime < timeWhenItemWillBeCrafted) fuelExpireTime = timeWhenItemWillBeCrafted;
+    if (!infinityFuel && fuelExpireTime && *fuelExpireTime < timeWhenItemWillBeCrafted)
+        fuelExpireTime = timeWhenItemWillBeCrafted;
     StartCrafting(product);
 }
 
@@ -102,9 +104,15 @@ void Machine::StartCrafting(const engine::InvItemAmount& product) {
     listeningMinutes_ = true;
 }
 
-void Machine::OnHasItemOrFuelChanged(bool) { CheckWeCanStartProducton(); }
-void Machine::OnAdvanceGameHour(const TimeInfo& now) { UpdateFuelState(now); }
-void Machine::OnAdvanceGameMinute(const TimeInfo& now) { CheckFinished(now); }
+void Machine::OnHasItemOrFuelChanged(bool) {
+    CheckWeCanStartProducton();
+}
+void Machine::OnAdvanceGameHour(const TimeInfo& now) {
+    UpdateFuelState(now);
+}
+void Machine::OnAdvanceGameMinute(const TimeInfo& now) {
+    CheckFinished(now);
+}
 
 void Machine::Configure(const engine::ConfigNode& fields) {
     fields.Reference("crafter", crafter);

@@ -4,7 +4,8 @@
 
 #include "platform/engine/Content.h"
 
-void InventorySystemManagerItemSaver::SetItemsToSave(const std::string& saverFullKey, const std::vector<uint32_t>& itemIDs) {
+void InventorySystemManagerItemSaver::SetItemsToSave(const std::string& saverFullKey,
+                                                     const std::vector<uint32_t>& itemIDs) {
     itemsToSave_[saverFullKey] = itemIDs;
 }
 
@@ -22,6 +23,8 @@ std::vector<uint32_t> InventorySystemManagerItemSaver::AllItemIDsToSave() const 
     return all;
 }
 
-void InventorySystemManagerItemSaver::Awake() { Singleton<InventorySystemManagerItemSaver>::Awake(); }
+void InventorySystemManagerItemSaver::Awake() {
+    Singleton<InventorySystemManagerItemSaver>::Awake();
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(InventorySystemManagerItemSaver)

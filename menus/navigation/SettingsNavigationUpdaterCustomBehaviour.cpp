@@ -17,7 +17,8 @@ void SettingsNavigationUpdaterCustomBehaviour::Configure(const engine::ConfigNod
 
 void SettingsNavigationUpdaterCustomBehaviour::Execute() {
     if (!settingsController) {
-        engine::Log::Warning("SettingsNavigationUpdaterCustomBehaviour on " + gameObject().name() + " has no settings to link");
+        engine::Log::Warning("SettingsNavigationUpdaterCustomBehaviour on " + gameObject().name() +
+                             " has no settings to link");
         return;
     }
     const std::vector<Selectable*> rows = settingsController->GetSelectables();

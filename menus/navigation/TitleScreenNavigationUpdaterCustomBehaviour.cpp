@@ -10,7 +10,9 @@ using engine::ui::Selectable;
 
 namespace {
 
-bool ActiveSelf(const Ref<Selectable>& s) { return s && s->gameObject().activeSelf(); }
+bool ActiveSelf(const Ref<Selectable>& s) {
+    return s && s->gameObject().activeSelf();
+}
 
 // Sets a link, or leaves it as it is when the target is none of the shown buttons.
 void LinkIf(bool shown, Ref<Selectable>& link, const Ref<Selectable>& target) {

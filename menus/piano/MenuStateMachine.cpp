@@ -10,10 +10,20 @@
 namespace BrindleMark::Menus {
 
 namespace {
-constexpr std::array<Menu, kMenuCount> kInitOrder{
-    Menu::Inventory, Menu::Storage,  Menu::Crafting,   Menu::Cooking, Menu::Shop,
-    Menu::Chest,     Menu::Upgrade,  Menu::Fishing,    Menu::Piano,   Menu::AnimalData,
-    Menu::Dialogue,  Menu::None,     Menu::PlayerCustomisation, Menu::Tutorial};
+constexpr std::array<Menu, kMenuCount> kInitOrder{Menu::Inventory,
+                                                  Menu::Storage,
+                                                  Menu::Crafting,
+                                                  Menu::Cooking,
+                                                  Menu::Shop,
+                                                  Menu::Chest,
+                                                  Menu::Upgrade,
+                                                  Menu::Fishing,
+                                                  Menu::Piano,
+                                                  Menu::AnimalData,
+                                                  Menu::Dialogue,
+                                                  Menu::None,
+                                                  Menu::PlayerCustomisation,
+                                                  Menu::Tutorial};
 
 size_t Slot(Menu value) {
     return static_cast<size_t>(value);
@@ -29,8 +39,8 @@ void MenuStateMachine::Awake() {
     for (MenuState* state : gameObject().GetComponents<MenuState>()) {
         const Menu own = state->OwnMenu();
         if (states_[Slot(own)]) {
-            engine::Log::Error("A second menu state for " + std::string(MenuName(own)) + " on " +
-                               gameObject().name() + " is ignored");
+            engine::Log::Error("A second menu state for " + std::string(MenuName(own)) + " on " + gameObject().name() +
+                               " is ignored");
             continue;
         }
         states_[Slot(own)] = state;

@@ -6,13 +6,17 @@
 
 namespace BrindleMark::Menus {
 
-float SettingSoundMaster::CurrentSoundState() { return engine::PreferencesStore::Instance().GetFloat(PreferenceKey, 1.0f); }
+float SettingSoundMaster::CurrentSoundState() {
+    return engine::PreferencesStore::Instance().GetFloat(PreferenceKey, 1.0f);
+}
 
 void SettingSoundMaster::SetCurrentSoundState(float volume) {
     engine::PreferencesStore::Instance().SetFloat(PreferenceKey, volume);
 }
 
-void SettingSoundMaster::SetSoundVolume() { engine::AudioListener::SetVolume(CurrentSoundState()); }
+void SettingSoundMaster::SetSoundVolume() {
+    engine::AudioListener::SetVolume(CurrentSoundState());
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(SettingSoundMaster)
 

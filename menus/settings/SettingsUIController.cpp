@@ -36,7 +36,8 @@ void SettingsUIController::CreateRows(const std::vector<std::string>& templates)
         engine::GameObject* row = engine::Instantiate(name, {}, parent);
         if (!row) continue;  // the missing template is logged
         row->transform().SetLocalScale({1, 1, 1});
-        for (engine::ui::Selectable* s : row->GetComponentsInChildren<engine::ui::Selectable>(true)) selectables.emplace_back(s);
+        for (engine::ui::Selectable* s : row->GetComponentsInChildren<engine::ui::Selectable>(true))
+            selectables.emplace_back(s);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -36,7 +35,8 @@ AudioClipRef ReadClip(const nlohmann::json& entry) {
         return nullptr;
     }
     int frequency = 44100, channels = 2;
-    if (const auto it = entry.find("frequency"); it != entry.end() && it->is_number_integer()) frequency = it->get<int>();
+    if (const auto it = entry.find("frequency"); it != entry.end() && it->is_number_integer())
+        frequency = it->get<int>();
     if (const auto it = entry.find("channels"); it != entry.end() && it->is_number_integer()) channels = it->get<int>();
     return std::make_shared<const AudioClip>(name, length, frequency, channels);
 }
@@ -69,7 +69,9 @@ AudioClip::AudioClip(std::string name, float length, int frequency, int channels
       frequency_(std::max(frequency, 1)),
       channels_(std::max(channels, 1)) {}
 
-int AudioClip::samples() const { return static_cast<int>(std::lround(static_cast<double>(length_) * frequency_)); }
+int AudioClip::samples() const {
+    return static_cast<int>(std::lround(static_cast<double>(length_) * frequency_));
+}
 
 AudioClipRef AudioClips::Find(const std::string& name) {
     if (name.empty()) return nullptr;
@@ -79,6 +81,8 @@ AudioClipRef AudioClips::Find(const std::string& name) {
     return nullptr;
 }
 
-std::vector<AudioClipRef> AudioClips::All() { return Load(); }
+std::vector<AudioClipRef> AudioClips::All() {
+    return Load();
+}
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -11,7 +10,9 @@
 
 namespace engine {
 
-void AudioMixerSnapshot::TransitionTo(float seconds) { mixer_.TransitionToSnapshot(*this, seconds); }
+void AudioMixerSnapshot::TransitionTo(float seconds) {
+    mixer_.TransitionToSnapshot(*this, seconds);
+}
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& resourcePath) {
     const std::optional<std::string> text = Content::LoadText(resourcePath);
@@ -31,12 +32,14 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(const std::string& resourcePath) {
             if (value.is_number())
                 exposed[key] = value.get<float>();
             else
-                Log::Error("Audio mixer '" + resourcePath + "': parameter '" + key + "' should be a number of decibels");
+                Log::Error("Audio mixer '" + resourcePath + "': parameter '" + key +
+                           "' should be a number of decibels");
         }
     }
-    const UpdateMode mode = node.String("updateMode", "Normal") == "UnscaledTime" ? UpdateMode::UnscaledTime : UpdateMode::Normal;
-    return std::make_shared<AudioMixer>(node.String("name", resourcePath), std::move(exposed), node.StringList("snapshots"),
-                                        node.StringList("groups"), mode);
+    const UpdateMode mode =
+        node.String("updateMode", "Normal") == "UnscaledTime" ? UpdateMode::UnscaledTime : UpdateMode::Normal;
+    return std::make_shared<AudioMixer>(node.String("name", resourcePath), std::move(exposed),
+                                        node.StringList("snapshots"), node.StringList("groups"), mode);
 }
 
 AudioMixer::AudioMixer(std::string name, std::map<std::string, float> exposedParameters,

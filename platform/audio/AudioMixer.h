@@ -44,8 +44,9 @@ public:
     // "snapshots": [...], "updateMode": "Normal" | "UnscaledTime"}; null (logged) when missing or broken.
     static std::shared_ptr<AudioMixer> Load(const std::string& resourcePath);
 
-    AudioMixer(std::string name, std::map<std::string, float> exposedParameters, const std::vector<std::string>& snapshots,
-               std::vector<std::string> groups = {}, UpdateMode mode = UpdateMode::Normal);
+    AudioMixer(std::string name, std::map<std::string, float> exposedParameters,
+               const std::vector<std::string>& snapshots, std::vector<std::string> groups = {},
+               UpdateMode mode = UpdateMode::Normal);
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 

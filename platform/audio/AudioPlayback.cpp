@@ -7,7 +7,9 @@
 
 namespace engine {
 
-double PlaybackRecord::DurationAt(double time) const { return std::max(0.0, std::min(time, EndTime()) - startTime); }
+double PlaybackRecord::DurationAt(double time) const {
+    return std::max(0.0, std::min(time, EndTime()) - startTime);
+}
 
 std::vector<const PlaybackRecord*> AudioPlayback::PlayingNow() {
     const double now = Time::realtimeSinceStartupAsDouble();

@@ -27,9 +27,13 @@ void AudioSource::OnEnable() {
     if (playOnAwake_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-double AudioSource::Now() const { return Time::realtimeSinceStartupAsDouble(); }
+double AudioSource::Now() const {
+    return Time::realtimeSinceStartupAsDouble();
+}
 
 void AudioSource::SetClip(AudioClipRef clip) {
     if (clip == clip_) return;
@@ -37,11 +41,17 @@ void AudioSource::SetClip(AudioClipRef clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
 
-void AudioSource::SetPitch(float pitch) { pitch_ = std::isfinite(pitch) ? std::clamp(pitch, -3.0f, 3.0f) : 1.0f; }
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::isfinite(pitch) ? std::clamp(pitch, -3.0f, 3.0f) : 1.0f;
+}
 
-float AudioSource::Elapsed() const { return static_cast<float>(Now() - startedAt_) * std::fabs(pitch_); }
+float AudioSource::Elapsed() const {
+    return static_cast<float>(Now() - startedAt_) * std::fabs(pitch_);
+}
 
 float AudioSource::time() const {
     if (!clip_) return 0;

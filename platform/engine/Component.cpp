@@ -14,11 +14,19 @@ Component::~Component() {
     Engine::Get().Unregister(this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return owner_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return owner_->CompareTag(tag);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -32,16 +40,20 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_ || !owner_->activeInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the game object '" + (owner_ ? owner_->name() : std::string()) +
-                   "' is inactive!");
+        Log::Error("Coroutine couldn't be started because the game object '" +
+                   (owner_ ? owner_->name() : std::string()) + "' is inactive!");
         return {};
     }
     return Engine::Get().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& routine) { Engine::Get().StopRoutine(routine); }
+void Component::StopRoutine(const RoutineHandle& routine) {
+    Engine::Get().StopRoutine(routine);
+}
 
-void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Engine::Get().StopRoutinesOf(this);
+}
 
 void Component::InvokeStart() {
     started_ = true;

@@ -5,9 +5,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -56,7 +55,9 @@ const json& ConfigNode::Raw() const {
     return node_ ? *node_ : empty;
 }
 
-bool ConfigNode::IsNull() const { return !node_ || node_->is_null(); }
+bool ConfigNode::IsNull() const {
+    return !node_ || node_->is_null();
+}
 
 const json* ConfigNode::Field(const std::string& key) const {
     if (!node_ || !node_->is_object()) return nullptr;
@@ -64,7 +65,9 @@ const json* ConfigNode::Field(const std::string& key) const {
     return it == node_->end() || it->is_null() ? nullptr : &*it;
 }
 
-bool ConfigNode::Has(const std::string& key) const { return Field(key) != nullptr; }
+bool ConfigNode::Has(const std::string& key) const {
+    return Field(key) != nullptr;
+}
 
 void ConfigNode::WrongType(const std::string& key, const char* expected) const {
     Log::Error("Content error in " + where_ + ": field '" + key + "' should be " + expected);
@@ -155,7 +158,8 @@ Vector2Int ConfigNode::Vec2Int(const std::string& key, Vector2Int fallback) cons
 }
 
 Vector3Int ConfigNode::Vec3Int(const std::string& key, Vector3Int fallback) const {
-    const Vector3 v = Vec3(key, {static_cast<float>(fallback.x), static_cast<float>(fallback.y), static_cast<float>(fallback.z)});
+    const Vector3 v =
+        Vec3(key, {static_cast<float>(fallback.x), static_cast<float>(fallback.y), static_cast<float>(fallback.z)});
     return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)};
 }
 
@@ -197,7 +201,9 @@ std::vector<std::string> ConfigNode::StringList(const std::string& key) const {
     return out;
 }
 
-ConfigNode ConfigNode::Child(const std::string& key) const { return ConfigNode(Field(key), context_, where_ + "." + key); }
+ConfigNode ConfigNode::Child(const std::string& key) const {
+    return ConfigNode(Field(key), context_, where_ + "." + key);
+}
 
 std::vector<ConfigNode> ConfigNode::List(const std::string& key) const {
     std::vector<ConfigNode> out;
@@ -254,7 +260,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
     return it == Factories().end() ? nullptr : it->second();
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Factories().count(typeName) > 0; }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    return Factories().count(typeName) > 0;
+}
 
 // ---- Content ----
 
@@ -329,7 +337,9 @@ void Content::SetRoot(const std::string& folder) {
     s.buildListLoaded = false;
 }
 
-const std::string& Content::Root() { return Store().root; }
+const std::string& Content::Root() {
+    return Store().root;
+}
 
 void Content::RegisterScene(const std::string& name, const std::string& jsonText) {
     if (auto doc = ParseDocument(jsonText, "scene " + name)) Store().scenes[name] = doc;
@@ -339,7 +349,9 @@ void Content::RegisterTemplate(const std::string& name, const std::string& jsonT
     if (auto doc = ParseDocument(jsonText, "template " + name)) Store().templates[name] = doc;
 }
 
-void Content::RegisterResource(const std::string& path, const std::string& text) { Store().resources[path] = text; }
+void Content::RegisterResource(const std::string& path, const std::string& text) {
+    Store().resources[path] = text;
+}
 
 void Content::ClearRegistered() {
     ContentStore& s = Store();
@@ -356,8 +368,12 @@ std::shared_ptr<const json> Content::TemplateDocument(const std::string& name) {
     return FindDocument(Store().templates, Store().cachedTemplates, "templates", name);
 }
 
-bool Content::HasScene(const std::string& name) { return SceneDocument(name) != nullptr; }
-bool Content::HasTemplate(const std::string& name) { return TemplateDocument(name) != nullptr; }
+bool Content::HasScene(const std::string& name) {
+    return SceneDocument(name) != nullptr;
+}
+bool Content::HasTemplate(const std::string& name) {
+    return TemplateDocument(name) != nullptr;
+}
 
 int Content::BuildIndexOf(const std::string& sceneName) {
     LoadBuildList();
@@ -393,8 +409,7 @@ std::vector<std::string> Content::ListResources(const std::string& folder) {
     std::error_code ec;
     if (fs::is_directory(dir, ec)) {
         for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
-            if (entry.is_regular_file())
-                out.push_back(prefix + fs::relative(entry.path(), dir).generic_string());
+            if (entry.is_regular_file()) out.push_back(prefix + fs::relative(entry.path(), dir).generic_string());
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -450,8 +465,7 @@ struct Builder {
     static void ResolveReferences(BuildContext& ctx) {
         for (auto& p : ctx.pending) {
             GameObject* target = ctx.Resolve(p.path);
-            if (!p.assign(target))
-                Log::Error("Content error in " + p.where + ": reference '" + p.path + "' not found");
+            if (!p.assign(target)) Log::Error("Content error in " + p.where + ": reference '" + p.path + "' not found");
         }
         ctx.pending.clear();
     }
@@ -510,7 +524,8 @@ GameObject* InstantiateTemplate(const std::string& templateName, const Vector3& 
 
 }  // namespace
 
-GameObject* Instantiate(const std::string& templateName, const Vector3& position, GameObject* parent, const std::string& name) {
+GameObject* Instantiate(const std::string& templateName, const Vector3& position, GameObject* parent,
+                        const std::string& name) {
     return InstantiateTemplate(templateName, position, nullptr, parent, name);
 }
 

@@ -2,12 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -95,10 +94,10 @@ public:
     static bool Has(const std::string& typeName);
 };
 
-#define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                                   \
-    namespace {                                                                                        \
-    const bool registered_##Type = ::engine::ComponentRegistry::Register(                             \
-        Name, [] { return std::unique_ptr<::engine::Component>(std::make_unique<Type>()); });         \
+#define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                          \
+    namespace {                                                                               \
+    const bool registered_##Type = ::engine::ComponentRegistry::Register(                     \
+        Name, [] { return std::unique_ptr<::engine::Component>(std::make_unique<Type>()); }); \
     }
 #define HOLLOWMERE_REGISTER_COMPONENT(Type) HOLLOWMERE_REGISTER_COMPONENT_AS(Type, #Type)
 
@@ -131,7 +130,8 @@ public:
 class ObjectBuilder {
 public:
     // The scene's objects, with references resolved, constructed but not yet woken.
-    static std::vector<GameObject*> BuildScene(const nlohmann::json& scene, int sceneHandle, const std::string& sceneName);
+    static std::vector<GameObject*> BuildScene(const nlohmann::json& scene, int sceneHandle,
+                                               const std::string& sceneName);
     static void Wake(const std::vector<GameObject*>& roots);
 };
 

@@ -341,19 +341,28 @@ SceneData* Engine::FindScene(int handle) {
     return nullptr;
 }
 
-SceneData& Engine::DontDestroyOnLoadScene() { return *ddol_; }
+SceneData& Engine::DontDestroyOnLoadScene() {
+    return *ddol_;
+}
 
-void Engine::QueueSceneOperation(std::unique_ptr<SceneOperation> op) { sceneOps_.push_back(std::move(op)); }
+void Engine::QueueSceneOperation(std::unique_ptr<SceneOperation> op) {
+    sceneOps_.push_back(std::move(op));
+}
 
 void Engine::SendApplicationPause(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->isActiveAndEnabled()) Lifecycle::Guard("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
+        if (c && c->isActiveAndEnabled())
+            Lifecycle::Guard("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
     }
 }
 
-void Destroy(Object* object) { Engine::Get().QueueDestroy(object); }
-void DestroyImmediate(Object* object) { Engine::Get().DestroyNow(object); }
+void Destroy(Object* object) {
+    Engine::Get().QueueDestroy(object);
+}
+void DestroyImmediate(Object* object) {
+    Engine::Get().DestroyNow(object);
+}
 
 }  // namespace engine

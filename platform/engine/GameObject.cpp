@@ -9,7 +9,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : transform_(*this) { SetName(std::move(name)); }
+GameObject::GameObject(std::string name) : transform_(*this) {
+    SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
     MarkDead();
@@ -33,9 +35,9 @@ GameObject* FindFirst(const std::function<bool(const GameObject&)>& match) {
 
 GameObject* GameObject::Find(const std::string& name) {
     const auto slash = name.find('/');
-    if (slash == std::string::npos)
-        return FindFirst([&](const GameObject& o) { return o.name() == name; });
-    GameObject* root = FindFirst([&](const GameObject& o) { return o.parent() == nullptr && o.name() == name.substr(0, slash); });
+    if (slash == std::string::npos) return FindFirst([&](const GameObject& o) { return o.name() == name; });
+    GameObject* root =
+        FindFirst([&](const GameObject& o) { return o.parent() == nullptr && o.name() == name.substr(0, slash); });
     GameObject* target = root ? root->FindChild(name.substr(slash + 1)) : nullptr;
     return target && target->activeInHierarchy() ? target : nullptr;
 }

@@ -23,18 +23,27 @@ bool& Echo() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     Sink sink;
@@ -57,13 +66,17 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetEcho(bool echoToStderr) { Echo() = echoToStderr; }
+void Log::SetEcho(bool echoToStderr) {
+    Echo() = echoToStderr;
+}
 
 LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& line : lines_)

@@ -9,6 +9,8 @@ std::atomic<int> nextInstanceId{1};
 
 Object::Object() : alive_(std::make_shared<bool>(true)), instanceId_(nextInstanceId++) {}
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+    *alive_ = false;
+}
 
 }  // namespace engine

@@ -35,10 +35,11 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                                   // NOLINT
     Ref(T* target) : target_(target), alive_(target ? target->LivenessToken() : nullptr) {}  // NOLINT
     template <class U>
-    Ref(const Ref<U>& other) : target_(other.get()), alive_(other.get() ? other.get()->LivenessToken() : nullptr) {}  // NOLINT
+    Ref(const Ref<U>& other)
+        : target_(other.get()), alive_(other.get() ? other.get()->LivenessToken() : nullptr) {}  // NOLINT
 
     T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
     T* operator->() const { return get(); }

@@ -39,7 +39,9 @@ float Random::value() {
     return static_cast<float>(Next() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -16,16 +16,28 @@ struct RoutineState;
 // What a suspended routine waits for.
 namespace wait {
 struct NextFrame {};
-struct Frames { int count; };
-struct ScaledSeconds { double until; };
-struct RealSeconds { double until; };
-struct Condition { std::function<bool()> done; };
+struct Frames {
+    int count;
+};
+struct ScaledSeconds {
+    double until;
+};
+struct RealSeconds {
+    double until;
+};
+struct Condition {
+    std::function<bool()> done;
+};
 struct EndOfFrame {};
 struct FixedUpdate {};
-struct Routine { std::weak_ptr<RoutineState> other; };
-struct Async { std::shared_ptr<AsyncOperation> operation; };
-using Any = std::variant<NextFrame, Frames, ScaledSeconds, RealSeconds, Condition, EndOfFrame, FixedUpdate,
-                         Routine, Async>;
+struct Routine {
+    std::weak_ptr<RoutineState> other;
+};
+struct Async {
+    std::shared_ptr<AsyncOperation> operation;
+};
+using Any =
+    std::variant<NextFrame, Frames, ScaledSeconds, RealSeconds, Condition, EndOfFrame, FixedUpdate, Routine, Async>;
 }  // namespace wait
 
 // A resumable routine: a coroutine that yields waits. Started by a component with
@@ -98,6 +110,7 @@ private:
 struct WaitBase {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
+
 protected:
     static void Set(Routine::Handle h, wait::Any w);
 };

@@ -1,7 +1,6 @@
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -13,8 +12,12 @@ namespace engine {
 
 // ---- Scene ----
 
-bool Scene::IsValid() const { return handle_ != 0 && Engine::Get().FindScene(handle_) != nullptr; }
-bool Scene::isLoaded() const { return IsValid(); }
+bool Scene::IsValid() const {
+    return handle_ != 0 && Engine::Get().FindScene(handle_) != nullptr;
+}
+bool Scene::isLoaded() const {
+    return IsValid();
+}
 
 const std::string& Scene::name() const {
     static const std::string none;
@@ -108,7 +111,9 @@ Scene SceneManager::CreateScene(const std::string& name) {
     return Scene(handle);
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(Engine::Get().activeSceneHandle); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(Engine::Get().activeSceneHandle);
+}
 
 bool SceneManager::SetActiveScene(const Scene& scene) {
     if (scene.handle() <= 0 || !scene.IsValid()) return false;
@@ -127,7 +132,9 @@ Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
     return {};
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(Engine::Get().LoadedScenes().size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(Engine::Get().LoadedScenes().size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto& list = Engine::Get().LoadedScenes();
@@ -135,7 +142,9 @@ Scene SceneManager::GetSceneAt(int index) {
     return Scene(list[index]->handle);
 }
 
-bool SceneManager::IsLoaded(const std::string& name) { return FindLoaded(name) != nullptr; }
+bool SceneManager::IsLoaded(const std::string& name) {
+    return FindLoaded(name) != nullptr;
+}
 
 void SceneManager::MoveGameObjectToScene(GameObject* object, const Scene& scene) {
     if (!IsAlive(object) || object->parent()) {
@@ -201,8 +210,9 @@ std::vector<GameObject*> AllObjectsInStableOrder(bool includeInactive) {
     auto perScene = [&](SceneData& s) {
         const size_t begin = out.size();
         for (auto& r : s.roots) walk(*r);
-        std::stable_sort(out.begin() + static_cast<long>(begin), out.end(),
-                         [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        std::stable_sort(
+            out.begin() + static_cast<long>(begin), out.end(),
+            [](const GameObject* a, const GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     };
     perScene(e.DontDestroyOnLoadScene());
     for (auto& s : e.LoadedScenes()) perScene(*s);
@@ -246,10 +256,12 @@ void Engine::RunSceneOperations() {
         } else {
             if (op->stage == 0) {
                 op->stage = 1;
-                auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == op->sceneHandle; });
+                auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                                       [&](const auto& s) { return s->handle == op->sceneHandle; });
                 if (it != scenes_.end()) {
                     for (size_t i = 0; i < (*it)->roots.size(); ++i) Lifecycle::DestroyTree(*(*it)->roots[i]);
-                    it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == op->sceneHandle; });
+                    it = std::find_if(scenes_.begin(), scenes_.end(),
+                                      [&](const auto& s) { return s->handle == op->sceneHandle; });
                     std::unique_ptr<SceneData> gone = std::move(*it);
                     scenes_.erase(it);
                     if (activeSceneHandle == op->sceneHandle)

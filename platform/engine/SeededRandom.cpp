@@ -6,7 +6,8 @@
 namespace engine {
 
 SeededRandom::SeededRandom(int32_t seed) {
-    const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : std::abs(seed);
+    const int32_t subtraction =
+        seed == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : std::abs(seed);
     int32_t mj = MSEED - subtraction;
     seedArray_[55] = mj;
     int32_t mk = 1;
@@ -50,7 +51,9 @@ double SeededRandom::GetSampleForLargeRange() {
     return d;
 }
 
-int32_t SeededRandom::Next() { return InternalSample(); }
+int32_t SeededRandom::Next() {
+    return InternalSample();
+}
 
 int32_t SeededRandom::Next(int32_t maxValue) {
     // .NET refuses a negative bound; a bound of 0 still uses up a draw.
@@ -67,6 +70,8 @@ int32_t SeededRandom::Next(int32_t minValue, int32_t maxValue) {
     return static_cast<int32_t>(static_cast<int64_t>(GetSampleForLargeRange() * static_cast<double>(range)) + minValue);
 }
 
-double SeededRandom::NextDouble() { return Sample(); }
+double SeededRandom::NextDouble() {
+    return Sample();
+}
 
 }  // namespace engine

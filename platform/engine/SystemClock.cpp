@@ -17,7 +17,9 @@ std::mutex clockMutex;
 std::optional<int64_t> overrideTicks;
 bool warnedAboutEnvironment = false;
 
-bool IsLeapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int64_t year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -46,7 +48,7 @@ void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
     y = yoe + era * 400 + (m <= 2);
 }
 
-constexpr int64_t kEpochDays = -719162;  // 0001-01-01 relative to 1970-01-01
+constexpr int64_t kEpochDays = -719162;                   // 0001-01-01 relative to 1970-01-01
 constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
 bool ReadNumber(std::string_view& text, size_t digits, int& out) {
@@ -153,7 +155,9 @@ LocalDateTime SystemClock::Now() {
     return DeviceNow();
 }
 
-int64_t SystemClock::NowTicks() { return ToTicks(Now()); }
+int64_t SystemClock::NowTicks() {
+    return ToTicks(Now());
+}
 
 bool SystemClock::SetOverride(const LocalDateTime& moment) {
     if (!moment.IsValid()) return false;

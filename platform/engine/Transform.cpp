@@ -14,7 +14,9 @@ Vector3 RotateZ(const Vector3& v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 Vector3 Unscale(const Vector3& a, const Vector3& b) {
     return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
@@ -60,6 +62,8 @@ Vector3 Transform::lossyScale() const {
     return p ? Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::up() const { return RotateZ({0, 1, 0}, eulerAngles().z); }
+Vector3 Transform::up() const {
+    return RotateZ({0, 1, 0}, eulerAngles().z);
+}
 
 }  // namespace engine

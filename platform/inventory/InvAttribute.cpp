@@ -201,7 +201,8 @@ bool Read(const InvAttributeValue& v, std::string_view name, InvCurrencyAmounts&
     for (const auto& entry : entries) {
         const InvCurrency* currency = InvRegistry::GetCurrency(entry.name);
         if (!currency) {
-            Log::Error("Inventory attribute '" + std::string(name) + "' names the unknown currency '" + entry.name + "'");
+            Log::Error("Inventory attribute '" + std::string(name) + "' names the unknown currency '" + entry.name +
+                       "'");
             continue;
         }
         result.amounts.push_back({currency, entry.amount});
@@ -225,7 +226,8 @@ bool Read(const InvAttributeValue& v, std::string_view name, std::vector<const I
     return true;
 }
 
-bool ReadEnumText(const InvAttributeValue& v, std::string_view name, std::string& text, bool& isNumber, int64_t& number) {
+bool ReadEnumText(const InvAttributeValue& v, std::string_view name, std::string& text, bool& isNumber,
+                  int64_t& number) {
     if (v.type() == InvAttributeType::Int) {
         isNumber = true;
         number = *v.As<int32_t>();

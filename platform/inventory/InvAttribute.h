@@ -26,22 +26,22 @@ enum class InvAttributeType : uint8_t {
     Int,
     Float,
     Text,
-    IntPair,         // Vector2Int
-    IntPairList,     // std::vector<Vector2Int>
-    IntList,         // std::vector<int32_t>
+    IntPair,      // Vector2Int
+    IntPairList,  // std::vector<Vector2Int>
+    IntList,      // std::vector<int32_t>
     Vector2,
     Vector2List,
-    Sprite,          // "Sheet/Sprite", resolved when read
+    Sprite,  // "Sheet/Sprite", resolved when read
     SpriteList,
-    Template,        // object template name
+    Template,  // object template name
     TemplateList,
-    ItemDefinition,  // definition name, resolved when read
-    ItemAmounts,     // (definition name, amount) pairs
-    CurrencyAmounts, // (currency name, amount) pairs
-    CategoryList,    // category names
-    Enum,            // member name (or number) of a game enumeration
-    Record,          // JSON object of a game record type, decoded when read
-    Asset,           // name of an authored data asset the game resolves itself (e.g. a tool)
+    ItemDefinition,   // definition name, resolved when read
+    ItemAmounts,      // (definition name, amount) pairs
+    CurrencyAmounts,  // (currency name, amount) pairs
+    CategoryList,     // category names
+    Enum,             // member name (or number) of a game enumeration
+    Record,           // JSON object of a game record type, decoded when read
+    Asset,            // name of an authored data asset the game resolves itself (e.g. a tool)
 };
 
 std::string_view InvAttributeTypeName(InvAttributeType type);
@@ -70,9 +70,9 @@ struct InvNamedAmount {
 // One stored attribute value, kept in its authored form; typed reads convert on demand.
 class InvAttributeValue {
 public:
-    using Data = std::variant<bool, int32_t, float, std::string, std::vector<std::string>, Vector2Int,
-                              std::vector<Vector2Int>, std::vector<int32_t>, Vector2, std::vector<Vector2>,
-                              std::vector<InvNamedAmount>>;
+    using Data =
+        std::variant<bool, int32_t, float, std::string, std::vector<std::string>, Vector2Int, std::vector<Vector2Int>,
+                     std::vector<int32_t>, Vector2, std::vector<Vector2>, std::vector<InvNamedAmount>>;
 
     InvAttributeValue() = default;
     InvAttributeValue(InvAttributeType type, Data data) : type_(type), data_(std::move(data)) {}
@@ -80,7 +80,9 @@ public:
     InvAttributeType type() const { return type_; }
     const Data& data() const { return data_; }
     template <class T>
-    const T* As() const { return std::get_if<T>(&data_); }
+    const T* As() const {
+        return std::get_if<T>(&data_);
+    }
 
     bool operator==(const InvAttributeValue& other) const = default;
 
@@ -142,7 +144,8 @@ bool Read(const InvAttributeValue& v, std::string_view name, InvCurrencyAmounts&
 bool Read(const InvAttributeValue& v, std::string_view name, std::vector<const InvItemCategory*>& out);
 
 // Enumerations: stored as a member name or a number.
-bool ReadEnumText(const InvAttributeValue& v, std::string_view name, std::string& text, bool& isNumber, int64_t& number);
+bool ReadEnumText(const InvAttributeValue& v, std::string_view name, std::string& text, bool& isNumber,
+                  int64_t& number);
 // Game records: the stored JSON object text.
 bool ReadRecordText(const InvAttributeValue& v, std::string_view name, std::string& json);
 void LogRecordDecodeError(std::string_view name, const std::string& error);

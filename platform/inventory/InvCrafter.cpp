@@ -30,7 +30,9 @@ void InvCrafter::AddRecipe(const InvCraftingRecipe& recipe) {
     if (std::find(recipes_.begin(), recipes_.end(), &recipe) == recipes_.end()) recipes_.push_back(&recipe);
 }
 
-void InvCrafter::RemoveRecipe(const InvCraftingRecipe& recipe) { std::erase(recipes_, &recipe); }
+void InvCrafter::RemoveRecipe(const InvCraftingRecipe& recipe) {
+    std::erase(recipes_, &recipe);
+}
 
 const InvCraftingRecipe* InvCrafter::GetRecipe(std::string_view name) const {
     for (const InvCraftingRecipe* r : recipes_)
@@ -96,8 +98,10 @@ InvCraftingResult InvCrafter::Craft(const InvCraftingRecipe& recipe, InvInventor
 void InvCrafter::Configure(const ConfigNode& fields) {
     recipes_.clear();
     for (const std::string& name : fields.StringList("recipes")) {
-        if (const InvCraftingRecipe* recipe = InvRegistry::GetCraftingRecipe(name)) AddRecipe(*recipe);
-        else Log::Error("InvCrafter on '" + gameObject().name() + "': unknown recipe '" + name + "'");
+        if (const InvCraftingRecipe* recipe = InvRegistry::GetCraftingRecipe(name))
+            AddRecipe(*recipe);
+        else
+            Log::Error("InvCrafter on '" + gameObject().name() + "': unknown recipe '" + name + "'");
     }
 }
 

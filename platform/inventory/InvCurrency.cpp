@@ -9,7 +9,9 @@ namespace {
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 
 // Money saturates instead of wrapping: a wrapped total would turn a fortune into pennies.
-uint64_t SaturatingMul(uint64_t a, uint64_t b) { return a != 0 && b > kMax / a ? kMax : a * b; }
+uint64_t SaturatingMul(uint64_t a, uint64_t b) {
+    return a != 0 && b > kMax / a ? kMax : a * b;
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ uint64_t InvCurrency::ValueInRoot() const {
     uint64_t value = 1;
     int depth = 0;
     // The loader refuses cycles; the depth bound keeps a hand-built one finite.
-    for (const InvCurrency* c = this; c && c->parent_ && depth < 64; c = c->parent_, ++depth) value = SaturatingMul(value, c->rate_);
+    for (const InvCurrency* c = this; c && c->parent_ && depth < 64; c = c->parent_, ++depth)
+        value = SaturatingMul(value, c->rate_);
     return value;
 }
 

@@ -14,8 +14,12 @@ namespace {
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 
-uint64_t SaturatingMul(uint64_t a, uint64_t b) { return a != 0 && b > kMax / a ? kMax : a * b; }
-uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return b > kMax - a ? kMax : a + b; }
+uint64_t SaturatingMul(uint64_t a, uint64_t b) {
+    return a != 0 && b > kMax / a ? kMax : a * b;
+}
+uint64_t SaturatingAdd(uint64_t a, uint64_t b) {
+    return b > kMax - a ? kMax : a + b;
+}
 
 }  // namespace
 
@@ -27,7 +31,8 @@ InvCurrencyAmounts InvCurrencyOwner::FromRoot(uint64_t total) {
     std::vector<std::pair<const InvCurrency*, int64_t>> counts;
     for (const InvCurrency* c : byValue) {
         const uint64_t value = c->ValueInRoot();
-        const uint64_t count = std::min<uint64_t>(total / value, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+        const uint64_t count =
+            std::min<uint64_t>(total / value, static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
         total -= count * value;
         counts.emplace_back(c, static_cast<int64_t>(count));
     }
@@ -62,8 +67,9 @@ bool InvCurrencyOwner::AddCurrency(const InvCurrencyAmounts& amounts, int32_t mu
         if (!entry.currency || entry.amount == 0) continue;
         const int64_t signedCount = entry.amount;
         const bool negative = (signedCount < 0) != (multiplier < 0);
-        const uint64_t count = SaturatingMul(static_cast<uint64_t>(signedCount < 0 ? -signedCount : signedCount),
-                                             static_cast<uint64_t>(multiplier < 0 ? -static_cast<int64_t>(multiplier) : multiplier));
+        const uint64_t count =
+            SaturatingMul(static_cast<uint64_t>(signedCount < 0 ? -signedCount : signedCount),
+                          static_cast<uint64_t>(multiplier < 0 ? -static_cast<int64_t>(multiplier) : multiplier));
         const uint64_t value = SaturatingMul(count, entry.currency->ValueInRoot());
         (negative ? minus : plus) = SaturatingAdd(negative ? minus : plus, value);
     }
@@ -88,7 +94,9 @@ bool InvCurrencyOwner::RemoveInRoot(uint64_t amount, bool notify) {
     return true;
 }
 
-void InvCurrencyOwner::RemoveAll(bool notify) { Set(0, notify); }
+void InvCurrencyOwner::RemoveAll(bool notify) {
+    Set(0, notify);
+}
 
 void InvCurrencyOwner::SetCurrencyAmounts(const InvCurrencyAmounts& amounts, bool notify) {
     Set(amounts.TotalInRoot(), notify);
@@ -106,7 +114,9 @@ void InvCurrencyOwner::Configure(const ConfigNode& fields) {
     SetCurrencyAmounts(amounts, false);
 }
 
-void InvCurrencyOwner::OnDestroy() { InvEventBus::UnlistenAll(this); }
+void InvCurrencyOwner::OnDestroy() {
+    InvEventBus::UnlistenAll(this);
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(InvCurrencyOwner)
 

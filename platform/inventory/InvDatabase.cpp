@@ -34,14 +34,30 @@ T* Add(std::vector<std::unique_ptr<T>>& items, std::map<std::string, size_t, std
 InvDatabase::InvDatabase() = default;
 InvDatabase::~InvDatabase() = default;
 
-const InvItemCategory* InvDatabase::FindCategory(std::string_view name) const { return ByName(categories_, categoryByName_, name); }
-const InvItemCategory* InvDatabase::FindCategory(uint32_t id) const { return ByKey(categories_, categoryById_, id); }
-const InvItemDefinition* InvDatabase::FindDefinition(std::string_view name) const { return ByName(definitions_, definitionByName_, name); }
-const InvItemDefinition* InvDatabase::FindDefinition(uint32_t id) const { return ByKey(definitions_, definitionById_, id); }
-const InvCurrency* InvDatabase::FindCurrency(std::string_view name) const { return ByName(currencies_, currencyByName_, name); }
-const InvCurrency* InvDatabase::FindCurrency(uint32_t id) const { return ByKey(currencies_, currencyById_, id); }
-const InvCraftingRecipe* InvDatabase::FindRecipe(std::string_view name) const { return ByName(recipes_, recipeByName_, name); }
-const InvCraftingRecipe* InvDatabase::FindRecipe(uint32_t id) const { return ByKey(recipes_, recipeById_, id); }
+const InvItemCategory* InvDatabase::FindCategory(std::string_view name) const {
+    return ByName(categories_, categoryByName_, name);
+}
+const InvItemCategory* InvDatabase::FindCategory(uint32_t id) const {
+    return ByKey(categories_, categoryById_, id);
+}
+const InvItemDefinition* InvDatabase::FindDefinition(std::string_view name) const {
+    return ByName(definitions_, definitionByName_, name);
+}
+const InvItemDefinition* InvDatabase::FindDefinition(uint32_t id) const {
+    return ByKey(definitions_, definitionById_, id);
+}
+const InvCurrency* InvDatabase::FindCurrency(std::string_view name) const {
+    return ByName(currencies_, currencyByName_, name);
+}
+const InvCurrency* InvDatabase::FindCurrency(uint32_t id) const {
+    return ByKey(currencies_, currencyById_, id);
+}
+const InvCraftingRecipe* InvDatabase::FindRecipe(std::string_view name) const {
+    return ByName(recipes_, recipeByName_, name);
+}
+const InvCraftingRecipe* InvDatabase::FindRecipe(uint32_t id) const {
+    return ByKey(recipes_, recipeById_, id);
+}
 
 const InvCurrency* InvDatabase::RootCurrency() const {
     for (const auto& c : currencies_)

@@ -43,7 +43,7 @@ public:
     // Definitions whose category is the category (or, with descendants, descends from it), in
     // authored order.
     std::vector<const InvItemDefinition*> DefinitionsOfCategory(const InvItemCategory& category,
-                                                                 bool includeDescendants = true) const;
+                                                                bool includeDescendants = true) const;
 
     // Building, for the loader. Each refuses (returns null) a duplicate ID or name.
     InvItemCategory* AddCategory(uint32_t id, const std::string& name);

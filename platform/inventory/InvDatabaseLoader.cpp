@@ -1,9 +1,8 @@
 #include "platform/inventory/InvDatabaseLoader.h"
 
 #include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
@@ -64,7 +63,8 @@ std::optional<std::string> AsText(const Json& v) {
 
 std::optional<std::vector<InvNamedAmount>> AsAmounts(const Json& v, const char* nameKey) {
     return AsList<InvNamedAmount>(v, [nameKey](const Json& e) -> std::optional<InvNamedAmount> {
-        if (!e.is_object() || !e.contains(nameKey) || !e[nameKey].is_string() || !e.contains("amount")) return std::nullopt;
+        if (!e.is_object() || !e.contains(nameKey) || !e[nameKey].is_string() || !e.contains("amount"))
+            return std::nullopt;
         auto amount = AsInt32(e["amount"]);
         if (!amount) return std::nullopt;
         return InvNamedAmount{e[nameKey].get<std::string>(), *amount};
@@ -81,7 +81,8 @@ std::optional<InvAttributeValue::Data> ConvertValue(InvAttributeType type, const
         case T::Bool:
             if (!v.is_boolean()) return std::nullopt;
             return InvAttributeValue::Data(v.get<bool>());
-        case T::Int: return wrap(AsInt32(v));
+        case T::Int:
+            return wrap(AsInt32(v));
         case T::Float:
             if (!v.is_number()) return std::nullopt;
             return InvAttributeValue::Data(v.get<float>());
@@ -89,20 +90,29 @@ std::optional<InvAttributeValue::Data> ConvertValue(InvAttributeType type, const
         case T::Sprite:
         case T::Template:
         case T::ItemDefinition:
-        case T::Asset: return wrap(AsText(v));
+        case T::Asset:
+            return wrap(AsText(v));
         case T::Enum:
             if (auto i = AsInt32(v)) return InvAttributeValue::Data(std::to_string(*i));
             return wrap(AsText(v));
-        case T::IntPair: return wrap(AsIntPair(v));
-        case T::IntPairList: return wrap(AsList<Vector2Int>(v, AsIntPair));
-        case T::IntList: return wrap(AsList<int32_t>(v, AsInt32));
-        case T::Vector2: return wrap(AsVector2(v));
-        case T::Vector2List: return wrap(AsList<Vector2>(v, AsVector2));
+        case T::IntPair:
+            return wrap(AsIntPair(v));
+        case T::IntPairList:
+            return wrap(AsList<Vector2Int>(v, AsIntPair));
+        case T::IntList:
+            return wrap(AsList<int32_t>(v, AsInt32));
+        case T::Vector2:
+            return wrap(AsVector2(v));
+        case T::Vector2List:
+            return wrap(AsList<Vector2>(v, AsVector2));
         case T::SpriteList:
         case T::TemplateList:
-        case T::CategoryList: return wrap(AsList<std::string>(v, AsText));
-        case T::ItemAmounts: return wrap(AsAmounts(v, "item"));
-        case T::CurrencyAmounts: return wrap(AsAmounts(v, "currency"));
+        case T::CategoryList:
+            return wrap(AsList<std::string>(v, AsText));
+        case T::ItemAmounts:
+            return wrap(AsAmounts(v, "item"));
+        case T::CurrencyAmounts:
+            return wrap(AsAmounts(v, "currency"));
         case T::Record:
             if (!v.is_object()) return std::nullopt;
             return InvAttributeValue::Data(v.dump());
@@ -203,13 +213,15 @@ private:
             InvItemCategory* child = db_.MutableCategory(e["name"].get<std::string>());
             if (!child) continue;
             if (!e["parents"].is_array()) {
-                Log::Error("Inventory " + std::string(source_) + ": category '" + child->name() + "': \"parents\" is not a list");
+                Log::Error("Inventory " + std::string(source_) + ": category '" + child->name() +
+                           "': \"parents\" is not a list");
                 continue;
             }
             for (const Json& p : e["parents"]) {
                 InvItemCategory* parent = p.is_string() ? db_.MutableCategory(p.get<std::string>()) : nullptr;
                 if (!parent) {
-                    Log::Error("Inventory " + std::string(source_) + ": category '" + child->name() + "': unknown parent " + p.dump());
+                    Log::Error("Inventory " + std::string(source_) + ": category '" + child->name() +
+                               "': unknown parent " + p.dump());
                 } else if (parent->IsOrDescendsFrom(*child)) {
                     Log::Error("Inventory " + std::string(source_) + ": category '" + child->name() + "': parent '" +
                                parent->name() + "' would make a cycle");
@@ -227,7 +239,8 @@ private:
             const InvCurrency* found = db_.FindCurrency(e["name"].get<std::string>());
             if (!found) continue;
             auto* child = const_cast<InvCurrency*>(found);
-            const InvCurrency* parent = e["parent"].is_string() ? db_.FindCurrency(e["parent"].get<std::string>()) : nullptr;
+            const InvCurrency* parent =
+                e["parent"].is_string() ? db_.FindCurrency(e["parent"].get<std::string>()) : nullptr;
             bool cycle = false;
             for (const InvCurrency* c = parent; c; c = c->Parent()) cycle = cycle || c == child;
             if (!parent || cycle) {
@@ -254,7 +267,8 @@ private:
             if (!s || *s < 1) return Fail("item", label, "\"stack\" is not a whole number of at least 1");
             stack = *s;
         }
-        if (e.contains("mutable") && !e["mutable"].is_boolean()) return Fail("item", label, "\"mutable\" is not true or false");
+        if (e.contains("mutable") && !e["mutable"].is_boolean())
+            return Fail("item", label, "\"mutable\" is not true or false");
         InvAttributeCollection attributes;
         if (auto error = ReadAttributes(e, attributes)) return Fail("item", label, error->message);
         InvItemDefinition* definition = db_.AddDefinition(id.id, id.name, category);
@@ -306,8 +320,8 @@ private:
                 const std::string& name = entry.first;
                 const auto& value = entry.second;
                 auto unknown = [&](std::string_view what, const std::string& target) {
-                    Log::Error("Inventory " + std::string(source_) + ": " + owner + " attribute '" + name + "' refers to the unknown " +
-                               std::string(what) + " '" + target + "'");
+                    Log::Error("Inventory " + std::string(source_) + ": " + owner + " attribute '" + name +
+                               "' refers to the unknown " + std::string(what) + " '" + target + "'");
                 };
                 switch (value.type()) {
                     case InvAttributeType::ItemDefinition:
@@ -325,7 +339,8 @@ private:
                         for (const auto& a : *value.As<std::vector<InvNamedAmount>>())
                             if (!db_.FindCurrency(a.name)) unknown("currency", a.name);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
             }
         };
@@ -389,7 +404,8 @@ std::string InvDatabaseLoader::AttributeValueToJson(const InvAttributeValue& val
                 out = Json::array({v.x, v.y});
             } else if constexpr (std::is_same_v<V, Vector2>) {
                 out = Json::array({v.x, v.y});
-            } else if constexpr (std::is_same_v<V, std::vector<Vector2Int>> || std::is_same_v<V, std::vector<Vector2>>) {
+            } else if constexpr (std::is_same_v<V, std::vector<Vector2Int>> ||
+                                 std::is_same_v<V, std::vector<Vector2>>) {
                 out = Json::array();
                 for (const auto& e : v) out.push_back(Json::array({e.x, e.y}));
             } else if constexpr (std::is_same_v<V, std::vector<InvNamedAmount>>) {

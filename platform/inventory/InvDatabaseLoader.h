@@ -50,7 +50,8 @@ public:
     static constexpr std::string_view kResourcePath = "Data/Inventory/ItemDatabase";
 
     // Never null: an unreadable text gives an empty database, with the reason logged.
-    static std::shared_ptr<InvDatabase> LoadFromText(std::string_view jsonText, std::string_view sourceName = "item database");
+    static std::shared_ptr<InvDatabase> LoadFromText(std::string_view jsonText,
+                                                     std::string_view sourceName = "item database");
     // The resource at the path (kResourcePath by default); a missing resource is logged.
     static std::shared_ptr<InvDatabase> LoadResource(const std::string& path = std::string(kResourcePath));
 

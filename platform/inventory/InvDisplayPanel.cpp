@@ -7,18 +7,26 @@
 
 namespace engine {
 
-InvPanelManager* InvDisplayPanel::Manager() const { return manager_.get(); }
+InvPanelManager* InvDisplayPanel::Manager() const {
+    return manager_.get();
+}
 
-void InvDisplayPanel::SetManager(InvPanelManager* manager) { manager_ = manager; }
+void InvDisplayPanel::SetManager(InvPanelManager* manager) {
+    manager_ = manager;
+}
 
-InvDisplayPanel* InvDisplayPanel::PreviousPanel() const { return previous_.get(); }
+InvDisplayPanel* InvDisplayPanel::PreviousPanel() const {
+    return previous_.get();
+}
 
 void InvDisplayPanel::SetOpen(bool open) {
     if (isOpen_ == open) return;
     isOpen_ = open;
     if (!keepActive_) gameObject().SetActive(open);
-    if (open) OnOpen.Invoke();
-    else OnClose.Invoke();
+    if (open)
+        OnOpen.Invoke();
+    else
+        OnClose.Invoke();
     InvEventBus::Execute(static_cast<const void*>(this), InvEventNames::DisplayPanel_OnOpenClose_Bool, open);
     if (InvPanelManager* manager = manager_.get())
         if (GameObject* owner = manager->PanelOwner())
@@ -36,14 +44,20 @@ void InvDisplayPanel::OpenFrom(InvDisplayPanel* from) {
     Open();
 }
 
-void InvDisplayPanel::Close() { SetOpen(false); }
-
-void InvDisplayPanel::Toggle() {
-    if (isOpen_) Close();
-    else Open();
+void InvDisplayPanel::Close() {
+    SetOpen(false);
 }
 
-void InvDisplayPanel::SmartOpen() { Open(); }
+void InvDisplayPanel::Toggle() {
+    if (isOpen_)
+        Close();
+    else
+        Open();
+}
+
+void InvDisplayPanel::SmartOpen() {
+    Open();
+}
 
 void InvDisplayPanel::SmartClose() {
     InvDisplayPanel* previous = previous_.get();
@@ -65,7 +79,8 @@ void InvDisplayPanel::Configure(const ConfigNode& fields) {
 void InvDisplayPanel::Awake() {
     if (panelName_.empty()) panelName_ = gameObject().name();
     if (!manager_)
-        if (InvPanelManager* manager = gameObject().GetComponentInParent<InvPanelManager>()) manager->RegisterPanel(*this);
+        if (InvPanelManager* manager = gameObject().GetComponentInParent<InvPanelManager>())
+            manager->RegisterPanel(*this);
     isOpen_ = startOpen_;
 }
 

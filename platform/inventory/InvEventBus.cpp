@@ -81,7 +81,8 @@ void InvEventBus::Dispatch(const void* scope, std::string_view eventName, std::t
     for (const auto& l : targets) {
         if (!*l.live) continue;
         if (l.signature != signature) {
-            Log::Error("InvEventBus: '" + std::string(eventName) + "' raised with other argument types than a listener expects");
+            Log::Error("InvEventBus: '" + std::string(eventName) +
+                       "' raised with other argument types than a listener expects");
             continue;
         }
         call(l.stored.get());

@@ -27,7 +27,8 @@ public:
         static_assert(sizeof...(Args) <= 3, "events carry at most three arguments");
         auto stored = std::make_shared<Stored<std::decay_t<Args>...>>();
         stored->action = [action = std::move(action)](const std::decay_t<Args>&... args) { action(args...); };
-        return Add(scope, eventName, typeid(Signature<std::decay_t<Args>...>), std::shared_ptr<void>(std::move(stored)));
+        return Add(scope, eventName, typeid(Signature<std::decay_t<Args>...>),
+                   std::shared_ptr<void>(std::move(stored)));
     }
     template <class... Args>
     static Handle ListenGlobal(std::string_view eventName, std::type_identity_t<std::function<void(Args...)>> action) {
@@ -46,9 +47,8 @@ public:
     static void Execute(const void* scope, std::string_view eventName, const Args&... args) {
         static_assert(sizeof...(Args) <= 3, "events carry at most three arguments");
         using Sig = Signature<std::decay_t<Args>...>;
-        Dispatch(scope, eventName, typeid(Sig), [&](void* stored) {
-            static_cast<Stored<std::decay_t<Args>...>*>(stored)->action(args...);
-        });
+        Dispatch(scope, eventName, typeid(Sig),
+                 [&](void* stored) { static_cast<Stored<std::decay_t<Args>...>*>(stored)->action(args...); });
     }
     template <class... Args>
     static void ExecuteGlobal(std::string_view eventName, const Args&... args) {
@@ -100,8 +100,10 @@ inline constexpr std::string_view c_Inventory_OnBuyErrorInventoryFull = "c_Inven
 inline constexpr std::string_view GameObject_OnInput_TogglePanel_String = "GameObject_OnInput_TogglePanel_String";
 inline constexpr std::string_view GameObject_OnInput_OpenPanel_String = "GameObject_OnInput_OpenPanel_String";
 inline constexpr std::string_view GameObject_OnInput_ClosePanel = "GameObject_OnInput_ClosePanel";
-inline constexpr std::string_view InventoryGameObject_OnBuyComplete_ItemInfo = "InventoryGameObject_OnBuyComplete_ItemInfo";
-inline constexpr std::string_view InventoryGameObject_OnSellComplete_ItemInfo = "InventoryGameObject_OnSellComplete_ItemInfo";
+inline constexpr std::string_view InventoryGameObject_OnBuyComplete_ItemInfo =
+    "InventoryGameObject_OnBuyComplete_ItemInfo";
+inline constexpr std::string_view InventoryGameObject_OnSellComplete_ItemInfo =
+    "InventoryGameObject_OnSellComplete_ItemInfo";
 inline constexpr std::string_view InventoryGameObject_OnCraft_CraftingRecipe_CraftingResult =
     "InventoryGameObject_OnCraft_CraftingRecipe_CraftingResult";
 inline constexpr std::string_view ShopGameObject_OnBuyComplete_BuyerInventory_ItemInfo =

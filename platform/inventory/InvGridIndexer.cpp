@@ -44,8 +44,10 @@ void InvGridIndexer::Forget(const InvItemStack& stack) {
 void InvGridIndexer::SwapIndexes(int32_t a, int32_t b) {
     if (a == b) return;
     for (Entry& e : entries_) {
-        if (e.index == a) e.index = b;
-        else if (e.index == b) e.index = a;
+        if (e.index == a)
+            e.index = b;
+        else if (e.index == b)
+            e.index = a;
     }
 }
 
@@ -63,11 +65,12 @@ void InvGridIndexer::ReplaceStackToSlotMap(const std::vector<Entry>& entries) {
 }
 
 size_t InvGridIndexer::size() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stack.expired(); }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stack.expired(); }));
 }
 
-std::vector<std::shared_ptr<InvItemStack>> InvGridIndexer::Layout(const std::vector<std::shared_ptr<InvItemStack>>& stacks,
-                                                                  int32_t slotCount, bool useRememberedPositions) {
+std::vector<std::shared_ptr<InvItemStack>> InvGridIndexer::Layout(
+    const std::vector<std::shared_ptr<InvItemStack>>& stacks, int32_t slotCount, bool useRememberedPositions) {
     const size_t count = slotCount > 0 ? static_cast<size_t>(slotCount) : 0;
     std::vector<std::shared_ptr<InvItemStack>> slots(count);
     if (!useRememberedPositions) entries_.clear();

@@ -54,7 +54,8 @@ InvItemSlotCollection& InvInventory::AddItemSlotCollection(const std::string& na
                                                            InvItemCollectionPurpose purpose) {
     if (InvItemCollection* existing = GetItemCollection(name)) {
         if (auto* slots = dynamic_cast<InvItemSlotCollection*>(existing)) return *slots;
-        Log::Warning("Inventory: '" + name + "' exists already as a plain collection; it was replaced by a slot collection");
+        Log::Warning("Inventory: '" + name +
+                     "' exists already as a plain collection; it was replaced by a slot collection");
         std::erase_if(collections_, [&](const auto& c) { return c.get() == existing; });
     }
     auto collection = InvItemSlotCollection::Create(name, slotCount, purpose);
@@ -163,8 +164,10 @@ void InvInventory::Configure(const ConfigNode& fields) {
         const std::string purposeName = c.String("purpose", "Main");
         if (!InvItemCollectionPurposeFromName(purposeName, purpose))
             Log::Error("InvInventory on '" + gameObject().name() + "': unknown purpose '" + purposeName + "'");
-        if (c.Has("slots")) AddItemSlotCollection(name, c.Int("slots"), purpose);
-        else AddItemCollection(name, purpose).SetStackCountLimit(c.Int("stackLimit", 0));
+        if (c.Has("slots"))
+            AddItemSlotCollection(name, c.Int("slots"), purpose);
+        else
+            AddItemCollection(name, purpose).SetStackCountLimit(c.Int("stackLimit", 0));
     }
     if (collections_.empty()) AddItemCollection("Main", InvItemCollectionPurpose::Main);
     if (const int limit = fields.Int("fullSizeLimit", 0); limit > 0)
@@ -172,8 +175,10 @@ void InvInventory::Configure(const ConfigNode& fields) {
     if (fields.Has("categories")) {
         std::vector<const InvItemCategory*> categories;
         for (const std::string& name : fields.StringList("categories")) {
-            if (const InvItemCategory* c = InvRegistry::GetItemCategory(name)) categories.push_back(c);
-            else Log::Error("InvInventory on '" + gameObject().name() + "': unknown category '" + name + "'");
+            if (const InvItemCategory* c = InvRegistry::GetItemCategory(name))
+                categories.push_back(c);
+            else
+                Log::Error("InvInventory on '" + gameObject().name() + "': unknown category '" + name + "'");
         }
         AddRestriction(std::make_unique<InvCategoryItemRestriction>(std::move(categories)));
     }

@@ -15,11 +15,15 @@ namespace {
 // Bounds a configured shape, so content cannot ask for a huge slot array.
 constexpr int32_t kMaxSide = 64;
 
-int32_t Side(int32_t n) { return std::clamp(n, 0, kMaxSide); }
+int32_t Side(int32_t n) {
+    return std::clamp(n, 0, kMaxSide);
+}
 
 }  // namespace
 
-InvInventoryGrid::~InvInventoryGrid() { Unbind(); }
+InvInventoryGrid::~InvInventoryGrid() {
+    Unbind();
+}
 
 void InvInventoryGrid::SetGridSize(int32_t columns, int32_t rows) {
     columns_ = Side(columns);
@@ -61,7 +65,9 @@ std::shared_ptr<InvItemStack> InvInventoryGrid::StackAt(int32_t index) const {
     return slots_[static_cast<size_t>(index)];
 }
 
-InvItemInfo InvInventoryGrid::ItemInfoAt(int32_t index) const { return InvItemInfo::FromStack(StackAt(index)); }
+InvItemInfo InvInventoryGrid::ItemInfoAt(int32_t index) const {
+    return InvItemInfo::FromStack(StackAt(index));
+}
 
 bool InvInventoryGrid::MoveItem(int32_t from, int32_t to) {
     if (from < 0 || to < 0 || from >= SlotCount() || to >= SlotCount() || !StackAt(from)) return false;

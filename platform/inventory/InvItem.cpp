@@ -7,13 +7,21 @@ namespace engine {
 
 InvItem::InvItem(uint32_t id, const InvItemDefinition& definition) : id_(id), definition_(&definition) {}
 
-const std::string& InvItem::name() const { return definition_->name(); }
+const std::string& InvItem::name() const {
+    return definition_->name();
+}
 
-const InvItemCategory* InvItem::GetCategory() const { return definition_->GetCategory(); }
+const InvItemCategory* InvItem::GetCategory() const {
+    return definition_->GetCategory();
+}
 
-bool InvItem::IsMutable() const { return definition_->IsMutable(); }
+bool InvItem::IsMutable() const {
+    return definition_->IsMutable();
+}
 
-bool InvItem::IsDefaultItem() const { return definition_->DefaultItem().get() == this; }
+bool InvItem::IsDefaultItem() const {
+    return definition_->DefaultItem().get() == this;
+}
 
 bool InvItem::OverrideAttribute(std::string name, InvAttributeValue value) {
     if (!IsMutable()) {
@@ -24,7 +32,9 @@ bool InvItem::OverrideAttribute(std::string name, InvAttributeValue value) {
     return true;
 }
 
-bool InvItem::RemoveOverride(std::string_view name) { return overrides_.Remove(name); }
+bool InvItem::RemoveOverride(std::string_view name) {
+    return overrides_.Remove(name);
+}
 
 bool InvItem::ValueEquivalentTo(const InvItem& other) const {
     return definition_ == other.definition_ && overrides_ == other.overrides_;

@@ -9,6 +9,8 @@ namespace engine {
 InvItemAmount::InvItemAmount(const InvItemDefinition* definition, int32_t a)
     : item(definition ? InvRegistry::CreateItem(*definition) : nullptr), amount(definition ? a : 0) {}
 
-const InvItemDefinition* InvItemAmount::Definition() const { return item ? &item->GetItemDefinition() : nullptr; }
+const InvItemDefinition* InvItemAmount::Definition() const {
+    return item ? &item->GetItemDefinition() : nullptr;
+}
 
 }  // namespace engine

@@ -251,8 +251,8 @@ InvItemInfo InvItemCollection::GiveItem(const InvItemInfo& itemInfo, InvItemColl
 
 void InvItemCollection::NotifyAdded(const InvItemInfo& added, const std::shared_ptr<InvItemStack>& stack) {
     if (inventory_)
-        InvEventBus::Execute(static_cast<const void*>(inventory_), InvEventNames::Inventory_OnAdd_ItemInfo_ItemStack, added,
-                             stack.get());
+        InvEventBus::Execute(static_cast<const void*>(inventory_), InvEventNames::Inventory_OnAdd_ItemInfo_ItemStack,
+                             added, stack.get());
 }
 
 void InvItemCollection::NotifyUpdate() {

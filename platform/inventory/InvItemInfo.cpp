@@ -18,9 +18,13 @@ const InvItemInfo& InvItemInfo::None() {
     return none;
 }
 
-InvItemCollection* InvItemInfo::ItemCollection() const { return collection_.lock().get(); }
+InvItemCollection* InvItemInfo::ItemCollection() const {
+    return collection_.lock().get();
+}
 
-InvItemStack* InvItemInfo::ItemStack() const { return stack_.lock().get(); }
+InvItemStack* InvItemInfo::ItemStack() const {
+    return stack_.lock().get();
+}
 
 InvInventory* InvItemInfo::Inventory() const {
     const auto collection = collection_.lock();

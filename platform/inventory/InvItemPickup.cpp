@@ -1,14 +1,16 @@
 #include "platform/inventory/InvItemPickup.h"
 
 #include "platform/engine/Content.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemObject.h"
 
 namespace engine {
 
-InvItemObject* InvItemPickup::ItemObject() const { return gameObject().GetComponent<InvItemObject>(); }
+InvItemObject* InvItemPickup::ItemObject() const {
+    return gameObject().GetComponent<InvItemObject>();
+}
 
 InvItemInfo InvItemPickup::Pickup(InvInventory& inventory) {
     InvItemObject* object = ItemObject();
@@ -23,7 +25,9 @@ InvItemInfo InvItemPickup::Pickup(InvInventory& inventory) {
     return added;
 }
 
-void InvItemPickup::Configure(const ConfigNode& fields) { destroyOnPickup_ = fields.Bool("destroyOnPickup", true); }
+void InvItemPickup::Configure(const ConfigNode& fields) {
+    destroyOnPickup_ = fields.Bool("destroyOnPickup", true);
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(InvItemPickup)
 

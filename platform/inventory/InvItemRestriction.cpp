@@ -6,8 +6,8 @@
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemCategory.h"
-#include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvItemCollection.h"
+#include "platform/inventory/InvItemDefinition.h"
 
 namespace engine {
 
@@ -19,7 +19,9 @@ bool Listed(const std::vector<std::string>& names, const InvItemCollection& coll
 
 }  // namespace
 
-void InvItemRestriction::Initialize(InvInventory& inventory, bool /*force*/) { inventory_ = &inventory; }
+void InvItemRestriction::Initialize(InvInventory& inventory, bool /*force*/) {
+    inventory_ = &inventory;
+}
 
 InvItemInfo InvItemRestriction::AddCondition(const InvItemInfo& itemInfo, const InvItemCollection& /*receiver*/) const {
     return itemInfo;
@@ -41,7 +43,8 @@ int32_t InvGroupItemRestriction::StackCount() const {
     return count;
 }
 
-InvItemInfo InvGroupItemRestriction::AddCondition(const InvItemInfo& itemInfo, const InvItemCollection& receiver) const {
+InvItemInfo InvGroupItemRestriction::AddCondition(const InvItemInfo& itemInfo,
+                                                  const InvItemCollection& receiver) const {
     if (!Applies(receiver) || itemInfo.IsNone()) return itemInfo;
     // What tops up existing stacks never needs a new one; new stacks are limited by the group.
     const InvItem& item = *itemInfo.Item();
@@ -61,14 +64,15 @@ bool InvCategoryItemRestriction::Allows(const InvItemInfo& itemInfo) const {
                        [&](const InvItemCategory* c) { return c && c->InherentlyContains(*itemInfo.Item()); });
 }
 
-InvItemInfo InvCategoryItemRestriction::AddCondition(const InvItemInfo& itemInfo, const InvItemCollection& receiver) const {
+InvItemInfo InvCategoryItemRestriction::AddCondition(const InvItemInfo& itemInfo,
+                                                     const InvItemCollection& receiver) const {
     if (!Listed(collectionNames_, receiver) || itemInfo.IsNone() || Allows(itemInfo)) return itemInfo;
     return {};
 }
 
 void InvCategoryItemRestriction::OnAddRefused(const InvItemInfo& itemInfo, const InvItemCollection& receiver) const {
-    InvEventBus::Execute(static_cast<const void*>(&receiver), InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo,
-                         itemInfo);
+    InvEventBus::Execute(static_cast<const void*>(&receiver),
+                         InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo, itemInfo);
 }
 
 }  // namespace engine

@@ -53,7 +53,8 @@ private:
 // receiving collection; asking the condition raises nothing.
 class InvCategoryItemRestriction : public InvItemRestriction {
 public:
-    InvCategoryItemRestriction(std::vector<const InvItemCategory*> categories, std::vector<std::string> collectionNames = {})
+    InvCategoryItemRestriction(std::vector<const InvItemCategory*> categories,
+                               std::vector<std::string> collectionNames = {})
         : categories_(std::move(categories)), collectionNames_(std::move(collectionNames)) {}
 
     const std::vector<const InvItemCategory*>& Categories() const { return categories_; }

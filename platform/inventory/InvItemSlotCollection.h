@@ -15,8 +15,8 @@ namespace engine {
 // Stacks keep their slot until they leave.
 class InvItemSlotCollection : public InvItemCollection {
 public:
-    static std::shared_ptr<InvItemSlotCollection> Create(std::string name, int32_t slotCount,
-                                                         InvItemCollectionPurpose purpose = InvItemCollectionPurpose::Equipped);
+    static std::shared_ptr<InvItemSlotCollection> Create(
+        std::string name, int32_t slotCount, InvItemCollectionPurpose purpose = InvItemCollectionPurpose::Equipped);
 
     int32_t SlotCount() const { return static_cast<int32_t>(slots_.size()); }
     std::shared_ptr<InvItemStack> StackAtSlot(int32_t slot) const;

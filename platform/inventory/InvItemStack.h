@@ -12,7 +12,8 @@ class InvItemCollection;
 // more than the item definition's stack size limit.
 class InvItemStack {
 public:
-    InvItemStack(uint32_t id, std::shared_ptr<InvItem> item, int32_t amount, std::weak_ptr<InvItemCollection> collection)
+    InvItemStack(uint32_t id, std::shared_ptr<InvItem> item, int32_t amount,
+                 std::weak_ptr<InvItemCollection> collection)
         : id_(id), item_(std::move(item)), amount_(amount), collection_(std::move(collection)) {}
 
     // Unique per stack for the run (not saved).

@@ -10,15 +10,25 @@
 
 namespace engine {
 
-InvLockedChest* InvChestMenu::Chest() const { return chest_.get(); }
+InvLockedChest* InvChestMenu::Chest() const {
+    return chest_.get();
+}
 
-void InvChestMenu::SetChest(InvLockedChest* chest) { chest_ = chest; }
+void InvChestMenu::SetChest(InvLockedChest* chest) {
+    chest_ = chest;
+}
 
-InvPanelManager* InvLockedChest::PanelManager() const { return panelManager_.get(); }
+InvPanelManager* InvLockedChest::PanelManager() const {
+    return panelManager_.get();
+}
 
-InvInventoryGrid* InvChestMenu::Grid() const { return gameObject().GetComponentInChildren<InvInventoryGrid>(true); }
+InvInventoryGrid* InvChestMenu::Grid() const {
+    return gameObject().GetComponentInChildren<InvInventoryGrid>(true);
+}
 
-InvInventory* InvLockedChest::Inventory() const { return gameObject().GetComponent<InvInventory>(); }
+InvInventory* InvLockedChest::Inventory() const {
+    return gameObject().GetComponent<InvInventory>();
+}
 
 void InvLockedChest::InjectDependencies(InvPanelManager* panelManager, InvChestMenu* menu) {
     panelManager_ = panelManager;

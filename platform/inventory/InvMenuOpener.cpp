@@ -11,15 +11,25 @@
 
 namespace engine {
 
-InvDisplayPanel* InvMenuOpener::Menu() const { return menu_.get(); }
+InvDisplayPanel* InvMenuOpener::Menu() const {
+    return menu_.get();
+}
 
-void InvMenuOpener::SetMenu(InvDisplayPanel* menu) { menu_ = menu; }
+void InvMenuOpener::SetMenu(InvDisplayPanel* menu) {
+    menu_ = menu;
+}
 
-InvInventory* InvMenuOpener::ClientInventory() const { return client_.get(); }
+InvInventory* InvMenuOpener::ClientInventory() const {
+    return client_.get();
+}
 
-void InvMenuOpener::SetClientInventory(InvInventory* client) { client_ = client; }
+void InvMenuOpener::SetClientInventory(InvInventory* client) {
+    client_ = client;
+}
 
-InvInventory* InvMenuOpener::Inventory() const { return gameObject().GetComponent<InvInventory>(); }
+InvInventory* InvMenuOpener::Inventory() const {
+    return gameObject().GetComponent<InvInventory>();
+}
 
 InvInventoryGrid* InvMenuOpener::MenuGrid() const {
     InvDisplayPanel* menu = menu_.get();
@@ -51,7 +61,8 @@ void InvMenuOpener::Configure(const ConfigNode& fields) {
 
 bool InvStorageMenuOpener::OpenWithSlotsCount(int32_t count) {
     const int32_t n = std::max(0, count);
-    if (InvInventoryGrid* grid = MenuGrid()) grid->SetGridSize(std::min(n, kMaxColumns), (n + kMaxColumns - 1) / kMaxColumns);
+    if (InvInventoryGrid* grid = MenuGrid())
+        grid->SetGridSize(std::min(n, kMaxColumns), (n + kMaxColumns - 1) / kMaxColumns);
     return Open();
 }
 

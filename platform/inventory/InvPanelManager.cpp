@@ -30,7 +30,9 @@ InvDisplayPanel* InvPanelManager::GetPanel(std::string_view name) const {
     return nullptr;
 }
 
-InvDisplayPanel* InvPanelManager::MainMenu() const { return GetPanel(InvDisplayPanel::kMainMenuName); }
+InvDisplayPanel* InvPanelManager::MainMenu() const {
+    return GetPanel(InvDisplayPanel::kMainMenuName);
+}
 
 InvDisplayPanel* InvPanelManager::SelectedMenuPanel() const {
     for (const auto& p : panels_)
@@ -61,8 +63,10 @@ bool InvPanelManager::ClosePanel(std::string_view name) {
 bool InvPanelManager::TogglePanel(std::string_view name) {
     InvDisplayPanel* panel = GetPanel(name);
     if (!panel) return OpenPanel(name);
-    if (panel->IsOpen()) panel->Close();
-    else panel->SmartOpen();
+    if (panel->IsOpen())
+        panel->Close();
+    else
+        panel->SmartOpen();
     return true;
 }
 
@@ -78,7 +82,9 @@ void InvPanelManager::NotifyMenuOpening(InvDisplayPanel& panel) {
         if (p && p.get() != &panel && p->IsMenuPanel() && p->IsOpen()) p->Close();
 }
 
-void InvPanelManager::Configure(const ConfigNode& fields) { fields.Reference("panelOwner", owner_); }
+void InvPanelManager::Configure(const ConfigNode& fields) {
+    fields.Reference("panelOwner", owner_);
+}
 
 void InvPanelManager::Awake() {
     for (InvDisplayPanel* panel : gameObject().GetComponentsInChildren<InvDisplayPanel>(true))

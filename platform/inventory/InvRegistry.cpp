@@ -34,7 +34,9 @@ void Install(std::shared_ptr<InvDatabase> database) {
 
 }  // namespace
 
-void InvRegistry::Use(std::shared_ptr<InvDatabase> database) { Install(std::move(database)); }
+void InvRegistry::Use(std::shared_ptr<InvDatabase> database) {
+    Install(std::move(database));
+}
 
 void InvRegistry::Reset() {
     RegistryState& s = State();
@@ -56,25 +58,43 @@ std::shared_ptr<InvItem> InvRegistry::GetItem(uint32_t id) {
     return it == items.end() ? nullptr : it->second;
 }
 
-const InvItemDefinition* InvRegistry::GetItemDefinition(uint32_t id) { return Database().FindDefinition(id); }
-const InvItemDefinition* InvRegistry::GetItemDefinition(std::string_view name) { return Database().FindDefinition(name); }
-const InvItemCategory* InvRegistry::GetItemCategory(std::string_view name) { return Database().FindCategory(name); }
-const InvItemCategory* InvRegistry::GetItemCategory(uint32_t id) { return Database().FindCategory(id); }
-const InvCurrency* InvRegistry::GetCurrency(std::string_view name) { return Database().FindCurrency(name); }
-const InvCurrency* InvRegistry::GetCurrency(uint32_t id) { return Database().FindCurrency(id); }
-const InvCraftingRecipe* InvRegistry::GetCraftingRecipe(std::string_view name) { return Database().FindRecipe(name); }
-const InvCraftingRecipe* InvRegistry::GetCraftingRecipe(uint32_t id) { return Database().FindRecipe(id); }
+const InvItemDefinition* InvRegistry::GetItemDefinition(uint32_t id) {
+    return Database().FindDefinition(id);
+}
+const InvItemDefinition* InvRegistry::GetItemDefinition(std::string_view name) {
+    return Database().FindDefinition(name);
+}
+const InvItemCategory* InvRegistry::GetItemCategory(std::string_view name) {
+    return Database().FindCategory(name);
+}
+const InvItemCategory* InvRegistry::GetItemCategory(uint32_t id) {
+    return Database().FindCategory(id);
+}
+const InvCurrency* InvRegistry::GetCurrency(std::string_view name) {
+    return Database().FindCurrency(name);
+}
+const InvCurrency* InvRegistry::GetCurrency(uint32_t id) {
+    return Database().FindCurrency(id);
+}
+const InvCraftingRecipe* InvRegistry::GetCraftingRecipe(std::string_view name) {
+    return Database().FindRecipe(name);
+}
+const InvCraftingRecipe* InvRegistry::GetCraftingRecipe(uint32_t id) {
+    return Database().FindRecipe(id);
+}
 
 std::vector<const InvItemDefinition*> InvRegistry::GetItemDefinitionsOfCategory(const InvItemCategory& category,
-                                                                                 bool includeDescendants) {
+                                                                                bool includeDescendants) {
     return Database().DefinitionsOfCategory(category, includeDescendants);
 }
 
-std::shared_ptr<InvItem> InvRegistry::CreateItem(const InvItemDefinition& definition, const InvAttributeCollection& overrides) {
+std::shared_ptr<InvItem> InvRegistry::CreateItem(const InvItemDefinition& definition,
+                                                 const InvAttributeCollection& overrides) {
     Database();
     if (!definition.IsMutable()) {
         if (!overrides.empty())
-            Log::Warning("Inventory item '" + definition.name() + "' is immutable; its attribute overrides were ignored");
+            Log::Warning("Inventory item '" + definition.name() +
+                         "' is immutable; its attribute overrides were ignored");
         return definition.DefaultItem();
     }
     auto item = std::make_shared<InvItem>(FreshItemID(), definition);
@@ -130,7 +150,8 @@ size_t InvRegistry::RegisteredItemCount() {
 
 uint32_t InvRegistry::FreshItemID() {
     RegistryState& s = State();
-    while (s.nextFreshId == 0 || s.items.count(s.nextFreshId) || (s.database && s.database->FindDefinition(s.nextFreshId)))
+    while (s.nextFreshId == 0 || s.items.count(s.nextFreshId) ||
+           (s.database && s.database->FindDefinition(s.nextFreshId)))
         ++s.nextFreshId;
     return s.nextFreshId++;
 }

@@ -33,7 +33,7 @@ public:
     static const InvCraftingRecipe* GetCraftingRecipe(std::string_view name);
     static const InvCraftingRecipe* GetCraftingRecipe(uint32_t id);
     static std::vector<const InvItemDefinition*> GetItemDefinitionsOfCategory(const InvItemCategory& category,
-                                                                             bool includeDescendants = true);
+                                                                              bool includeDescendants = true);
 
     // An immutable definition gives its default item; a mutable one a new registered item with
     // a fresh ID, carrying the overrides (ignored, with a warning, for immutable definitions).

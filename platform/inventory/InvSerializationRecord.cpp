@@ -52,8 +52,10 @@ int CompareVersions(std::string_view a, std::string_view b) {
         auto [ptr, ec] = std::from_chars(s.data(), end, value);
         if (ec != std::errc()) value = 0;
         s.remove_prefix(static_cast<size_t>(ptr - s.data()));
-        if (!s.empty() && s.front() == '.') s.remove_prefix(1);
-        else s = {};
+        if (!s.empty() && s.front() == '.')
+            s.remove_prefix(1);
+        else
+            s = {};
         return value;
     };
     while (!a.empty() || !b.empty()) {

@@ -106,7 +106,8 @@ void Encode(EntryWriter& out, const T& value, int32_t prefix, std::string_view n
             out.Begin(h);
             out.Number<int32_t>(static_cast<int32_t>(value.size()));
             for (size_t i = 0; i < value.size(); ++i) {
-                const int32_t elementPrefix = static_cast<int32_t>(static_cast<uint32_t>(h) + static_cast<uint32_t>(i) + 1u);
+                const int32_t elementPrefix =
+                    static_cast<int32_t>(static_cast<uint32_t>(h) + static_cast<uint32_t>(i) + 1u);
                 if constexpr (IsStdOptional<E>) {
                     if (!value[i]) {
                         out.Begin(elementPrefix);
@@ -214,7 +215,8 @@ private:
     template <class N>
     bool ReadNumbers(const std::vector<uint8_t>& bytes, N* out, size_t count, std::string_view name) {
         if (bytes.size() != sizeof(N) * count) {
-            Fail(name, "expected " + std::to_string(sizeof(N) * count) + " bytes, found " + std::to_string(bytes.size()));
+            Fail(name,
+                 "expected " + std::to_string(sizeof(N) * count) + " bytes, found " + std::to_string(bytes.size()));
             return false;
         }
         std::memcpy(out, bytes.data(), sizeof(N) * count);
@@ -277,7 +279,8 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
                 T result;
                 result.reserve(static_cast<size_t>(count));
                 for (int32_t i = 0; i < count && !Failed(); ++i) {
-                    const int32_t elementPrefix = static_cast<int32_t>(static_cast<uint32_t>(h) + static_cast<uint32_t>(i) + 1u);
+                    const int32_t elementPrefix =
+                        static_cast<int32_t>(static_cast<uint32_t>(h) + static_cast<uint32_t>(i) + 1u);
                     const std::vector<uint8_t>* marker = table_.Find(elementPrefix);
                     const bool absent = marker && marker->size() == 4 && (*marker)[0] == 0xFF && (*marker)[1] == 0xFF &&
                                         (*marker)[2] == 0xFF && (*marker)[3] == 0xFF;
@@ -299,9 +302,9 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
             } else if constexpr (std::is_same_v<T, bool>) {
                 uint8_t b = 0;
                 if (ReadNumber(*bytes, b, name)) value = b != 0;
-            } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t> ||
-                                 std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t> || std::is_same_v<T, float> ||
-                                 std::is_same_v<T, double>) {
+            } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int32_t> ||
+                                 std::is_same_v<T, uint32_t> || std::is_same_v<T, int64_t> ||
+                                 std::is_same_v<T, uint64_t> || std::is_same_v<T, float> || std::is_same_v<T, double>) {
                 ReadNumber(*bytes, value, name);
             } else if constexpr (std::is_same_v<T, std::string>) {
                 value.assign(bytes->begin(), bytes->end());
@@ -362,7 +365,8 @@ struct UnwrapResult {
 template <HasVisit T>
 UnwrapResult Unwrap(const InvSerializationRecord& payload, T& record) {
     if (payload.m_ObjectType != FullTypeName<T>())
-        return {UnwrapResult::Status::WrongType, "payload holds '" + payload.m_ObjectType + "', not '" + FullTypeName<T>() + "'"};
+        return {UnwrapResult::Status::WrongType,
+                "payload holds '" + payload.m_ObjectType + "', not '" + FullTypeName<T>() + "'"};
     if (CompareVersions(payload.m_Version, "3.1") < 0)
         return {UnwrapResult::Status::Malformed, "payload version '" + payload.m_Version + "' is older than 3.1"};
     detail::EntryTable table;

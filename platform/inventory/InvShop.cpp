@@ -16,7 +16,8 @@ namespace {
 
 uint64_t Times(uint64_t price, int32_t amount) {
     const uint64_t n = amount < 0 ? 0 : static_cast<uint64_t>(amount);
-    return n != 0 && price > std::numeric_limits<uint64_t>::max() / n ? std::numeric_limits<uint64_t>::max() : price * n;
+    return n != 0 && price > std::numeric_limits<uint64_t>::max() / n ? std::numeric_limits<uint64_t>::max()
+                                                                      : price * n;
 }
 
 }  // namespace
@@ -27,11 +28,17 @@ void InvShop::SetModifiers(float buy, float sell) {
     sellModifier_ = std::isfinite(sell) && sell > 0 ? sell : 0;
 }
 
-InvInventory* InvShop::ShopInventory() const { return gameObject().GetComponent<InvInventory>(); }
+InvInventory* InvShop::ShopInventory() const {
+    return gameObject().GetComponent<InvInventory>();
+}
 
-bool InvShop::IsBuyable(const InvItem& item) const { return item.HasAttribute(kBuyPriceAttribute); }
+bool InvShop::IsBuyable(const InvItem& item) const {
+    return item.HasAttribute(kBuyPriceAttribute);
+}
 
-bool InvShop::IsSellable(const InvItem& item) const { return item.HasAttribute(kSellPriceAttribute); }
+bool InvShop::IsSellable(const InvItem& item) const {
+    return item.HasAttribute(kSellPriceAttribute);
+}
 
 uint64_t InvShop::PriceInRoot(const InvItem& item, std::string_view attribute, float modifier) const {
     InvCurrencyAmounts price;
@@ -41,9 +48,13 @@ uint64_t InvShop::PriceInRoot(const InvItem& item, std::string_view attribute, f
     return value >= 1.8e19 ? std::numeric_limits<uint64_t>::max() : static_cast<uint64_t>(value);
 }
 
-uint64_t InvShop::BuyPriceInRoot(const InvItem& item) const { return PriceInRoot(item, kBuyPriceAttribute, buyModifier_); }
+uint64_t InvShop::BuyPriceInRoot(const InvItem& item) const {
+    return PriceInRoot(item, kBuyPriceAttribute, buyModifier_);
+}
 
-uint64_t InvShop::SellPriceInRoot(const InvItem& item) const { return PriceInRoot(item, kSellPriceAttribute, sellModifier_); }
+uint64_t InvShop::SellPriceInRoot(const InvItem& item) const {
+    return PriceInRoot(item, kSellPriceAttribute, sellModifier_);
+}
 
 InvCurrencyAmounts InvShop::BuyPrice(const InvItem& item, int32_t amount) const {
     return InvCurrencyOwner::FromRoot(Times(BuyPriceInRoot(item), amount));
@@ -79,7 +90,8 @@ bool InvShop::BuyItem(InvInventory& buyerInventory, InvCurrencyOwner& buyer, con
 bool InvShop::SellItem(InvInventory& sellerInventory, InvCurrencyOwner& seller, const InvItemInfo& itemInfo) {
     if (itemInfo.IsNone() || !IsSellable(*itemInfo.Item())) return false;
     InvItemInfo from = itemInfo;
-    if (!from.ItemCollection() || from.Inventory() != &sellerInventory) from = InvItemInfo(itemInfo.Item(), itemInfo.Amount());
+    if (!from.ItemCollection() || from.Inventory() != &sellerInventory)
+        from = InvItemInfo(itemInfo.Item(), itemInfo.Amount());
     const InvItemInfo removed = sellerInventory.RemoveItem(from);
     if (removed.IsNone()) return false;
     if (removed.Amount() < itemInfo.Amount()) {
@@ -93,7 +105,8 @@ bool InvShop::SellItem(InvInventory& sellerInventory, InvCurrencyOwner& seller, 
     InvEventBus::Execute(static_cast<const void*>(&sellerInventory.gameObject()),
                          InvEventNames::InventoryGameObject_OnSellComplete_ItemInfo, removed);
     InvEventBus::Execute(static_cast<const void*>(&gameObject()),
-                         InvEventNames::ShopGameObject_OnSellComplete_SellerInventory_ItemInfo, &sellerInventory, removed);
+                         InvEventNames::ShopGameObject_OnSellComplete_SellerInventory_ItemInfo, &sellerInventory,
+                         removed);
     return true;
 }
 

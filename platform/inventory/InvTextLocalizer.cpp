@@ -11,15 +11,21 @@ const InvTextLocalizer*& Installed() {
 
 }  // namespace
 
-InvTextLocalizer::~InvTextLocalizer() { Uninstall(this); }
+InvTextLocalizer::~InvTextLocalizer() {
+    Uninstall(this);
+}
 
-void InvTextLocalizer::Install(const InvTextLocalizer* localizer) { Installed() = localizer; }
+void InvTextLocalizer::Install(const InvTextLocalizer* localizer) {
+    Installed() = localizer;
+}
 
 void InvTextLocalizer::Uninstall(const InvTextLocalizer* localizer) {
     if (Installed() == localizer) Installed() = nullptr;
 }
 
-const InvTextLocalizer* InvTextLocalizer::Current() { return Installed(); }
+const InvTextLocalizer* InvTextLocalizer::Current() {
+    return Installed();
+}
 
 std::string InvTextLocalizer::Localize(std::string_view key) {
     const InvTextLocalizer* localizer = Installed();

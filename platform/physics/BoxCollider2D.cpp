@@ -26,7 +26,8 @@ void BoxCollider2D::Configure(const ConfigNode& fields) {
 ColliderGeometry BoxCollider2D::LocalGeometry() const {
     const Vector2 o = offset();
     const float hx = size_.x / 2, hy = size_.y / 2;
-    return ColliderGeometry::Polygon({{o.x - hx, o.y - hy}, {o.x + hx, o.y - hy}, {o.x + hx, o.y + hy}, {o.x - hx, o.y + hy}});
+    return ColliderGeometry::Polygon(
+        {{o.x - hx, o.y - hy}, {o.x + hx, o.y - hy}, {o.x + hx, o.y + hy}, {o.x - hx, o.y + hy}});
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ void CircleCollider2D::Configure(const ConfigNode& fields) {
     if (fields.Has("radius")) SetRadius(fields.Float("radius", radius_));
 }
 
-ColliderGeometry CircleCollider2D::LocalGeometry() const { return ColliderGeometry::Circle(offset(), radius_); }
+ColliderGeometry CircleCollider2D::LocalGeometry() const {
+    return ColliderGeometry::Circle(offset(), radius_);
+}
 
 }  // namespace engine

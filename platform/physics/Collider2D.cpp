@@ -23,7 +23,9 @@ Vector2 Place(Vector2 local, Vector3 scale, float degrees, Vector3 position) {
 
 }  // namespace
 
-GameObject* Collision2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* Collision2D::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
 
 Collider2D::Collider2D() = default;
 
@@ -59,9 +61,13 @@ void Collider2D::ShapeChanged() {
     if (entry_) entry_->shapeDirty = true;
 }
 
-int Collider2D::layer() const { return gameObject().layer(); }
+int Collider2D::layer() const {
+    return gameObject().layer();
+}
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return gameObject().GetComponentInParent<Rigidbody2D>();
+}
 
 ColliderGeometry Collider2D::WorldGeometry() const {
     ColliderGeometry g = LocalGeometry();
@@ -84,12 +90,17 @@ Bounds Collider2D::bounds() const {
     Vector2 lower, upper;
     const float z = transform().position().z;
     if (!g.Extent(lower, upper)) return {transform().position(), {}};
-    return {Vector3{(lower.x + upper.x) / 2, (lower.y + upper.y) / 2, z}, Vector3{(upper.x - lower.x) / 2, (upper.y - lower.y) / 2, 0}};
+    return {Vector3{(lower.x + upper.x) / 2, (lower.y + upper.y) / 2, z},
+            Vector3{(upper.x - lower.x) / 2, (upper.y - lower.y) / 2, 0}};
 }
 
-Vector2 Collider2D::ClosestPoint(Vector2 position) const { return WorldGeometry().ClosestPoint(position); }
+Vector2 Collider2D::ClosestPoint(Vector2 position) const {
+    return WorldGeometry().ClosestPoint(position);
+}
 
-bool Collider2D::OverlapPoint(Vector2 point) const { return WorldGeometry().Contains(point); }
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    return WorldGeometry().Contains(point);
+}
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
     const PhysicsWorld* w = PhysicsWorld::Current();
@@ -124,7 +135,9 @@ void Collider2D::Configure(const ConfigNode& fields) {
     SetBounciness(fields.Float("bounciness", bounciness_));
 }
 
-void Collider2D::Awake() { PhysicsWorld::Get().AddCollider(*this); }
+void Collider2D::Awake() {
+    PhysicsWorld::Get().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->DetachCollider(*this);

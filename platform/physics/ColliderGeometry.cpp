@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kEdgeTolerance = 1e-6f;
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InsideOutline(const std::vector<Vector2>& outline, Vector2 p) {
     const size_t n = outline.size();
@@ -98,8 +100,9 @@ void MergePieces(const std::vector<Vector2>& v, std::vector<std::vector<int>>& p
                 const auto it = owner.find({b, a});
                 if (it == owner.end() || it->second == p || dead[it->second]) continue;
                 const size_t q = it->second;
-                if (pieces[p].size() + pieces[q].size() - 2 > static_cast<size_t>(geometry2d::kMaxPieceVertices)) continue;
-                std::vector<int> merged = StartingAt(pieces[p], b);  // b ... a
+                if (pieces[p].size() + pieces[q].size() - 2 > static_cast<size_t>(geometry2d::kMaxPieceVertices))
+                    continue;
+                std::vector<int> merged = StartingAt(pieces[p], b);       // b ... a
                 const std::vector<int> other = StartingAt(pieces[q], a);  // a ... b
                 merged.insert(merged.end(), other.begin() + 1, other.end() - 1);
                 if (!IndexRingConvex(v, merged)) continue;
@@ -242,9 +245,11 @@ std::vector<Vector2> Cleaned(const std::vector<Vector2>& outline, float toleranc
 }
 
 std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
-    std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    points.erase(std::unique(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }),
-                 points.end());
+    std::sort(points.begin(), points.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    points.erase(
+        std::unique(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }),
+        points.end());
     if (points.size() < 3) return points;
     std::vector<Vector2> hull(points.size() * 2);
     size_t k = 0;

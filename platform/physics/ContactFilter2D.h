@@ -17,7 +17,8 @@ struct ContactFilter2D {
         return *this;
     }
     bool IsFilteringLayer(int layer) const {
-        return useLayerMask && (static_cast<std::uint32_t>(layerMask) & (1u << (static_cast<unsigned>(layer) & 31u))) == 0;
+        return useLayerMask &&
+               (static_cast<std::uint32_t>(layerMask) & (1u << (static_cast<unsigned>(layer) & 31u))) == 0;
     }
 };
 

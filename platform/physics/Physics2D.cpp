@@ -25,7 +25,9 @@ Settings& settings() {
     return s;
 }
 
-int LayerIndex(int layer) { return static_cast<int>(static_cast<unsigned>(layer) & 31u); }
+int LayerIndex(int layer) {
+    return static_cast<int>(static_cast<unsigned>(layer) & 31u);
+}
 
 ContactFilter2D MaskFilter(std::int32_t layerMask) {
     ContactFilter2D filter;
@@ -34,7 +36,9 @@ ContactFilter2D MaskFilter(std::int32_t layerMask) {
     return filter;
 }
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 QueryShape Box(Vector2 center, Vector2 size, float angleDegrees) {
     QueryShape shape;
@@ -70,7 +74,9 @@ int CopyInto(const std::vector<Collider2D*>& found, Collider2D** results, int ca
 
 }  // namespace
 
-Vector2 Physics2D::gravity() { return settings().gravity; }
+Vector2 Physics2D::gravity() {
+    return settings().gravity;
+}
 
 void Physics2D::SetGravity(Vector2 gravity) {
     if (!Finite(gravity)) return;
@@ -78,8 +84,12 @@ void Physics2D::SetGravity(Vector2 gravity) {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->SetGravity(gravity);
 }
 
-bool Physics2D::queriesHitTriggers() { return settings().queriesHitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool hit) { settings().queriesHitTriggers = hit; }
+bool Physics2D::queriesHitTriggers() {
+    return settings().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    settings().queriesHitTriggers = hit;
+}
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     const int a = LayerIndex(layerA), b = LayerIndex(layerB);
@@ -124,7 +134,8 @@ Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angleDegre
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees, std::int32_t layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
+                                                  std::int32_t layerMask) {
     return Overlap(Box(center, size, angleDegrees), layerMask);
 }
 
@@ -147,7 +158,8 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 center, float radius, Collider2D** 
     return CopyInto(OverlapCircleAll(center, radius, layerMask), results, capacity);
 }
 
-int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::vector<Collider2D*>& results) {
+int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                               std::vector<Collider2D*>& results) {
     return collider.OverlapCollider(filter, results);
 }
 
@@ -155,9 +167,11 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return Raycast(origin, direction, MaskFilter(layerMask), distance);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, std::int32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                std::int32_t layerMask) {
     std::vector<RaycastHit2D> hits;
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Raycast(origin, direction, distance, MaskFilter(layerMask), nullptr, hits);
+    if (PhysicsWorld* w = PhysicsWorld::Current())
+        w->Raycast(origin, direction, distance, MaskFilter(layerMask), nullptr, hits);
     return hits;
 }
 

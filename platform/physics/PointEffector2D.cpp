@@ -1,8 +1,7 @@
 #include "platform/physics/PointEffector2D.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -48,7 +47,8 @@ void PointEffector2D::Configure(const ConfigNode& fields) {
     useColliderMask_ = fields.Bool("useColliderMask", useColliderMask_);
     colliderMask_ = fields.Int("colliderMask", colliderMask_);
     const std::string who = "PointEffector2D on '" + gameObject().name() + "': ";
-    if (fields.Has("forceMode") && !ReadChoice(fields, "forceMode", {"Constant", "InverseLinear", "InverseSquared"}, forceMode_))
+    if (fields.Has("forceMode") &&
+        !ReadChoice(fields, "forceMode", {"Constant", "InverseLinear", "InverseSquared"}, forceMode_))
         Log::Error(who + "forceMode should be Constant, InverseLinear or InverseSquared");
     if (fields.Has("forceSource") && !ReadChoice(fields, "forceSource", {"Rigidbody", "Collider"}, forceSource_))
         Log::Error(who + "forceSource should be Rigidbody or Collider");

@@ -1,9 +1,8 @@
 #include "platform/physics/PolygonCollider2D.h"
 
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +48,9 @@ bool ReadPath(const nlohmann::json& j, std::vector<Vector2>& out) {
 
 PolygonCollider2D::PolygonCollider2D() : paths_(1) {}
 
-const std::vector<Vector2>& PolygonCollider2D::points() const { return paths_.empty() ? NoPath() : paths_.front(); }
+const std::vector<Vector2>& PolygonCollider2D::points() const {
+    return paths_.empty() ? NoPath() : paths_.front();
+}
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     if (paths_.empty()) paths_.resize(1);

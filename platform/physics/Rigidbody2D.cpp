@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +21,9 @@ namespace {
 constexpr float kMinMass = 0.0001f;
 constexpr float kMaxMass = 1000000.0f;
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 bool ParseBodyType(const nlohmann::json& j, RigidbodyType2D& out) {
     if (j.is_number_integer()) {
@@ -34,10 +35,14 @@ bool ParseBodyType(const nlohmann::json& j, RigidbodyType2D& out) {
     if (!j.is_string()) return false;
     std::string s = j.get<std::string>();
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (s == "dynamic") out = RigidbodyType2D::Dynamic;
-    else if (s == "kinematic") out = RigidbodyType2D::Kinematic;
-    else if (s == "static") out = RigidbodyType2D::Static;
-    else return false;
+    if (s == "dynamic")
+        out = RigidbodyType2D::Dynamic;
+    else if (s == "kinematic")
+        out = RigidbodyType2D::Kinematic;
+    else if (s == "static")
+        out = RigidbodyType2D::Static;
+    else
+        return false;
     return true;
 }
 
@@ -113,7 +118,9 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
         initialVelocity_ = velocity;
 }
 
-float Rigidbody2D::angularVelocity() const { return entry_ ? entry_->body->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f; }
+float Rigidbody2D::angularVelocity() const {
+    return entry_ ? entry_->body->GetAngularVelocity() * Mathf::Rad2Deg : 0.0f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (entry_ && std::isfinite(degreesPerSecond)) entry_->body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
@@ -196,7 +203,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
         entry_->body->ApplyTorque(torque, true);
 }
 
-bool Rigidbody2D::IsAwake() const { return entry_ && entry_->live && entry_->body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return entry_ && entry_->live && entry_->body->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (entry_) entry_->body->SetAwake(true);
@@ -236,9 +245,13 @@ void Rigidbody2D::Configure(const ConfigNode& fields) {
     SetVelocity(fields.Vec2("velocity", initialVelocity_));
 }
 
-void Rigidbody2D::Awake() { PhysicsWorld::Get().AddBody(*this); }
+void Rigidbody2D::Awake() {
+    PhysicsWorld::Get().AddBody(*this);
+}
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Get().SetBodyLive(*this, true); }
+void Rigidbody2D::OnEnable() {
+    PhysicsWorld::Get().SetBodyLive(*this, true);
+}
 
 void Rigidbody2D::OnDisable() {
     if (PhysicsWorld::Current()) PhysicsWorld::Get().SetBodyLive(*this, false);

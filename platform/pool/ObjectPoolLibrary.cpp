@@ -101,7 +101,8 @@ ObjectPoolLibrary::PoolPtr ObjectPoolLibrary::FindPool(const ObjectTemplate& obj
 }
 
 void ObjectPoolLibrary::SortPools() {
-    std::stable_sort(pools_.begin(), pools_.end(), [](const PoolPtr& a, const PoolPtr& b) { return a->name < b->name; });
+    std::stable_sort(pools_.begin(), pools_.end(),
+                     [](const PoolPtr& a, const PoolPtr& b) { return a->name < b->name; });
 }
 
 void ObjectPoolLibrary::Initialise() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -13,7 +12,9 @@ namespace engine {
 
 namespace {
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 Keyframe ReadKey(const ConfigNode& k) {
     const auto& raw = k.Raw();
@@ -32,7 +33,9 @@ Keyframe ReadKey(const ConfigNode& k) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
     return AnimationCurve({{timeStart, value, 0, 0}, {timeEnd, value, 0, 0}});
@@ -97,8 +100,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (!std::isfinite(time)) time = 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;

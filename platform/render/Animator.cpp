@@ -33,14 +33,24 @@ void Animator::SetTrigger(int id) {
     history_.push_back(id);
 }
 
-void Animator::ResetTrigger(int id) { triggers_[id] = false; }
+void Animator::ResetTrigger(int id) {
+    triggers_[id] = false;
+}
 
-bool Animator::IsTriggerSet(int id) const { return Lookup(triggers_, id, false); }
+bool Animator::IsTriggerSet(int id) const {
+    return Lookup(triggers_, id, false);
+}
 
-bool Animator::GetBool(int id) const { return Lookup(bools_, id, false); }
+bool Animator::GetBool(int id) const {
+    return Lookup(bools_, id, false);
+}
 
-float Animator::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
+float Animator::GetFloat(int id) const {
+    return Lookup(floats_, id, 0.0f);
+}
 
-int Animator::GetInteger(int id) const { return Lookup(ints_, id, 0); }
+int Animator::GetInteger(int id) const {
+    return Lookup(ints_, id, 0);
+}
 
 }  // namespace engine

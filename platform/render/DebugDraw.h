@@ -17,7 +17,8 @@ public:
     };
     static constexpr size_t kMaxLines = 1024;
 
-    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color = Color::white(), float duration = 0);
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color = Color::white(),
+                         float duration = 0);
     static const std::deque<Line>& lines() { return lines_; }
     static void ClearLines() { lines_.clear(); }
 

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-float Clamp01OrZero(float t) { return std::isfinite(t) ? Mathf::Clamp01(t) : 0.0f; }
+float Clamp01OrZero(float t) {
+    return std::isfinite(t) ? Mathf::Clamp01(t) : 0.0f;
+}
 
 // The pair of keys around t, with the blend between them.
 template <class Key>
@@ -57,7 +59,8 @@ Gradient Gradient::FromConfig(const ConfigNode& node) {
     for (const ConfigNode& k : node.List("colorKeys")) colours.push_back({k.Colour("color"), k.Float("time")});
     for (const ConfigNode& k : node.List("alphaKeys")) alphas.push_back({k.Float("alpha", 1), k.Float("time")});
     if (colours.size() > kMaxKeys || alphas.size() > kMaxKeys) {
-        Log::Error("A gradient holds at most " + std::to_string(kMaxKeys) + " colour and alpha keys; the rest are dropped");
+        Log::Error("A gradient holds at most " + std::to_string(kMaxKeys) +
+                   " colour and alpha keys; the rest are dropped");
         if (colours.size() > kMaxKeys) colours.resize(kMaxKeys);
         if (alphas.size() > kMaxKeys) alphas.resize(kMaxKeys);
     }

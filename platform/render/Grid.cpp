@@ -12,7 +12,9 @@ HOLLOWMERE_REGISTER_COMPONENT(Grid)
 
 namespace {
 
-int CellOf(float local, float size) { return size != 0 ? static_cast<int>(std::floor(local / size)) : 0; }
+int CellOf(float local, float size) {
+    return size != 0 ? static_cast<int>(std::floor(local / size)) : 0;
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ void SortingGroup::Configure(const ConfigNode& fields) {
     sortingOrder_ = fields.Int("sortingOrder", sortingOrder_);
 }
 
-std::string SortingGroup::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+std::string SortingGroup::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
 void SortingGroup::SetSortingLayerName(const std::string& name) {
     const int id = SortingLayer::NameToID(name);

@@ -17,7 +17,8 @@ int StableId(std::string_view name) {
 }
 
 std::vector<SortingLayer> MakeLayers() {
-    const char* names[] = {"Default", "Ground 1", "Ground 2", "Ground 3", "Ground Decoration 1", "Instances", "Foreground"};
+    const char* names[] = {"Default",   "Ground 1",  "Ground 2", "Ground 3", "Ground Decoration 1",
+                           "Instances", "Foreground"};
     std::vector<SortingLayer> out;
     for (const char* n : names) out.push_back({StableId(n), n, static_cast<int>(out.size())});
     return out;
@@ -47,13 +48,17 @@ std::string SortingLayer::IDToName(int id) {
     return l ? l->name : std::string();
 }
 
-bool SortingLayer::IsValid(int id) { return ById(id) != nullptr; }
+bool SortingLayer::IsValid(int id) {
+    return ById(id) != nullptr;
+}
 
 int SortingLayer::GetLayerValueFromID(int id) {
     const SortingLayer* l = ById(id);
     return l ? l->value : 0;
 }
 
-int SortingLayer::GetLayerValueFromName(std::string_view name) { return GetLayerValueFromID(NameToID(name)); }
+int SortingLayer::GetLayerValueFromName(std::string_view name) {
+    return GetLayerValueFromID(NameToID(name));
+}
 
 }  // namespace engine

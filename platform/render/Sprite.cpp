@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -46,7 +45,9 @@ Sprite::Sprite(std::string name, Rect rect, Vector2 pivot, float pixelsPerUnit, 
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 16) {}
 
-Vector2 Sprite::size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
+Vector2 Sprite::size() const {
+    return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_};
+}
 
 Bounds Sprite::bounds() const {
     const Vector2 s = size();
@@ -86,8 +87,8 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Load(const std::string& sheetNam
             continue;
         }
         Vector2 pivot{0.5f, 0.5f};
-        if (const auto it = entry.find("pivot"); it != entry.end() && it->is_array() && it->size() == 2 &&
-                                                 (*it)[0].is_number() && (*it)[1].is_number())
+        if (const auto it = entry.find("pivot");
+            it != entry.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
             pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
         sheet->sprites_.push_back(
             std::make_shared<const Sprite>(entry["name"].get<std::string>(), rect, pivot, ppu, sheetName));
@@ -106,7 +107,8 @@ SpriteRef Sprites::Find(const std::string& path) {
     const auto sheet = SpriteSheet::Load(path.substr(0, slash));
     if (!sheet) return nullptr;
     SpriteRef sprite = sheet->Find(path.substr(slash + 1));
-    if (!sprite) Log::Error("Sprite '" + path.substr(slash + 1) + "' not found in sheet '" + path.substr(0, slash) + "'");
+    if (!sprite)
+        Log::Error("Sprite '" + path.substr(slash + 1) + "' not found in sheet '" + path.substr(0, slash) + "'");
     return sprite;
 }
 

@@ -20,9 +20,13 @@ void SpriteRenderer::Configure(const ConfigNode& fields) {
     sortingOrder_ = fields.Int("sortingOrder", sortingOrder_);
 }
 
-void SpriteRenderer::SetSortingLayerID(int id) { sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0; }
+void SpriteRenderer::SetSortingLayerID(int id) {
+    sortingLayerID_ = SortingLayer::IsValid(id) ? id : 0;
+}
 
-std::string SpriteRenderer::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+std::string SpriteRenderer::sortingLayerName() const {
+    return SortingLayer::IDToName(sortingLayerID_);
+}
 
 void SpriteRenderer::SetSortingLayerName(const std::string& name) {
     const int id = SortingLayer::NameToID(name);

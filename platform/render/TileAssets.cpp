@@ -1,7 +1,6 @@
 #include "platform/render/TileAssets.h"
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -33,7 +32,9 @@ bool TileAssets::RegisterType(const std::string& typeName, Factory factory) {
     return true;
 }
 
-bool TileAssets::HasType(const std::string& typeName) { return Factories().count(typeName) > 0; }
+bool TileAssets::HasType(const std::string& typeName) {
+    return Factories().count(typeName) > 0;
+}
 
 TilePtr TileAssets::Load(const std::string& name) {
     if (name.empty()) return nullptr;

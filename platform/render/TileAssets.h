@@ -21,9 +21,9 @@ public:
     static TilePtr Load(const std::string& name);
 };
 
-#define HOLLOWMERE_REGISTER_TILE_AS(Type, Name)                                                 \
-    namespace {                                                                                 \
-    const bool registeredTile_##Type = ::engine::TileAssets::RegisterType(                     \
+#define HOLLOWMERE_REGISTER_TILE_AS(Type, Name)                                              \
+    namespace {                                                                              \
+    const bool registeredTile_##Type = ::engine::TileAssets::RegisterType(                   \
         Name, [] { return std::shared_ptr<::engine::TileBase>(std::make_shared<Type>()); }); \
     }
 #define HOLLOWMERE_REGISTER_TILE(Type) HOLLOWMERE_REGISTER_TILE_AS(Type, #Type)

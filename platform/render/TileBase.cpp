@@ -10,6 +10,8 @@ bool TileBase::GetTileAnimationData(const Vector3Int& /*position*/, Tilemap& /*t
     return false;
 }
 
-void TileBase::RefreshTile(const Vector3Int& position, Tilemap& tilemap) { tilemap.RefreshTile(position); }
+void TileBase::RefreshTile(const Vector3Int& position, Tilemap& tilemap) {
+    tilemap.RefreshTile(position);
+}
 
 }  // namespace engine

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -20,7 +19,9 @@ namespace {
 
 constexpr long kMaxAuthoredCells = 1L << 20;
 
-int ClampSide(int side) { return std::clamp(side, 0, Tilemap::kMaxSide); }
+int ClampSide(int side) {
+    return std::clamp(side, 0, Tilemap::kMaxSide);
+}
 
 Vector3Int ReadCell(const ConfigNode& node) {
     const auto& raw = node.Raw();
@@ -46,7 +47,8 @@ void Tilemap::Configure(const ConfigNode& fields) {
         for (const ConfigNode& cell : entry.List("cells")) paint.cells.push_back(ReadCell(cell));
         if (entry.Has("from") && entry.Has("to")) {
             const Vector2Int a = entry.Vec2Int("from"), b = entry.Vec2Int("to");
-            const long area = (std::abs(static_cast<long>(b.x) - a.x) + 1) * (std::abs(static_cast<long>(b.y) - a.y) + 1);
+            const long area =
+                (std::abs(static_cast<long>(b.x) - a.x) + 1) * (std::abs(static_cast<long>(b.y) - a.y) + 1);
             if (total + area > kMaxAuthoredCells) {
                 Log::Error("Tilemap '" + gameObject().name() + "': an authored area is too large; skipped");
                 continue;
@@ -67,7 +69,8 @@ void Tilemap::Awake() {
 
 void Tilemap::SetSize(const Vector3Int& size) {
     const Vector3Int kept{ClampSide(size.x), ClampSide(size.y), ClampSide(size.z)};
-    if (!(kept == size)) Log::Error("Tilemap '" + gameObject().name() + "': size kept within 0.." + std::to_string(kMaxSide));
+    if (!(kept == size))
+        Log::Error("Tilemap '" + gameObject().name() + "': size kept within 0.." + std::to_string(kMaxSide));
     size_ = kept;
 }
 
@@ -140,7 +143,9 @@ std::optional<TileAnimationData> Tilemap::GetAnimationData(const Vector3Int& pos
     return it->second.animation;
 }
 
-void Tilemap::ClearAllTiles() { cells_.clear(); }
+void Tilemap::ClearAllTiles() {
+    cells_.clear();
+}
 
 void Tilemap::ResizeBounds() {
     const BoundsInt bounds = cellBounds();
@@ -166,11 +171,14 @@ std::vector<Vector3Int> Tilemap::PaintedPositions() const {
     return out;
 }
 
-Grid* Tilemap::layoutGrid() const { return GetComponentInParent<Grid>(); }
+Grid* Tilemap::layoutGrid() const {
+    return GetComponentInParent<Grid>();
+}
 
 Vector3 Tilemap::CellToWorld(const Vector3Int& cell) const {
     if (const Grid* grid = layoutGrid()) return grid->CellToWorld(cell);
-    return transform().TransformPoint({static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)});
+    return transform().TransformPoint(
+        {static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)});
 }
 
 Vector3 Tilemap::GetCellCenterWorld(const Vector3Int& cell) const {

@@ -36,6 +36,8 @@ bool FaultyFileWriter::Close() {
     return closed;
 }
 
-const std::string& FaultyFileWriter::Error() const { return error_.empty() ? file_.Error() : error_; }
+const std::string& FaultyFileWriter::Error() const {
+    return error_.empty() ? file_.Error() : error_;
+}
 
 }  // namespace engine

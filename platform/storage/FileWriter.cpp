@@ -38,7 +38,9 @@ bool PosixFileWriter::Write(std::string_view bytes) {
     return true;
 }
 
-bool PosixFileWriter::Sync() { return ::fsync(fd_) == 0 || Fail("fsync"); }
+bool PosixFileWriter::Sync() {
+    return ::fsync(fd_) == 0 || Fail("fsync");
+}
 
 bool PosixFileWriter::Close() {
     const int fd = fd_;

@@ -40,7 +40,8 @@ fs::path DefaultFolder() {
         return fs::path(xdg) / "Hollowmere";
     const char* home = NonEmptyEnvironment("HOME");
     if (home == nullptr) {
-        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) home = user->pw_dir;
+        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+            home = user->pw_dir;
     }
     if (home != nullptr) return fs::path(home) / ".local" / "share" / "Hollowmere";
     std::error_code ec;

@@ -1,8 +1,8 @@
 #include "platform/storage/PreferencesStore.h"
 
 #include <limits>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 
 #include "platform/engine/Log.h"
 #include "platform/serialization/json/JsonText.h"
@@ -145,11 +145,21 @@ T PreferencesStore::Get(std::string_view key, T defaultValue) const {
     return typed != nullptr ? *typed : defaultValue;
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) { Store(key, value); }
-int PreferencesStore::GetInt(std::string_view key, int defaultValue) const { return Get(key, defaultValue); }
-void PreferencesStore::SetFloat(std::string_view key, float value) { Store(key, value); }
-float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const { return Get(key, defaultValue); }
-void PreferencesStore::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get(key, defaultValue);
+}
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
     return Get(key, std::string(defaultValue));
 }

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-bool TweenHandle::IsActive() const { return Tweener::IsActive(*this); }
+bool TweenHandle::IsActive() const {
+    return Tweener::IsActive(*this);
+}
 
 }  // namespace engine

@@ -21,11 +21,26 @@ struct TweenOptions {
     // What KillAll(id) matches; the target's instance id unless given.
     std::optional<int> id;
 
-    TweenOptions& SetEase(Ease value) { ease = value; return *this; }
-    TweenOptions& SetRealTime(bool value = true) { realTime = value; return *this; }
-    TweenOptions& SetDelay(float seconds) { delay = seconds; return *this; }
-    TweenOptions& OnComplete(std::function<void()> callback) { onComplete = std::move(callback); return *this; }
-    TweenOptions& SetId(int value) { id = value; return *this; }
+    TweenOptions& SetEase(Ease value) {
+        ease = value;
+        return *this;
+    }
+    TweenOptions& SetRealTime(bool value = true) {
+        realTime = value;
+        return *this;
+    }
+    TweenOptions& SetDelay(float seconds) {
+        delay = seconds;
+        return *this;
+    }
+    TweenOptions& OnComplete(std::function<void()> callback) {
+        onComplete = std::move(callback);
+        return *this;
+    }
+    TweenOptions& SetId(int value) {
+        id = value;
+        return *this;
+    }
 };
 
 }  // namespace engine

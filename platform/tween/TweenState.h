@@ -21,7 +21,7 @@ struct TweenState {
     bool started = false;
     bool finished = false;
     unsigned epoch = 0;
-    std::function<void()> begin;                       // reads the start value
+    std::function<void()> begin;                         // reads the start value
     std::function<void(float eased, bool atEnd)> apply;  // sets the value for a progress
     std::function<void()> onComplete;
 };

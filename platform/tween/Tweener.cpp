@@ -32,8 +32,12 @@ Registry& Tweens() {
     return registry;
 }
 
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+}
 Color LerpUnclamped(const Color& a, const Color& b, float t) {
     return {LerpUnclamped(a.r, b.r, t), LerpUnclamped(a.g, b.g, t), LerpUnclamped(a.b, b.b, t),
             LerpUnclamped(a.a, b.a, t)};
@@ -64,13 +68,16 @@ bool Guarded(const char* what, F&& f) {
     return false;
 }
 
-bool TargetGone(const detail::TweenState& t) { return t.hasTarget && !t.target; }
+bool TargetGone(const detail::TweenState& t) {
+    return t.hasTarget && !t.target;
+}
 
 }  // namespace
 
 TweenHandle Tweener::Float(Object* target, std::function<float()> getter, std::function<void(float)> setter,
                            float endValue, float duration, TweenOptions options) {
-    return Start(ValueTween<float>(std::move(getter), std::move(setter), endValue), target, duration, std::move(options));
+    return Start(ValueTween<float>(std::move(getter), std::move(setter), endValue), target, duration,
+                 std::move(options));
 }
 
 TweenHandle Tweener::Move(Transform& transform, const Vector3& endValue, float duration, TweenOptions options) {

@@ -34,22 +34,22 @@ public:
                               const Color& endValue, float duration, TweenOptions options = {});
 
     template <class Rect>
-        requires std::derived_from<Rect, Object> && requires(Rect& r) {
-            { r.anchoredPosition() } -> std::convertible_to<Vector2>;
-            r.SetAnchoredPosition(Vector2{});
-        }
+    requires std::derived_from<Rect, Object> && requires(Rect& r) {
+        { r.anchoredPosition() } -> std::convertible_to<Vector2>;
+        r.SetAnchoredPosition(Vector2{});
+    }
     static TweenHandle AnchorPosY(Rect& rect, float endValue, float duration, TweenOptions options = {}) {
         return AnchorPosY(
-            rect, [&rect] { return Vector2(rect.anchoredPosition()); }, [&rect](Vector2 v) { rect.SetAnchoredPosition(v); },
-            endValue, duration, std::move(options));
+            rect, [&rect] { return Vector2(rect.anchoredPosition()); },
+            [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, endValue, duration, std::move(options));
     }
 
     // Labels, images, sprite renderers: anything with color() and SetColor().
     template <class Tinted>
-        requires std::derived_from<Tinted, Object> && requires(Tinted& t) {
-            { t.color() } -> std::convertible_to<Color>;
-            t.SetColor(Color{});
-        }
+    requires std::derived_from<Tinted, Object> && requires(Tinted& t) {
+        { t.color() } -> std::convertible_to<Color>;
+        t.SetColor(Color{});
+    }
     static TweenHandle Colour(Tinted& tinted, const Color& endValue, float duration, TweenOptions options = {}) {
         return Colour(
             tinted, [&tinted] { return Color(tinted.color()); }, [&tinted](Color c) { tinted.SetColor(c); }, endValue,

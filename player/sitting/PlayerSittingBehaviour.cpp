@@ -19,11 +19,16 @@ bool PlayerSittingBehaviour::IsSitting() const {
 
 std::optional<engine::Vector3>* PlayerSittingBehaviour::PivotOf(Direction side) {
     switch (side) {
-        case Direction::Left: return &left_;
-        case Direction::Right: return &right_;
-        case Direction::Up: return &up_;
-        case Direction::Down: return &down_;
-        default: return nullptr;
+        case Direction::Left:
+            return &left_;
+        case Direction::Right:
+            return &right_;
+        case Direction::Up:
+            return &up_;
+        case Direction::Down:
+            return &down_;
+        default:
+            return nullptr;
     }
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kSkillNames = {"Fishing",         "Combat",    "Mining",  "Logging",      "AnimalHusbandry",
-                                                         "Bartering",       "Agronomy",  "Cooking", "EnergyReserve"};
+constexpr std::array<std::string_view, 9> kSkillNames = {
+    "Fishing", "Combat", "Mining", "Logging", "AnimalHusbandry", "Bartering", "Agronomy", "Cooking", "EnergyReserve"};
 
 }  // namespace
 
@@ -50,7 +50,9 @@ void CharacterStats::Configure(const engine::ConfigNode& fields) {
     skills = std::move(configured);
 }
 
-void CharacterStats::Awake() { BuildSkillMap(); }
+void CharacterStats::Awake() {
+    BuildSkillMap();
+}
 
 void CharacterStats::SetSkills(std::vector<Skill> newSkills) {
     skills = std::move(newSkills);
@@ -66,7 +68,8 @@ void CharacterStats::BuildSkillMap() {
         }
         const SkillName name = skills[i].skillData->skillName;
         if (!skillsByNameDict.emplace(name, i).second)
-            engine::Log::Error("CharacterStats: the skill " + std::string(ToString(name)) + " is authored twice; the first counts");
+            engine::Log::Error("CharacterStats: the skill " + std::string(ToString(name)) +
+                               " is authored twice; the first counts");
     }
 }
 
@@ -78,15 +81,21 @@ Skill& CharacterStats::GetSkill(SkillName name) {
     return missingSkill_;
 }
 
-std::shared_ptr<const SO_SkillData> CharacterStats::GetSkillData(SkillName name) { return GetSkill(name).skillData; }
+std::shared_ptr<const SO_SkillData> CharacterStats::GetSkillData(SkillName name) {
+    return GetSkill(name).skillData;
+}
 
 float CharacterStats::GetAgronomySkillModifierChanceToGrowOneMoreDayDueToWatering() {
     return 0.1f + 0.04f * static_cast<float>(GetSkill(SkillName::Agronomy).level);
 }
 
-float CharacterStats::GetBarteringSkillBuyModifier() { return -0.05f * static_cast<float>(GetSkill(SkillName::Bartering).level); }
+float CharacterStats::GetBarteringSkillBuyModifier() {
+    return -0.05f * static_cast<float>(GetSkill(SkillName::Bartering).level);
+}
 
-float CharacterStats::GetBarteringSkillSellModifier() { return 0.05f * static_cast<float>(GetSkill(SkillName::Bartering).level); }
+float CharacterStats::GetBarteringSkillSellModifier() {
+    return 0.05f * static_cast<float>(GetSkill(SkillName::Bartering).level);
+}
 
 CharacterStats* CharacterStats::OfPlayer() {
     Player* player = Player::Instance();

@@ -11,14 +11,16 @@ const engine::InvItemDefinition* Crop::ItemDefenition() const {
     if (!itemDefenition && !resolved_ && !itemDefenitionName.empty()) {
         resolved_ = true;
         itemDefenition = engine::InvRegistry::GetItemDefinition(itemDefenitionName);
-        if (!itemDefenition) engine::Log::Error("Crop: the item \"" + itemDefenitionName + "\" is not in the item database");
+        if (!itemDefenition)
+            engine::Log::Error("Crop: the item \"" + itemDefenitionName + "\" is not in the item database");
     }
     return itemDefenition;
 }
 
 int32_t Crop::GetRandomAmount(int32_t skillLevel) const {
-    const float chance = probabilityToYieldEachItem * PROBABILITY_TO_YEALD_EACH_ITEM_WEIGHT +
-                         (static_cast<float>(skillLevel) / 10.0f) * PROBABILITY_TO_YEALD_EACH_ITEM_BECAUSE_OF_SKILL_WEIGHT;
+    const float chance =
+        probabilityToYieldEachItem * PROBABILITY_TO_YEALD_EACH_ITEM_WEIGHT +
+        (static_cast<float>(skillLevel) / 10.0f) * PROBABILITY_TO_YEALD_EACH_ITEM_BECAUSE_OF_SKILL_WEIGHT;
     int32_t amount = minAmount;
     while (amount < maxAmount) {
         if (!(chance > engine::Random::value())) break;

@@ -12,7 +12,9 @@ using namespace engine::nrbf;
 
 // The budget error is the one way a rewritten stream may legitimately fail where the original
 // passed: structs referred to from two places are written out twice.
-bool IsBudgetError(const std::string& error) { return error.find("members and elements") != std::string::npos; }
+bool IsBudgetError(const std::string& error) {
+    return error.find("members and elements") != std::string::npos;
+}
 
 }  // namespace
 

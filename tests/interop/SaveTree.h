@@ -89,9 +89,8 @@ inline std::string Dump(const GameSave& save) {
             out += "  scene " + key + "\n";
             out += MapHeader("bools", scene.boolDictionary);
             if (scene.boolDictionary) {
-                scene.boolDictionary->ForEach([&](const std::string& k, bool v) {
-                    out += "      " + k + " = " + (v ? "true" : "false") + "\n";
-                });
+                scene.boolDictionary->ForEach(
+                    [&](const std::string& k, bool v) { out += "      " + k + " = " + (v ? "true" : "false") + "\n"; });
             }
             out += MapHeader("strings", scene.stringDictionary);
             if (scene.stringDictionary) {
@@ -120,7 +119,8 @@ inline std::string Dump(const GameSave& save) {
                     out += "      " + std::to_string(r.ID) + " x " + std::to_string(r.Amount) + " [" + r.name + "]\n";
                 }
             }
-            out += std::string("    live cells: ") + (scene.gridPropertyDetailsDictionary ? "present" : "absent") + "\n";
+            out +=
+                std::string("    live cells: ") + (scene.gridPropertyDetailsDictionary ? "present" : "absent") + "\n";
         });
     });
     return out;

@@ -36,8 +36,10 @@ TEST_F(ItemServicesTest, SlotMemoryIsRebuiltFromTheFirstListAndSkipsLostIds) {
     EXPECT_FALSE(slots->itemInfoAndIndices.has_value()) << "an empty record changes nothing";
 
     LogCapture log;
-    slots->SetIndices({{SaveItemInfo(10, 2, 3), SaveItemInfo(777, 1, 0), SaveItemInfo(12, 1, 5)}, {SaveItemInfo(11, 1, 9)}});
-    EXPECT_TRUE(log.Contains("InventoryIndexInfo: Saved Item ID  777 could not be retrieved from the Inventory System Manager"));
+    slots->SetIndices(
+        {{SaveItemInfo(10, 2, 3), SaveItemInfo(777, 1, 0), SaveItemInfo(12, 1, 5)}, {SaveItemInfo(11, 1, 9)}});
+    EXPECT_TRUE(log.Contains(
+        "InventoryIndexInfo: Saved Item ID  777 could not be retrieved from the Inventory System Manager"));
     EXPECT_EQ(slots->GetIndex(apple), 3);
     EXPECT_EQ(slots->GetIndex(bread), 5);
     EXPECT_EQ(slots->GetIndex(*Def("Wheat").DefaultItem()), -1) << "only the first list counts";

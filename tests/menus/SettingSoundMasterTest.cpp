@@ -1,10 +1,9 @@
-#include "menus/settings/SettingSoundMaster.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "menus/settings/SettingSoundMaster.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
@@ -39,9 +38,7 @@ TEST_F(SettingSoundMasterTest, TheMasterVolumeFollowsTheStoredPreference) {
     SettingSoundMaster::SetSoundVolume();
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1) << "full volume when nothing is stored";
 
-    const struct {
-        float stored, volume;
-    } cases[] = {{0.4f, 0.4f}, {0, 0}, {7, 1}, {-3, 0}};
+    const struct { float stored, volume; } cases[] = {{0.4f, 0.4f}, {0, 0}, {7, 1}, {-3, 0}};
     for (const auto& c : cases) {
         SettingSoundMaster::SetCurrentSoundState(c.stored);
         SettingSoundMaster::SetSoundVolume();

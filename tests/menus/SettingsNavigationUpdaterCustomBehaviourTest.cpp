@@ -1,7 +1,6 @@
-#include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
-
 #include <gtest/gtest.h>
 
+#include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
 #include "platform/engine/Content.h"
 #include "support/EngineFixture.h"
 
@@ -12,7 +11,9 @@ using BrindleMark::Menus::SettingsUIController;
 namespace {
 
 int updates = 0;
-void CountUpdate() { ++updates; }
+void CountUpdate() {
+    ++updates;
+}
 
 class SettingsNavigationTest : public testsupport::EngineTest {
 protected:
@@ -23,7 +24,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Content::RegisterTemplate("Row", R"({"name": "Row", "components": [{"type": "Selectable"}]})");
-        Content::RegisterTemplate("PhoneRow", R"({"name": "PhoneRow", "active": false, "components": [{"type": "Selectable"}]})");
+        Content::RegisterTemplate("PhoneRow",
+                                  R"({"name": "PhoneRow", "active": false, "components": [{"type": "Selectable"}]})");
         controller = GameObject::Create("Settings")->AddComponent<SettingsUIController>();
         nav = GameObject::Create("Menu")->AddComponent<SettingsNavigationUpdaterCustomBehaviour>();
         nav->SetSettingsUIController(controller);

@@ -1,7 +1,6 @@
-#include "menus/settings/SettingsUIController.h"
-
 #include <gtest/gtest.h>
 
+#include "menus/settings/SettingsUIController.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
@@ -20,8 +19,11 @@ protected:
         EngineTest::SetUp();
         Content::RegisterTemplate("TwoControls", R"({"name": "TwoControls", "components": [{"type": "Selectable"}],
             "children": [{"name": "Hidden", "active": false, "components": [{"type": "Selectable"}]}]})");
-        Content::RegisterTemplate("OneControl", R"({"name": "OneControl", "children": [{"name": "C", "components": [{"type": "Selectable"}]}]})");
-        Content::RegisterScene("Options", R"({"objects": [{"name": "Settings", "components": [{"type": "SettingsUIController",
+        Content::RegisterTemplate(
+            "OneControl",
+            R"({"name": "OneControl", "children": [{"name": "C", "components": [{"type": "Selectable"}]}]})");
+        Content::RegisterScene("Options",
+                               R"({"objects": [{"name": "Settings", "components": [{"type": "SettingsUIController",
             "settingsPrefab": ["TwoControls", "Missing"], "settingsMobilePrefabs": ["OneControl"], "contentParent": "Settings/Content"}],
             "children": [{"name": "Content"}]}]})");
     }

@@ -1,7 +1,6 @@
-#include "menus/navigation/TitleScreenNavigationUpdaterCustomBehaviour.h"
-
 #include <gtest/gtest.h>
 
+#include "menus/navigation/TitleScreenNavigationUpdaterCustomBehaviour.h"
 #include "platform/engine/Content.h"
 #include "support/EngineFixture.h"
 
@@ -81,12 +80,9 @@ TEST_F(TitleScreenNavigationTest, EveryShownButtonJoinsTheRingWithThePrivacyButt
         const char* name;
         ui::Selectable *button, *up, *down, *left, *right;
     } cases[] = {
-        {"continue", cont, social, newGame, social, privacy},
-        {"new game", newGame, cont, settings, social, privacy},
-        {"settings", settings, newGame, quit, social, privacy},
-        {"quit", quit, settings, social, social, privacy},
-        {"social", social, quit, cont, privacy, quit},
-        {"privacy", privacy, quit, cont, social, social},
+        {"continue", cont, social, newGame, social, privacy},   {"new game", newGame, cont, settings, social, privacy},
+        {"settings", settings, newGame, quit, social, privacy}, {"quit", quit, settings, social, social, privacy},
+        {"social", social, quit, cont, privacy, quit},          {"privacy", privacy, quit, cont, social, social},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +109,8 @@ TEST_F(TitleScreenNavigationTest, ThePrivacyButtonPointsBackToContinueOrQuitWith
 
 TEST_F(TitleScreenNavigationTest, TheSettingsBackButtonPointsAtTheEndsOfTheOptionsEvenWhenHidden) {
     Content::RegisterTemplate("Row", R"({"name": "Row", "components": [{"type": "Selectable"}]})");
-    Content::RegisterTemplate("HiddenRow", R"({"name": "HiddenRow", "active": false, "components": [{"type": "Selectable"}]})");
+    Content::RegisterTemplate("HiddenRow",
+                              R"({"name": "HiddenRow", "active": false, "components": [{"type": "Selectable"}]})");
     GameObject* window = GameObject::Create("Settings");
     auto* controller = window->AddComponent<SettingsUIController>();
     controller->settingsPrefab = {"Row", "Row", "HiddenRow"};

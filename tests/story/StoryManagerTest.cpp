@@ -1,5 +1,3 @@
-#include "story/StoryManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "core/save/GenerateGUID.h"
 #include "core/scenes/SceneTestSupport.h"
 #include "platform/engine/Log.h"
+#include "story/StoryManager.h"
 
 using namespace engine;
 using BrindleMark::Story::StoryManager;

@@ -1,20 +1,19 @@
-#include "villagers/animals/AnimalsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
 #include "platform/inventory/InvDatabaseLoader.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvRegistry.h"
-#include "world/time/TimeManager.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Transform.h"
 #include "support/EngineFixture.h"
 #include "villagers/animals/Animal.h"
 #include "villagers/animals/AnimalEntry.h"
 #include "villagers/animals/AnimalInfo.h"
 #include "villagers/animals/AnimalRecordData.h"
+#include "villagers/animals/AnimalsManager.h"
 #include "world/buildings/BuildingCoop.h"
+#include "world/time/TimeManager.h"
 
 using namespace engine;
 
@@ -72,8 +71,9 @@ TEST(AnimalRecordDataTest, TheRecordTextHoldsThirteenFieldsAndReadsBackTheSame) 
     record.timeLastMeal = meal;
 
     const std::string text = record.ToText();
-    EXPECT_EQ(text, "9f1c|(12.00, 3.50, -1.25)|Cow|Female|Spring\t\t0\t0\t0\t0\t0|True|null|null|True|Burenka|7|null|"
-                    "Spring\tTue\t1\t12\t18\t0\t0");
+    EXPECT_EQ(text,
+              "9f1c|(12.00, 3.50, -1.25)|Cow|Female|Spring\t\t0\t0\t0\t0\t0|True|null|null|True|Burenka|7|null|"
+              "Spring\tTue\t1\t12\t18\t0\t0");
     const auto back = AnimalRecordData::Parse(text);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->ToText(), text);
@@ -98,20 +98,21 @@ TEST(AnimalRecordDataTest, UnreadableFieldsKeepTheirDefaultsAndShortTextsAreRefu
 }
 
 TEST(AnimalTest, AnimalsBelongInsideBeforeSevenAndFromEight) {
-    for (int hour = 0; hour < 24; ++hour)
-        EXPECT_EQ(Animal::IsTimeToGoInside(hour), hour < 7 || hour >= 20) << hour;
+    for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(Animal::IsTimeToGoInside(hour), hour < 7 || hour >= 20) << hour;
     AnimalInfo info;
     info.interactionSoundMale = SoundName::DoorOpen;
     info.interactionSoundFemale = SoundName::ChopObject;
     EXPECT_EQ(info.GetInteractionSound(Sex::Male), SoundName::DoorOpen);
-    for (const Sex sex : {Sex::Female, Sex::Any, static_cast<Sex>(7)}) EXPECT_EQ(info.GetInteractionSound(sex), SoundName::ChopObject);
+    for (const Sex sex : {Sex::Female, Sex::Any, static_cast<Sex>(7)})
+        EXPECT_EQ(info.GetInteractionSound(sex), SoundName::ChopObject);
 }
 
 TEST_F(AnimalsManagerTest, TheGoingOutCallTakesTheFirstAnimalInsideAndKeepsTheOrderOfTheRest) {
     EXPECT_FALSE(manager->SpawnOutsideOneAnimalFromInsideOfBuilding(*coop));
     EXPECT_FALSE(manager->CheckHasAnimalsInsideTheBuildingCoop(*coop));
 
-    manager->SaveDataForScene(key, std::vector<std::string>{Text("out", false), Text("b", true), Text("c", true)}, std::nullopt);
+    manager->SaveDataForScene(key, std::vector<std::string>{Text("out", false), Text("b", true), Text("c", true)},
+                              std::nullopt);
     EXPECT_TRUE(manager->CheckHasAnimalsInsideTheBuildingCoop(*coop));
     ASSERT_TRUE(manager->SpawnOutsideOneAnimalFromInsideOfBuilding(*coop));
     const auto stored = Stored();

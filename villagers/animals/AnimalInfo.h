@@ -25,5 +25,7 @@ public:
     SoundName interactionSoundFemale = SoundName::None;
 
     // The male sound for Male, the female one for any other value.
-    SoundName GetInteractionSound(Sex sex) const { return sex == Sex::Male ? interactionSoundMale : interactionSoundFemale; }
+    SoundName GetInteractionSound(Sex sex) const {
+        return sex == Sex::Male ? interactionSoundMale : interactionSoundFemale;
+    }
 };

@@ -26,7 +26,15 @@ std::optional<T> ValueOf(const std::array<std::pair<T, std::string_view>, N>& ta
 
 }  // namespace
 
-std::string_view ToString(AnimalType type) { return NameOf(kTypes, type); }
-std::string_view ToString(Sex sex) { return NameOf(kSexes, sex); }
-std::optional<AnimalType> TryParseAnimalType(std::string_view text) { return ValueOf(kTypes, text); }
-std::optional<Sex> TryParseSex(std::string_view text) { return ValueOf(kSexes, text); }
+std::string_view ToString(AnimalType type) {
+    return NameOf(kTypes, type);
+}
+std::string_view ToString(Sex sex) {
+    return NameOf(kSexes, sex);
+}
+std::optional<AnimalType> TryParseAnimalType(std::string_view text) {
+    return ValueOf(kTypes, text);
+}
+std::optional<Sex> TryParseSex(std::string_view text) {
+    return ValueOf(kSexes, text);
+}

@@ -37,7 +37,9 @@ bool ReadBool(std::string_view text) {
     return true;
 }
 
-std::string Moment(const std::optional<TimeInfo>& time) { return time ? time->ToString() : "null"; }
+std::string Moment(const std::optional<TimeInfo>& time) {
+    return time ? time->ToString() : "null";
+}
 
 std::optional<TimeInfo> ReadMoment(std::string_view text) {
     if (text == "null") return std::nullopt;

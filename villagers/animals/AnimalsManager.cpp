@@ -12,8 +12,8 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvRegistry.h"
 #include "platform/inventory/InvSerializationRecord.h"
@@ -49,20 +49,26 @@ std::optional<std::vector<std::string>> TextsOrAbsent(std::vector<std::string> t
 
 }  // namespace
 
-std::string AnimalsManager::ISaveableName() const { return gameObject().name(); }
+std::string AnimalsManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 bool AnimalsManager::PlayerInBuilding() {
     const SceneControllerManager* scenes = SceneControllerManager::Instance();
     return scenes && scenes->CurrentlyPlayerInBuilding() != SceneControllerManager::kNotInBuilding;
 }
 
-std::string AnimalsManager::KeyOf(const BuildingCoop& coop) { return coop.GetName(); }
+std::string AnimalsManager::KeyOf(const BuildingCoop& coop) {
+    return coop.GetName();
+}
 
 void AnimalsManager::Configure(const engine::ConfigNode& fields) {
     if (fields.Has("houseInfo")) {
         const engine::ConfigNode house = fields.Child("houseInfo");
-        houseInfo.exitFromInsideOfBuildingTile = house.Vec2Int("exitFromInsideOfBuildingTile", houseInfo.exitFromInsideOfBuildingTile);
-        houseInfo.exitFromOutsideOfBuildingTile = house.Vec2Int("exitFromOutsideOfBuildingTile", houseInfo.exitFromOutsideOfBuildingTile);
+        houseInfo.exitFromInsideOfBuildingTile =
+            house.Vec2Int("exitFromInsideOfBuildingTile", houseInfo.exitFromInsideOfBuildingTile);
+        houseInfo.exitFromOutsideOfBuildingTile =
+            house.Vec2Int("exitFromOutsideOfBuildingTile", houseInfo.exitFromOutsideOfBuildingTile);
     }
 }
 
@@ -91,7 +97,8 @@ bool AnimalsManager::GetItemsForScene(const std::string& key, std::optional<std:
     animals.reset();
     troughs.reset();
     const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(key) : nullptr;
-    const std::string* text = scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
+    const std::string* text =
+        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
     if (!text) return false;
     AnimalsSaveData data;
     const auto read = engine::inv::UnwrapFromJson(*text, data);
@@ -116,7 +123,9 @@ void AnimalsManager::SaveDataForScene(const std::string& key, const std::optiona
     gameObjectSave->sceneData.Set(key, std::move(scene));
 }
 
-std::vector<AnimalEntry*> AnimalsManager::GetAllAnimalEntries() const { return engine::FindObjectsOfType<AnimalEntry>(); }
+std::vector<AnimalEntry*> AnimalsManager::GetAllAnimalEntries() const {
+    return engine::FindObjectsOfType<AnimalEntry>();
+}
 
 std::vector<AnimalEntry*> AnimalsManager::LiveEntriesOf(const std::string& coopKey) const {
     std::vector<AnimalEntry*> entries;
@@ -133,7 +142,8 @@ engine::Vector3 AnimalsManager::OutsideExit(const BuildingCoop& coop) const {
 
 AnimalEntry* AnimalsManager::InstantiateAnimalFromRecord(const AnimalRecordData& record, BuildingCoop* coop) {
     engine::GameObject* object = engine::GameObject::Create("AnimalEntry " + record.guid);
-    if (engine::GameObject* parent = engine::GameObject::FindWithTag(std::string(BrindleMark::Tags::AnimalsParentTransform)))
+    if (engine::GameObject* parent =
+            engine::GameObject::FindWithTag(std::string(BrindleMark::Tags::AnimalsParentTransform)))
         object->SetParent(parent, false);
     auto* entry = object->AddComponent<AnimalEntry>();
     entry->record = record;
@@ -200,9 +210,12 @@ int FoodKind(uint32_t id) {
 
 int FoodKindOf(AnimalType type) {
     switch (type) {
-        case AnimalType::Chicken: return 1;
-        case AnimalType::Cow: return 2;
-        case AnimalType::Pig: return 3;
+        case AnimalType::Chicken:
+            return 1;
+        case AnimalType::Cow:
+            return 2;
+        case AnimalType::Pig:
+            return 3;
     }
     return 0;
 }
@@ -274,7 +287,8 @@ void AnimalsManager::WithoutPlayerAnimalsHaveEaten(BuildingCoop& coop, bool hour
         if (!animal.record) continue;
         AnimalRecordData& record = *animal.record;
         if (!record.inBuilding || record.haveEaten) continue;
-        const bool hungry = sleeping || ((hours > 0 || hourPassed) && engine::Random::value() > 0.9f - 0.08f * static_cast<float>(hours));
+        const bool hungry = sleeping || ((hours > 0 || hourPassed) &&
+                                         engine::Random::value() > 0.9f - 0.08f * static_cast<float>(hours));
         int& pool = pools[FoodKindOf(record.type)];
         if (!hungry || FoodKindOf(record.type) == 0 || pool <= 0) continue;
         --pool;
@@ -301,7 +315,8 @@ void AnimalsManager::WithoutPlayerAnimalsHaveEaten(BuildingCoop& coop, bool hour
     }
     std::vector<std::string> texts;
     for (Stored& animal : list) texts.push_back(std::move(animal.text));
-    SaveDataForScene(key, TextsOrAbsent(std::move(texts)), troughs ? std::optional(std::move(troughTexts)) : std::nullopt);
+    SaveDataForScene(key, TextsOrAbsent(std::move(texts)),
+                     troughs ? std::optional(std::move(troughTexts)) : std::nullopt);
 }
 
 void AnimalsManager::SpawnAnimalsOutsideBuilding(BuildingCoop& coop) {

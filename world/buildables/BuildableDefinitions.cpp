@@ -24,7 +24,9 @@ std::vector<const engine::InvItemDefinition*> DefinitionsOfCategory(const engine
     return engine::InvRegistry::GetItemDefinitionsOfCategory(category, true);
 }
 
-const engine::InvItem* ItemOf(const engine::InvItemInfo& itemInfo) { return itemInfo.Item().get(); }
+const engine::InvItem* ItemOf(const engine::InvItemInfo& itemInfo) {
+    return itemInfo.Item().get();
+}
 
 bool ItemIsOf(const engine::InvItem& item, const std::string& categoryName) {
     const auto* category = FindCategory(categoryName);
@@ -47,7 +49,8 @@ void DropItem(const engine::InvItemDefinition& definition, const engine::Vector3
     if (auto* manager = SceneItemsManager::Instance())
         manager->InstantiateSceneItem(definition, 1, position);
     else
-        engine::Log::Warning("No SceneItemsManager, so the removed object's item " + definition.name() + " is not dropped");
+        engine::Log::Warning("No SceneItemsManager, so the removed object's item " + definition.name() +
+                             " is not dropped");
 }
 
 }  // namespace buildables

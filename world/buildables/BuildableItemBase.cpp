@@ -24,14 +24,19 @@ std::string MemberText(const engine::ConfigNode& fields, const std::string& key)
 }  // namespace
 
 std::string BuildableItemBase::GetName() const {
-    return gameObject().scene().name() + " | " + std::string(BuildableItemTypeToString(type)) + " | " + position.ToString();
+    return gameObject().scene().name() + " | " + std::string(BuildableItemTypeToString(type)) + " | " +
+           position.ToString();
 }
 
-engine::GameObject& BuildableItemBase::GetGameObject() { return gameObject(); }
+engine::GameObject& BuildableItemBase::GetGameObject() {
+    return gameObject();
+}
 
 void BuildableItemBase::LoadData(const std::string& /*data*/) {}
 
-std::string BuildableItemBase::GetDataToSaveString() const { return {}; }
+std::string BuildableItemBase::GetDataToSaveString() const {
+    return {};
+}
 
 const engine::InvItemDefinition* BuildableItemBase::GetUnderlyingItemDefenition() const {
     return buildables::FindDefinition(itemDefinition);
@@ -41,9 +46,13 @@ void BuildableItemBase::SetItemDefinition(const engine::InvItemDefinition* defin
     itemDefinition = definition ? definition->name() : std::string();
 }
 
-bool BuildableItemBase::CanBeChopped() const { return !buildedAtCompilationTimeAndWontBeSaved; }
+bool BuildableItemBase::CanBeChopped() const {
+    return !buildedAtCompilationTimeAndWontBeSaved;
+}
 
-std::string BuildableItemBase::CantBeUsedByToolMessage() const { return {}; }
+std::string BuildableItemBase::CantBeUsedByToolMessage() const {
+    return {};
+}
 
 void BuildableItemBase::Chop(int /*damage*/, const MovementInfo& /*movementInfo*/, IHitter* /*hitter*/) {
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(soundOnChopping);
@@ -78,7 +87,8 @@ void BuildableItemBase::Configure(const engine::ConfigNode& fields) {
         if (const auto parsed = TryParseBuildableItemPurpose(text))
             itemPurpose = *parsed;
         else
-            engine::Log::Error("BuildableItemBase: \"" + text + "\" names no buildable purpose; the object keeps Other");
+            engine::Log::Error("BuildableItemBase: \"" + text +
+                               "\" names no buildable purpose; the object keeps Other");
     }
     if (fields.Has("position")) position = Vector3IntSerializable(fields.Vec3Int("position"));
     if (fields.Has("soundOnChopping")) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "core/constants/Attributes.h"
@@ -97,9 +96,13 @@ GridPropertiesManager::CellPtr CellAt(int x, int y) {
 
 }  // namespace
 
-void BuildableItemManager::SetCellSource(CellSource source) { CellSourceSlot() = std::move(source); }
+void BuildableItemManager::SetCellSource(CellSource source) {
+    CellSourceSlot() = std::move(source);
+}
 
-std::shared_ptr<GridPropertyDetails> BuildableItemManager::GetCell(int32_t x, int32_t y) { return CellAt(x, y); }
+std::shared_ptr<GridPropertyDetails> BuildableItemManager::GetCell(int32_t x, int32_t y) {
+    return CellAt(x, y);
+}
 
 // --- Lifecycle ---------------------------------------------------------------------------------
 
@@ -151,7 +154,9 @@ void BuildableItemManager::SetCursorManager(IGridCursor* cursor, engine::Object*
     cursorOwner_ = owner;
 }
 
-const IGridCursor* BuildableItemManager::cursorManager() const { return cursorOwner_ ? cursor_ : nullptr; }
+const IGridCursor* BuildableItemManager::cursorManager() const {
+    return cursorOwner_ ? cursor_ : nullptr;
+}
 
 const engine::InvItem* BuildableItemManager::HeldItem() const {
     const IGridCursor* cursor = cursorManager();
@@ -176,8 +181,8 @@ void BuildableItemManager::BuildRegistry() {
             continue;
         const auto document = engine::Content::TemplateDocument(templateName.name);
         if (!document) {
-            engine::Log::Warning(kPrefix + "there is no template \"" + templateName.name + "\" for " + definition->name() +
-                                 " yet; the item cannot be placed");
+            engine::Log::Warning(kPrefix + "there is no template \"" + templateName.name + "\" for " +
+                                 definition->name() + " yet; the item cannot be placed");
             continue;
         }
         const auto type = TemplateBuildableType(*document);
@@ -194,8 +199,8 @@ void BuildableItemManager::RegisterBuildable(BuildableItemType type, const std::
                                              const engine::InvItemDefinition* definition) {
     const std::string name = definition ? definition->name() : std::string();
     if (const auto it = registry_.find(type); it != registry_.end() && it->second.definitionName != name)
-        engine::Log::Error(kPrefix + "a second definition (" + (name.empty() ? std::string("none") : name) + ") for the kind " +
-                           TypeText(type) + "; it replaces " + it->second.definitionName);
+        engine::Log::Error(kPrefix + "a second definition (" + (name.empty() ? std::string("none") : name) +
+                           ") for the kind " + TypeText(type) + "; it replaces " + it->second.definitionName);
     registry_[type] = Entry{templateName, name};
 }
 
@@ -251,13 +256,13 @@ BuildableItemManager::Cells BuildableItemManager::GetAllOccupiedTiles(Vector2Int
     return GetAllOccupiedTiles(size, anchor, *item);
 }
 
-BuildableItemManager::Cells BuildableItemManager::GetAllOccupiedTilesForBuildable(Vector2Int& size, const Vector3Int& anchor,
-                                                                                  const engine::InvItemInfo& itemInfo) const {
+BuildableItemManager::Cells BuildableItemManager::GetAllOccupiedTilesForBuildable(
+    Vector2Int& size, const Vector3Int& anchor, const engine::InvItemInfo& itemInfo) const {
     const engine::InvItem* item = buildables::ItemOf(itemInfo);
     if (item && IsBuildableRotatableMulticellular(*item)) {
         const IGridCursor* cursor = cursorManager();
-        return GetAllOccupiedTilesForBuildableRotatableMulticellular(size, cursor ? cursor->GridRotationDirection() : Direction::None,
-                                                                     anchor, *item);
+        return GetAllOccupiedTilesForBuildableRotatableMulticellular(
+            size, cursor ? cursor->GridRotationDirection() : Direction::None, anchor, *item);
     }
     return GetAllOccupiedTiles(size, anchor, itemInfo);
 }
@@ -266,9 +271,10 @@ BuildableItemManager::Cells BuildableItemManager::GetAllOccupiedTilesForBuildabl
     Vector2Int& size, Direction direction, const Vector3Int& anchor, const engine::InvItem& item) {
     const bool sideways = direction == Direction::Left || direction == Direction::Right;
     Cells cells;
-    AddAllOccupiedTiles(size, anchor,
-                        SizeAttribute(item, sideways ? Attributes::SizeLeftRight_Vector2Int : Attributes::SizeUpDown_Vector2Int),
-                        cells);
+    AddAllOccupiedTiles(
+        size, anchor,
+        SizeAttribute(item, sideways ? Attributes::SizeLeftRight_Vector2Int : Attributes::SizeUpDown_Vector2Int),
+        cells);
     return cells;
 }
 
@@ -300,7 +306,8 @@ Vector3 BuildableItemManager::GetSizeOffsetForRegularBuildable(const engine::Inv
     return GetOffsetForBuildableWithAttribut(SizeAttribute(item, Attributes::Size_Vector2Int));
 }
 
-Vector3 BuildableItemManager::GetSizeOffsetForBuildableRotatableMulticellular(const engine::InvItem& item, Direction direction) {
+Vector3 BuildableItemManager::GetSizeOffsetForBuildableRotatableMulticellular(const engine::InvItem& item,
+                                                                              Direction direction) {
     const bool sideways = direction == Direction::Left || direction == Direction::Right;
     return GetOffsetForBuildableWithAttribut(
         SizeAttribute(item, sideways ? Attributes::SizeLeftRight_Vector2Int : Attributes::SizeUpDown_Vector2Int));
@@ -316,17 +323,17 @@ Vector3 BuildableItemManager::GetCenterOfBuildingPosition(int width, int height,
     Vector3 offset = GetSizeOffsetForBuilding();
     if (isRotatableMulticellular) {
         const engine::InvItem* held = HeldItem();
-        offset = held && cursor ? GetSizeOffsetForBuildableRotatableMulticellular(*held, cursor->GridRotationDirection())
-                                : Vector3{0, 0, 0};
+        offset = held && cursor
+                     ? GetSizeOffsetForBuildableRotatableMulticellular(*held, cursor->GridRotationDirection())
+                     : Vector3{0, 0, 0};
     }
     Vector3 centre = (cursor ? cursor->GetWorldPositionForGridCursor() : Vector3{0, 0, 0}) + offset;
     if (!(width == 1 && height == 1)) centre.y += static_cast<float>(height) / 2.0f;
     return centre;
 }
 
-std::optional<Vector3Int> BuildableItemManager::GetClosestCellGridPositionToPlayer(const engine::InvItemInfo& itemInfo,
-                                                                                   const Vector3Int& anchor,
-                                                                                   const Vector3Int& playerGridPosition) const {
+std::optional<Vector3Int> BuildableItemManager::GetClosestCellGridPositionToPlayer(
+    const engine::InvItemInfo& itemInfo, const Vector3Int& anchor, const Vector3Int& playerGridPosition) const {
     Vector2Int size;
     const Cells cells = GetAllOccupiedTiles(size, anchor, itemInfo);
     std::optional<Vector3Int> best;
@@ -381,8 +388,8 @@ void BuildableItemManager::RestoreToInitialValuesOccupiedTiles(const Cells& cell
 
 // --- Placing ------------------------------------------------------------------------------------------
 
-BuildableItemBase* BuildableItemManager::InstantiateBuildingFromToolBuildableConstruction(const engine::InvItemInfo& itemInfo,
-                                                                                         const Cells& cells) {
+BuildableItemBase* BuildableItemManager::InstantiateBuildingFromToolBuildableConstruction(
+    const engine::InvItemInfo& itemInfo, const Cells& cells) {
     const engine::InvItem* item = buildables::ItemOf(itemInfo);
     if (!item) {
         engine::Log::Error(kPrefix + "the construction tool placed an empty item; nothing is built");
@@ -393,13 +400,14 @@ BuildableItemBase* BuildableItemManager::InstantiateBuildingFromToolBuildableCon
         engine::Log::Error(kPrefix + "no grid cursor, so there is no cell to build on");
         return nullptr;
     }
-    BuildableItemBase* placed = InstantiateBuildingFromInPosition(*item, cells, cursor->GetGridPositionForCursor(), *item);
+    BuildableItemBase* placed =
+        InstantiateBuildingFromInPosition(*item, cells, cursor->GetGridPositionForCursor(), *item);
     if (placed) ItemBuilded.Raise(item->GetItemDefinition());
     return placed;
 }
 
 BuildableItemBase* BuildableItemManager::InstantiateBuildingFromToolBuildableConstruction(const engine::InvItem& item,
-                                                                                         const Cells& cells) {
+                                                                                          const Cells& cells) {
     const IGridCursor* cursor = cursorManager();
     if (!cursor) {
         engine::Log::Error(kPrefix + "no grid cursor, so there is no cell to build on");
@@ -408,15 +416,17 @@ BuildableItemBase* BuildableItemManager::InstantiateBuildingFromToolBuildableCon
     return InstantiateBuildingFromInPosition(item, cells, cursor->GetGridPositionForCursor());
 }
 
-BuildableItemBase* BuildableItemManager::InstantiateBuildingFromInPosition(const engine::InvItem& item, const Cells& cells,
-                                                                          const Vector3Int& gridPosition) {
+BuildableItemBase* BuildableItemManager::InstantiateBuildingFromInPosition(const engine::InvItem& item,
+                                                                           const Cells& cells,
+                                                                           const Vector3Int& gridPosition) {
     const engine::InvItem* held = HeldItem();
     return InstantiateBuildingFromInPosition(item, cells, gridPosition, held ? *held : item);
 }
 
-BuildableItemBase* BuildableItemManager::InstantiateBuildingFromInPosition(const engine::InvItem& item, const Cells& cells,
-                                                                          const Vector3Int& gridPosition,
-                                                                          const engine::InvItem& itemForOffset) {
+BuildableItemBase* BuildableItemManager::InstantiateBuildingFromInPosition(const engine::InvItem& item,
+                                                                           const Cells& cells,
+                                                                           const Vector3Int& gridPosition,
+                                                                           const engine::InvItem& itemForOffset) {
     engine::InvTemplateName templateName;
     if (!item.HasAttribute(Attributes::BuildableItem_Template) ||
         !item.TryGetAttributeValue(Attributes::BuildableItem_Template, templateName) || templateName.empty()) {
@@ -427,8 +437,8 @@ BuildableItemBase* BuildableItemManager::InstantiateBuildingFromInPosition(const
     const Direction cursorDirection = cursor ? cursor->GridRotationDirection() : Direction::None;
     if (IsBuildableRotatableMulticellular(item)) {
         const Vector3 offset = GetSizeOffsetForBuildableRotatableMulticellular(itemForOffset, cursorDirection);
-        return InstantiateBuildableRotatableMulticellularInternal(cells, gridPosition, cursorDirection, offset, templateName.name,
-                                                                  nullptr, {}, false);
+        return InstantiateBuildableRotatableMulticellularInternal(cells, gridPosition, cursorDirection, offset,
+                                                                  templateName.name, nullptr, {}, false);
     }
     const Vector3 offset = GetSizeOffsetForRegularBuildable(itemForOffset);
     const Direction rotation = IsBuildableRotatable(item) ? cursorDirection : Direction::None;
@@ -436,21 +446,22 @@ BuildableItemBase* BuildableItemManager::InstantiateBuildingFromInPosition(const
 }
 
 BuildableItemBase* BuildableItemManager::InstantiateBuildingInternal(const Cells& cells, const Vector3Int& position,
-                                                                    const Vector3& offset, const std::string& templateName,
-                                                                    const std::string* data, const std::string& guid,
-                                                                    bool authored, Direction rotation) {
+                                                                     const Vector3& offset,
+                                                                     const std::string& templateName,
+                                                                     const std::string* data, const std::string& guid,
+                                                                     bool authored, Direction rotation) {
     return Instantiate(cells, position, offset, templateName, data, guid, authored, std::nullopt, rotation);
 }
 
 BuildableItemBase* BuildableItemManager::InstantiateBuildableRotatableMulticellularInternal(
-    const Cells& cells, const Vector3Int& position, Direction direction, const Vector3& offset, const std::string& templateName,
-    const std::string* data, const std::string& guid, bool authored) {
+    const Cells& cells, const Vector3Int& position, Direction direction, const Vector3& offset,
+    const std::string& templateName, const std::string* data, const std::string& guid, bool authored) {
     return Instantiate(cells, position, offset, templateName, data, guid, authored, direction, Direction::None);
 }
 
-BuildableItemBase* BuildableItemManager::Instantiate(const Cells& cells, const Vector3Int& position, const Vector3& offset,
-                                                     const std::string& templateName, const std::string* data,
-                                                     const std::string& guid, bool authored,
+BuildableItemBase* BuildableItemManager::Instantiate(const Cells& cells, const Vector3Int& position,
+                                                     const Vector3& offset, const std::string& templateName,
+                                                     const std::string* data, const std::string& guid, bool authored,
                                                      std::optional<Direction> multicellDirection, Direction rotation) {
     engine::GameObject* object = engine::Instantiate(templateName, Vector3{}, parentForBuildings_.get());
     if (!object) {
@@ -469,8 +480,9 @@ BuildableItemBase* BuildableItemManager::Instantiate(const Cells& cells, const V
     }
     MakeBuildableOccupiyTiles(cells, *buildable);
     buildable->position = Vector3IntSerializable(position);
-    object->transform().SetPosition(Vector3{static_cast<float>(position.x), static_cast<float>(position.y),
-                                            static_cast<float>(position.z)} + offset);
+    object->transform().SetPosition(
+        Vector3{static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(position.z)} +
+        offset);
     buildable->buildedAtCompilationTime = authored;
     if (!multicellDirection && rotation != Direction::None) {
         IRotatableInteractableItem* rotatable = nullptr;
@@ -585,14 +597,17 @@ void BuildableItemManager::FindNeighboursOfIBuildableChangingDependingOnNeighbor
     for (const auto& cell : cells)
         for (const auto& [piece, pieceCells] : pieces)
             for (const auto& other : pieceCells) {
-                const int64_t dx = int64_t{cell.x} - other.x, dy = int64_t{cell.y} - other.y, dz = int64_t{cell.z} - other.z;
+                const int64_t dx = int64_t{cell.x} - other.x, dy = int64_t{cell.y} - other.y,
+                              dz = int64_t{cell.z} - other.z;
                 if (dx * dx + dy * dy + dz * dz == 1) list.push_back(piece);
             }
 }
 
 // --- Scene records ------------------------------------------------------------------------------------
 
-std::string BuildableItemManager::ISaveableName() const { return gameObject().name(); }
+std::string BuildableItemManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 bool BuildableItemManager::GetBuildingsForScene(const std::string& sceneName, std::vector<BuildableItemInfo>& records,
                                                 const SceneSave** sceneSave) const {
@@ -613,14 +628,16 @@ bool BuildableItemManager::GetBuildingsForScene(const std::string& sceneName, st
     return true;
 }
 
-std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::GetBuildableItemInfoForScene(const std::string& sceneName) const {
+std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::GetBuildableItemInfoForScene(
+    const std::string& sceneName) const {
     std::vector<BuildableItemInfo> records;
     if (!GetBuildingsForScene(sceneName, records)) return std::nullopt;
     return records;
 }
 
 void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
-    if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon()) return;
+    if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon())
+        return;
     if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
     gameObjectSave->sceneData.Remove(sceneName);
     SaveDataContainer container;
@@ -652,7 +669,8 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
 }
 
 void BuildableItemManager::ISaveableRestoreScene(const std::string& sceneName) {
-    if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon()) return;
+    if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon())
+        return;
     std::vector<BuildableItemInfo> records;
     const bool hasRecord = GetBuildingsForScene(sceneName, records);
     std::vector<BuildableItemBase*> found;
@@ -675,7 +693,8 @@ void BuildableItemManager::InstantiateSceneBuildings(const std::vector<Buildable
             const std::string templateName = GetTemplate(record.type);
             const engine::InvItemDefinition* definition = GetDefinition(record.type);
             if (templateName.empty() || !definition || !definition->DefaultItem()) {
-                engine::Log::Error(kPrefix + "a record of the kind " + kind + " has no registered template or item; skipped");
+                engine::Log::Error(kPrefix + "a record of the kind " + kind +
+                                   " has no registered template or item; skipped");
                 continue;
             }
             if (record.data.empty() || record.data[0].empty()) {
@@ -684,7 +703,8 @@ void BuildableItemManager::InstantiateSceneBuildings(const std::vector<Buildable
             }
             const std::string* ownData = record.data.size() >= 2 ? &record.data[1] : nullptr;
             if (!ownData)
-                engine::Log::Warning(kPrefix + "the record " + record.data[0] + " carries no state of its own; rebuilt without it");
+                engine::Log::Warning(kPrefix + "the record " + record.data[0] +
+                                     " carries no state of its own; rebuilt without it");
             Direction direction = Direction::None;
             if (record.data.size() >= 3) direction = TryParseDirection(record.data[2]).value_or(Direction::None);
             const Vector3Int anchor{record.positionInt.x, record.positionInt.y, 0};
@@ -692,10 +712,12 @@ void BuildableItemManager::InstantiateSceneBuildings(const std::vector<Buildable
             const engine::InvItem& item = *definition->DefaultItem();
             Vector2Int size;
             if (direction != Direction::None) {
-                const Cells cells = GetAllOccupiedTilesForBuildableRotatableMulticellular(size, direction, anchor, item);
+                const Cells cells =
+                    GetAllOccupiedTilesForBuildableRotatableMulticellular(size, direction, anchor, item);
                 const Vector3 offset = GetSizeOffsetForBuildableRotatableMulticellular(item, direction);
-                InstantiateBuildableRotatableMulticellularInternal(cells, position, direction, offset, templateName, ownData,
-                                                                   record.data[0], record.buildedAtCompilationTime);
+                InstantiateBuildableRotatableMulticellularInternal(cells, position, direction, offset, templateName,
+                                                                   ownData, record.data[0],
+                                                                   record.buildedAtCompilationTime);
             } else {
                 const Cells cells = GetAllOccupiedTiles(size, anchor, item);
                 const Vector3 offset = GetSizeOffsetForRegularBuildable(item);
@@ -703,7 +725,8 @@ void BuildableItemManager::InstantiateSceneBuildings(const std::vector<Buildable
                                             record.buildedAtCompilationTime, Direction::None);
             }
         } catch (const std::exception& e) {
-            engine::Log::Error(kPrefix + "a record of the kind " + kind + " could not be rebuilt (" + e.what() + "); skipped");
+            engine::Log::Error(kPrefix + "a record of the kind " + kind + " could not be rebuilt (" + e.what() +
+                               "); skipped");
         }
     }
 }
@@ -729,13 +752,15 @@ void BuildableItemManager::OccupyAuthoredCells(BuildableItemBase& buildable, con
     MakeBuildableOccupiyTiles(GetAllOccupiedTiles(size, anchor, *definition->DefaultItem()), buildable);
 }
 
-void BuildableItemManager::BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(const std::vector<BuildableItemBase*>& buildables) {
+void BuildableItemManager::BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(
+    const std::vector<BuildableItemBase*>& buildables) {
     for (BuildableItemBase* buildable : buildables)
         if (engine::IsAlive(buildable) && buildable->buildedAtCompilationTimeAndWontBeSaved)
             OccupyAuthoredCells(*buildable, AnchorOfFixture(*buildable));
 }
 
-void BuildableItemManager::BuildedAtCompilationTimeBuildingsOccupyTiles(const std::vector<BuildableItemBase*>& buildables) {
+void BuildableItemManager::BuildedAtCompilationTimeBuildingsOccupyTiles(
+    const std::vector<BuildableItemBase*>& buildables) {
     for (BuildableItemBase* buildable : buildables)
         if (engine::IsAlive(buildable) && buildable->buildedAtCompilationTime)
             OccupyAuthoredCells(*buildable, buildable->position.ToVector3Int());
@@ -745,7 +770,8 @@ bool BuildableItemManager::DoesBuildingContainsItems(const BuildableItemBase& bu
     return !ItemsInsideBuilding(building);
 }
 
-std::optional<std::vector<SceneItemInfo>> BuildableItemManager::ItemsInsideBuilding(const BuildableItemBase& building) const {
+std::optional<std::vector<SceneItemInfo>> BuildableItemManager::ItemsInsideBuilding(
+    const BuildableItemBase& building) const {
     auto items = buildables::StoredItems(building.GetName());
     if (!items || items->empty()) return std::nullopt;
     return items;
@@ -756,7 +782,8 @@ bool BuildableItemManager::DoesBuildingContainsOtherBuildings(const BuildableIte
     return !records;
 }
 
-std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::BuildingsInsideBuilding(const BuildableItemBase& building) const {
+std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::BuildingsInsideBuilding(
+    const BuildableItemBase& building) const {
     auto records = GetBuildableItemInfoForScene(building.GetName());
     if (!records || records->empty()) return std::nullopt;
     return records;

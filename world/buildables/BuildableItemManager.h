@@ -82,36 +82,40 @@ public:
     void BuildRegistry();
     // Also used to register kinds by hand (tests, tools). A second definition for a kind is
     // logged as an authoring error and replaces the first.
-    void RegisterBuildable(BuildableItemType type, const std::string& templateName, const engine::InvItemDefinition* definition);
+    void RegisterBuildable(BuildableItemType type, const std::string& templateName,
+                           const engine::InvItemDefinition* definition);
     // Empty / none when the kind is not registered.
     std::string GetTemplate(BuildableItemType type) const;
     const engine::InvItemDefinition* GetDefinition(BuildableItemType type) const;
 
     // --- Placing --------------------------------------------------------------------------
     // The construction tool's entry: places at the grid cursor and raises ItemBuilded.
-    BuildableItemBase* InstantiateBuildingFromToolBuildableConstruction(const engine::InvItemInfo& itemInfo, const Cells& cells);
-    BuildableItemBase* InstantiateBuildingFromToolBuildableConstruction(const engine::InvItem& item, const Cells& cells);
+    BuildableItemBase* InstantiateBuildingFromToolBuildableConstruction(const engine::InvItemInfo& itemInfo,
+                                                                        const Cells& cells);
+    BuildableItemBase* InstantiateBuildingFromToolBuildableConstruction(const engine::InvItem& item,
+                                                                        const Cells& cells);
     // Offset taken from the item in the player's hands (or the item itself when nothing is held).
     BuildableItemBase* InstantiateBuildingFromInPosition(const engine::InvItem& item, const Cells& cells,
-                                                          const engine::Vector3Int& gridPosition);
+                                                         const engine::Vector3Int& gridPosition);
     // Does not raise ItemBuilded. None when the item names no template.
     BuildableItemBase* InstantiateBuildingFromInPosition(const engine::InvItem& item, const Cells& cells,
-                                                          const engine::Vector3Int& gridPosition,
-                                                          const engine::InvItem& itemForOffset);
+                                                         const engine::Vector3Int& gridPosition,
+                                                         const engine::InvItem& itemForOffset);
     // A null data text means "no saved state" (LoadData is not called); an empty GUID draws a fresh one.
     BuildableItemBase* InstantiateBuildingInternal(const Cells& cells, const engine::Vector3Int& position,
-                                                    const engine::Vector3& offset, const std::string& templateName,
-                                                    const std::string* data, const std::string& guid, bool authored,
-                                                    Direction rotation);
-    BuildableItemBase* InstantiateBuildableRotatableMulticellularInternal(const Cells& cells, const engine::Vector3Int& position,
-                                                                          Direction direction, const engine::Vector3& offset,
-                                                                          const std::string& templateName, const std::string* data,
-                                                                          const std::string& guid, bool authored);
+                                                   const engine::Vector3& offset, const std::string& templateName,
+                                                   const std::string* data, const std::string& guid, bool authored,
+                                                   Direction rotation);
+    BuildableItemBase* InstantiateBuildableRotatableMulticellularInternal(
+        const Cells& cells, const engine::Vector3Int& position, Direction direction, const engine::Vector3& offset,
+        const std::string& templateName, const std::string* data, const std::string& guid, bool authored);
 
     // --- Footprints, offsets and positions --------------------------------------------------
     // Cells by "Size"; (0, 0) and no cells without the attribute. Cells outside the grid are null entries.
-    static Cells GetAllOccupiedTiles(engine::Vector2Int& size, const engine::Vector3Int& anchor, const engine::InvItem& item);
-    static Cells GetAllOccupiedTiles(engine::Vector2Int& size, const engine::Vector3Int& anchor, const engine::InvItemInfo& itemInfo);
+    static Cells GetAllOccupiedTiles(engine::Vector2Int& size, const engine::Vector3Int& anchor,
+                                     const engine::InvItem& item);
+    static Cells GetAllOccupiedTiles(engine::Vector2Int& size, const engine::Vector3Int& anchor,
+                                     const engine::InvItemInfo& itemInfo);
     // For a rotatable multi-cell item, the footprint for the grid cursor's rotation.
     Cells GetAllOccupiedTilesForBuildable(engine::Vector2Int& size, const engine::Vector3Int& anchor,
                                           const engine::InvItemInfo& itemInfo) const;
@@ -129,13 +133,14 @@ public:
     bool IsBuildableRotatableMulticellular(const engine::InvItem& item) const;
     bool IsBuildableRotatable(const engine::InvItem& item) const;
     static engine::Vector3 GetSizeOffsetForRegularBuildable(const engine::InvItem& item);
-    static engine::Vector3 GetSizeOffsetForBuildableRotatableMulticellular(const engine::InvItem& item, Direction direction);
+    static engine::Vector3 GetSizeOffsetForBuildableRotatableMulticellular(const engine::InvItem& item,
+                                                                           Direction direction);
     static engine::Vector3 GetOffsetForBuildableWithAttribut(const std::optional<engine::Vector2Int>& sizeAttribute);
     engine::Vector3 GetSizeOffsetForBuilding() const;
     engine::Vector3 GetCenterOfBuildingPosition(int width, int height, bool isRotatableMulticellular) const;
-    std::optional<engine::Vector3Int> GetClosestCellGridPositionToPlayer(const engine::InvItemInfo& itemInfo,
-                                                                         const engine::Vector3Int& anchor,
-                                                                         const engine::Vector3Int& playerGridPosition) const;
+    std::optional<engine::Vector3Int> GetClosestCellGridPositionToPlayer(
+        const engine::InvItemInfo& itemInfo, const engine::Vector3Int& anchor,
+        const engine::Vector3Int& playerGridPosition) const;
 
     // --- Cells ----------------------------------------------------------------------------
     static void MakeBuildableOccupiyTiles(const Cells& cells, BuildableItemBase& buildable);
@@ -146,8 +151,8 @@ public:
     // --- Indexes, queries and removal ----------------------------------------------------------
     void AddToAllBuildingsOnScene(BuildableItemBase& buildable);
     // A null data text leaves LoadData uncalled; an empty GUID draws a fresh one.
-    static void GenerateGUIDAndLoadData(const std::string* data, const std::string& guid, engine::GameObject& sceneObject,
-                                        BuildableItemBase& buildable);
+    static void GenerateGUIDAndLoadData(const std::string* data, const std::string& guid,
+                                        engine::GameObject& sceneObject, BuildableItemBase& buildable);
     // None when the kind had no object since the last scene load; else the live ones (possibly empty).
     std::optional<std::vector<BuildableItemBase*>> FindBuildings(BuildableItemType type) const;
     BuildableItemBase* FindBuildingByPurpose(BuildableItemPurpose purpose) const;
@@ -160,9 +165,9 @@ public:
     // Appends (without clearing) every piece of the kind with a cell at distance exactly 1 from
     // one of the cells: per given cell, per piece in index order, per piece cell. A piece next to
     // two of the cells is appended twice. Objects of the kind that are no such piece are skipped.
-    void FindNeighboursOfIBuildableChangingDependingOnNeighbors(const std::vector<Vector3IntSerializable>& cells,
-                                                                BuildableItemType type,
-                                                                std::vector<IBuildableChangingDependingOnNeighbors*>& list) const;
+    void FindNeighboursOfIBuildableChangingDependingOnNeighbors(
+        const std::vector<Vector3IntSerializable>& cells, BuildableItemType type,
+        std::vector<IBuildableChangingDependingOnNeighbors*>& list) const;
     const std::vector<engine::Ref<BuildableItemBase>>& allBuildingsOnScene() const { return allBuildingsOnScene_; }
 
     // --- Scene records ----------------------------------------------------------------------
@@ -218,9 +223,10 @@ private:
 
     static engine::Vector3Int AnchorOfFixture(const BuildableItemBase& buildable);
     void OccupyAuthoredCells(BuildableItemBase& buildable, const engine::Vector3Int& anchor);
-    BuildableItemBase* Instantiate(const Cells& cells, const engine::Vector3Int& position, const engine::Vector3& offset,
-                                   const std::string& templateName, const std::string* data, const std::string& guid,
-                                   bool authored, std::optional<Direction> multicellDirection, Direction rotation);
+    BuildableItemBase* Instantiate(const Cells& cells, const engine::Vector3Int& position,
+                                   const engine::Vector3& offset, const std::string& templateName,
+                                   const std::string* data, const std::string& guid, bool authored,
+                                   std::optional<Direction> multicellDirection, Direction rotation);
     const engine::InvItem* HeldItem() const;
 
     std::map<BuildableItemType, Entry> registry_;

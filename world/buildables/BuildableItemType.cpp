@@ -47,13 +47,21 @@ std::string_view NameOf(const std::pair<E, std::string_view> (&table)[N], E memb
 
 }  // namespace
 
-std::string_view BuildableItemTypeToString(BuildableItemType type) { return NameOf(kTypes, type); }
+std::string_view BuildableItemTypeToString(BuildableItemType type) {
+    return NameOf(kTypes, type);
+}
 
-bool IsBuildableItemTypeMember(BuildableItemType type) { return !BuildableItemTypeToString(type).empty(); }
+bool IsBuildableItemTypeMember(BuildableItemType type) {
+    return !BuildableItemTypeToString(type).empty();
+}
 
-std::optional<BuildableItemType> TryParseBuildableItemType(std::string_view text) { return ParseMember(kTypes, text); }
+std::optional<BuildableItemType> TryParseBuildableItemType(std::string_view text) {
+    return ParseMember(kTypes, text);
+}
 
-std::string_view BuildableItemPurposeToString(BuildableItemPurpose purpose) { return NameOf(kPurposes, purpose); }
+std::string_view BuildableItemPurposeToString(BuildableItemPurpose purpose) {
+    return NameOf(kPurposes, purpose);
+}
 
 std::optional<BuildableItemPurpose> TryParseBuildableItemPurpose(std::string_view text) {
     return ParseMember(kPurposes, text);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::pair<Direction, std::string_view> kDirections[] = {
-    {Direction::None, "None"}, {Direction::Up, "Up"}, {Direction::Down, "Down"},
+    {Direction::None, "None"}, {Direction::Up, "Up"},       {Direction::Down, "Down"},
     {Direction::Left, "Left"}, {Direction::Right, "Right"},
 };
 

@@ -63,7 +63,8 @@ std::string Building::CantBeUsedByToolMessage() const {
     const std::vector<std::string> items = LooseItemsInside();
     if (!items.empty()) {
         std::vector<std::string> names;
-        for (const std::string& item : items) names.push_back(BrindleMark::TextCatalog::Manager::GetInventoryItemNameText(item));
+        for (const std::string& item : items)
+            names.push_back(BrindleMark::TextCatalog::Manager::GetInventoryItemNameText(item));
         stringBuilder = kObjectsInsideText;
         AppendList(stringBuilder, names);
         return stringBuilder;
@@ -72,7 +73,8 @@ std::string Building::CantBeUsedByToolMessage() const {
     if (!buildables.empty()) {
         std::vector<std::string> names;
         for (const BuildableItemType type : buildables)
-            names.push_back(BrindleMark::TextCatalog::Manager::GetText("I_" + std::string(BuildableItemTypeToString(type))));
+            names.push_back(
+                BrindleMark::TextCatalog::Manager::GetText("I_" + std::string(BuildableItemTypeToString(type))));
         stringBuilder = kObjectsInsideText;
         AppendList(stringBuilder, names);
     }

@@ -62,14 +62,18 @@ void BuildingCoop::UpdateTimeOfStateLastUpdate() {
     if (const TimeManager* time = TimeManager::Instance()) timeOfStateLastUpdate = time->TimeInfo().Clone();
 }
 
-bool BuildingCoop::CheckAnimalsCanGoOutside() const { return openedDoor && !Animal::IsTimeToGoInside(); }
+bool BuildingCoop::CheckAnimalsCanGoOutside() const {
+    return openedDoor && !Animal::IsTimeToGoInside();
+}
 
 void BuildingCoop::TryStartGoingOutside() {
     if (Cr_AnimalsGoOutside.IsRunning() || !CheckAnimalsCanGoOutside() || !isActiveAndEnabled()) return;
     Cr_AnimalsGoOutside = StartRoutine(MakeAnimalsGoOutsideOneByOne());
 }
 
-void BuildingCoop::AnimalsGoOutside() { TryStartGoingOutside(); }
+void BuildingCoop::AnimalsGoOutside() {
+    TryStartGoingOutside();
+}
 
 engine::Routine BuildingCoop::MakeAnimalsGoOutsideOneByOne() {
     co_await engine::WaitForSeconds(kSecondsBetweenAnimals);
@@ -102,17 +106,22 @@ void BuildingCoop::EventHandler_AdvanceGameHour(const ::TimeInfo& /*timeInfo*/) 
     WithoutPlayerAnimalsHaveEaten(1);
 }
 
-void BuildingCoop::EventHandler_DoorStateChanged(bool /*opened*/) { TryStartGoingOutside(); }
+void BuildingCoop::EventHandler_DoorStateChanged(bool /*opened*/) {
+    TryStartGoingOutside();
+}
 
 bool BuildingCoop::HasAnimalsInside() const {
     const AnimalsManager* animals = AnimalsManager::Instance();
     return animals && animals->CheckHasAnimalsInsideTheBuildingCoop(*this);
 }
 
-bool BuildingCoop::CanBeChopped() const { return Building::CanBeChopped() && !HasAnimalsInside(); }
+bool BuildingCoop::CanBeChopped() const {
+    return Building::CanBeChopped() && !HasAnimalsInside();
+}
 
 std::string BuildingCoop::CantBeUsedByToolMessage() const {
-    if (HasAnimalsInside()) return BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::cantChopBuildingCoopAnimals);
+    if (HasAnimalsInside())
+        return BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::cantChopBuildingCoopAnimals);
     return Building::CantBeUsedByToolMessage();
 }
 
@@ -127,14 +136,16 @@ void BuildingCoop::LoadData(const std::string& data) {
     if (const auto opened = ParseBool(first))
         SetOpenedDoor(*opened);
     else
-        engine::Log::Warning(gameObject().name() + ": the saved door state \"" + first + "\" is not a boolean; the door stays as it was");
+        engine::Log::Warning(gameObject().name() + ": the saved door state \"" + first +
+                             "\" is not a boolean; the door stays as it was");
     if (bar != std::string::npos) {
         const size_t end = data.find('|', bar + 1);
         const std::string second = data.substr(bar + 1, end == std::string::npos ? std::string::npos : end - bar - 1);
         if (const auto time = ::TimeInfo::TryParse(second))
             timeOfStateLastUpdate = *time;
         else
-            engine::Log::Warning(gameObject().name() + ": the saved moment of the last update is not readable; the house keeps its own");
+            engine::Log::Warning(gameObject().name() +
+                                 ": the saved moment of the last update is not readable; the house keeps its own");
     }
     WithoutPlayerAnimalsHaveEaten(0);
     InstantiateAnimalsOutsideBuilding();

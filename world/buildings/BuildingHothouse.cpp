@@ -8,7 +8,9 @@ bool BuildingHothouse::HasPlantsInside() const {
     return grid && grid->DoesBuildingContainsPlants(GetName());
 }
 
-bool BuildingHothouse::CanBeChopped() const { return Building::CanBeChopped() && !HasPlantsInside(); }
+bool BuildingHothouse::CanBeChopped() const {
+    return Building::CanBeChopped() && !HasPlantsInside();
+}
 
 std::string BuildingHothouse::CantBeUsedByToolMessage() const {
     std::string text = Building::CantBeUsedByToolMessage();

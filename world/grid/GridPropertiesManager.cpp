@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "core/constants/Tags.h"
 #include "core/events/EventHandler.h"
@@ -9,8 +10,6 @@
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "dungeon/DungeonManager.h"
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -82,7 +81,8 @@ void GridPropertiesManager::Awake() {
     if (!IsTheInstance()) return;
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
     if (iSaveableUniqueID.empty())
-        engine::Log::Error("GridPropertiesManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
+        engine::Log::Error("GridPropertiesManager on " + gameObject().name() +
+                           " has no unique ID; its record cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
 
     so_gridPropertiesArray = SO_GridProperties::LoadAll();
@@ -173,15 +173,25 @@ engine::Vector3 GridPropertiesManager::GetGridPropertiesWorldPosition(const Grid
     return {details.gridX + 0.5f, details.gridY + 0.5f, 0};
 }
 
-engine::Grid* GridPropertiesManager::Grid() const { return grid.get(); }
-void GridPropertiesManager::SetGrid(engine::Grid* value) { grid = value; }
-engine::Tilemap* GridPropertiesManager::GroundDecoration1() const { return groundDecoration1.get(); }
-engine::Tilemap* GridPropertiesManager::GroundDecoration2() const { return groundDecoration2.get(); }
+engine::Grid* GridPropertiesManager::Grid() const {
+    return grid.get();
+}
+void GridPropertiesManager::SetGrid(engine::Grid* value) {
+    grid = value;
+}
+engine::Tilemap* GridPropertiesManager::GroundDecoration1() const {
+    return groundDecoration1.get();
+}
+engine::Tilemap* GridPropertiesManager::GroundDecoration2() const {
+    return groundDecoration2.get();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Scenes and assets
 
-std::string GridPropertiesManager::SceneNameString(SceneName scene) { return std::string(SceneNameToString(scene)); }
+std::string GridPropertiesManager::SceneNameString(SceneName scene) {
+    return std::string(SceneNameToString(scene));
+}
 
 bool GridPropertiesManager::GetGridDimensions(SceneName sceneName, engine::Vector2Int& gridDimensions,
                                               engine::Vector2Int& gridOrigin) const {
@@ -225,7 +235,8 @@ GridPropertiesManager::AssetPtr GridPropertiesManager::GetGridPropertiesForScene
             if (asset && asset->sceneName == *scene) return asset;
         return nullptr;
     }
-    if (const auto made = runtimeInteriorAssets.find(sceneKey); made != runtimeInteriorAssets.end()) return made->second;
+    if (const auto made = runtimeInteriorAssets.find(sceneKey); made != runtimeInteriorAssets.end())
+        return made->second;
     const auto* scenes = SceneControllerManager::Instance();
     if (scenes && scenes->LoadedRuntimeScene() && !scenes->RuntimePrefab().empty()) {
         // The live interior's own component first, then the template as authored.
@@ -310,10 +321,11 @@ void GridPropertiesManager::EnsureMap(const std::string& key, SceneSave& record,
     const SceneSave::StringMap* strings = record.stringDictionary ? &*record.stringDictionary : nullptr;
     if (!strings) return;
     try {
-        record.gridPropertyDetailsDictionary =
-            GridSaveStrings::LoadGridPropertiesUsingStringDictionary(asset, strings, asset ? GetInitialCache(asset).get() : nullptr);
+        record.gridPropertyDetailsDictionary = GridSaveStrings::LoadGridPropertiesUsingStringDictionary(
+            asset, strings, asset ? GetInitialCache(asset).get() : nullptr);
     } catch (const std::exception& failure) {
-        engine::Log::Error("GridPropertiesManager: the saved cells of " + key + " cannot be read (" + failure.what() + ")");
+        engine::Log::Error("GridPropertiesManager: the saved cells of " + key + " cannot be read (" + failure.what() +
+                           ")");
     }
 }
 
@@ -417,7 +429,9 @@ void GridPropertiesManager::ISaveableRestoreScene(const std::string& sceneName) 
     isFirstTimeSceneLoaded = false;
 }
 
-std::string GridPropertiesManager::ISaveableName() const { return gameObject().name(); }
+std::string GridPropertiesManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Scene events
@@ -522,7 +536,8 @@ void GridPropertiesManager::GenerateTemporaryGridPropertyDictionaryForDungeon() 
                 break;
             }
     if (!dropTilemap) {
-        engine::Log::Error("GridPropertiesManager: the dungeon level has no tilemap tagged \"BoolCanDropItem\"; its grid is empty");
+        engine::Log::Error(
+            "GridPropertiesManager: the dungeon level has no tilemap tagged \"BoolCanDropItem\"; its grid is empty");
         gridPropertyDictionary = std::make_shared<GridPropertyDetailsMap>();
         return;
     }
@@ -548,11 +563,13 @@ void GridPropertiesManager::DisplayWateredGround(const CellPtr& details) {
 }
 
 void GridPropertiesManager::DisplayPlantedCrop(const CellPtr& details) {
-    if (details && gridPropertiesPlants && groundDecoration2) gridPropertiesPlants->DisplayPlantedCrop(details, *groundDecoration2);
+    if (details && gridPropertiesPlants && groundDecoration2)
+        gridPropertiesPlants->DisplayPlantedCrop(details, *groundDecoration2);
 }
 
 void GridPropertiesManager::RemoveDugGround(const CellPtr& details) {
-    if (details && gridPropertiesGround && groundDecoration1) gridPropertiesGround->RemoveDugGround(*details, *groundDecoration1);
+    if (details && gridPropertiesGround && groundDecoration1)
+        gridPropertiesGround->RemoveDugGround(*details, *groundDecoration1);
 }
 
 void GridPropertiesManager::RemoveWateredGround(const CellPtr& details) {
@@ -617,8 +634,8 @@ Plant* GridPropertiesManager::GetPlantObjectAtGridLocation(const CellPtr& detail
     const engine::Vector3 centre = GetGridPropertiesWorldPosition(*details);
     const auto isThisCell = [&](const Plant* plant) {
         return plant && plant->GridPropertyDetails() &&
-               (plant->GridPropertyDetails() == details ||
-                (plant->GridPropertyDetails()->gridX == details->gridX && plant->GridPropertyDetails()->gridY == details->gridY));
+               (plant->GridPropertyDetails() == details || (plant->GridPropertyDetails()->gridX == details->gridX &&
+                                                            plant->GridPropertyDetails()->gridY == details->gridY));
     };
     for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll({centre.x, centre.y})) {
         if (!collider) continue;
@@ -640,10 +657,9 @@ uint8_t GridPropertiesManager::ConvertBoolArrayToByte(const std::vector<bool>& b
 
 GridPropertiesManager::TileTable GridPropertiesManager::FillDugTileToGetSpriteIndexDictionary() {
     // Tile index by reduced mask (corners kept only with both edges beside them).
-    static constexpr uint8_t kReducedMasks[47] = {2,   11,  31,  22,  66,  107, 255, 214, 64,  104, 248, 208,
-                                                  8,   24,  16,  0,   88,  26,  82,  74,  90,  126, 219, 91,
-                                                  94,  127, 223, 122, 218, 251, 254, 10,  18,  106, 210, 72,
-                                                  80,  75,  86,  30,  27,  95,  123, 216, 120, 250, 222};
+    static constexpr uint8_t kReducedMasks[47] = {
+        2,  11,  31,  22,  66,  107, 255, 214, 64, 104, 248, 208, 8,  24, 16, 0,  88, 26, 82,  74,  90,  126, 219, 91,
+        94, 127, 223, 122, 218, 251, 254, 10,  18, 106, 210, 72,  80, 75, 86, 30, 27, 95, 123, 216, 120, 250, 222};
     std::array<uint8_t, 256> tileOfReduced{};
     for (uint8_t tile = 0; tile < 47; ++tile) tileOfReduced[kReducedMasks[tile]] = tile;
 

@@ -91,7 +91,8 @@ public:
 
     // --- Scenes and assets ---
     // Size and origin of the first asset of that scene; false with zero outputs without one.
-    bool GetGridDimensions(SceneName sceneName, engine::Vector2Int& gridDimensions, engine::Vector2Int& gridOrigin) const;
+    bool GetGridDimensions(SceneName sceneName, engine::Vector2Int& gridDimensions,
+                           engine::Vector2Int& gridOrigin) const;
     // The area of the live grid's furniture cells (far corner exclusive), cached per scene.
     bool GetGridDimensionsForFurniture(SceneName sceneName, engine::Vector2Int& gridDimensions,
                                        engine::Vector2Int& gridOrigin);
@@ -110,9 +111,9 @@ public:
     // True when the interior's record has cells and one of them holds a crop.
     bool DoesBuildingContainsPlants(const std::string& interiorKey) const;
     template <class Building>
-        requires requires(const Building& b) {
-            { b.GetName() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const Building& b) {
+        { b.GetName() } -> std::convertible_to<std::string>;
+    }
     bool DoesBuildingContainsPlants(const Building& building) const {
         return DoesBuildingContainsPlants(std::string(building.GetName()));
     }

@@ -4,7 +4,9 @@
 
 namespace {
 
-const char* Flag(bool value) { return value ? "True" : "False"; }
+const char* Flag(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -20,15 +22,25 @@ std::shared_ptr<GridPropertyDetails> GridPropertyDetails::NewFromInitialValues(c
     return record;
 }
 
-void GridPropertyDetails::InitDiggable(bool value) { isDiggable = IsDiggableInitial = value; }
+void GridPropertyDetails::InitDiggable(bool value) {
+    isDiggable = IsDiggableInitial = value;
+}
 
-void GridPropertyDetails::InitCanDropItem(bool value) { canDropItem = CanDropItemInitial = value; }
+void GridPropertyDetails::InitCanDropItem(bool value) {
+    canDropItem = CanDropItemInitial = value;
+}
 
-void GridPropertyDetails::InitCanPlaceFurniture(bool value) { canPlaceFurniture = CanPlaceFurnitureInitial = value; }
+void GridPropertyDetails::InitCanPlaceFurniture(bool value) {
+    canPlaceFurniture = CanPlaceFurnitureInitial = value;
+}
 
-void GridPropertyDetails::InitIsPath(bool value) { isPath = IsPathInitial = value; }
+void GridPropertyDetails::InitIsPath(bool value) {
+    isPath = IsPathInitial = value;
+}
 
-void GridPropertyDetails::InitIsNPCObstacle(bool value) { isNPCObstacle = IsNPCObstacleInitial = value; }
+void GridPropertyDetails::InitIsNPCObstacle(bool value) {
+    isNPCObstacle = IsNPCObstacleInitial = value;
+}
 
 void GridPropertyDetails::RestoreGridToInitialValues() {
     isDiggable = IsDiggableInitial;
@@ -47,24 +59,40 @@ void GridPropertyDetails::RemoveBuildableItem(BuildableItemBase* buildable) {
     if (it != buildables.end()) buildables.erase(it);
 }
 
-void GridPropertyDetails::ClearBuildableItems() { buildables.clear(); }
+void GridPropertyDetails::ClearBuildableItems() {
+    buildables.clear();
+}
 
-bool GridPropertyDetails::CanPlantSeed() const { return daysSinceDug >= 0 && plant.id == 0; }
+bool GridPropertyDetails::CanPlantSeed() const {
+    return daysSinceDug >= 0 && plant.id == 0;
+}
 
 void GridPropertyDetails::InitProperty(GridBoolProperty property, bool value) {
     switch (property) {
-        case GridBoolProperty::Diggable: InitDiggable(value); break;
-        case GridBoolProperty::CanDropItem: InitCanDropItem(value); break;
-        case GridBoolProperty::CanPlaceFurniture: InitCanPlaceFurniture(value); break;
-        case GridBoolProperty::IsPath: InitIsPath(value); break;
-        case GridBoolProperty::IsNPCobstacle: InitIsNPCObstacle(value); break;
-        case GridBoolProperty::NoProperty: break;
+        case GridBoolProperty::Diggable:
+            InitDiggable(value);
+            break;
+        case GridBoolProperty::CanDropItem:
+            InitCanDropItem(value);
+            break;
+        case GridBoolProperty::CanPlaceFurniture:
+            InitCanPlaceFurniture(value);
+            break;
+        case GridBoolProperty::IsPath:
+            InitIsPath(value);
+            break;
+        case GridBoolProperty::IsNPCobstacle:
+            InitIsNPCObstacle(value);
+            break;
+        case GridBoolProperty::NoProperty:
+            break;
     }
 }
 
 std::string GridPropertyDetails::ToString() const {
     std::string text = "dug " + std::to_string(daysSinceDug) + " watered " + std::to_string(daysSinceWatered);
-    text += " plant " + std::to_string(plant.id) + "|" + std::to_string(plant.growthDays) + "|" + (plant.withered ? "+" : "-");
+    text += " plant " + std::to_string(plant.id) + "|" + std::to_string(plant.growthDays) + "|" +
+            (plant.withered ? "+" : "-");
     text += std::string(" diggable ") + Flag(isDiggable) + " drop " + Flag(canDropItem) + " furniture " +
             Flag(canPlaceFurniture) + " path " + Flag(isPath) + " obstacle " + Flag(isNPCObstacle);
     text += " buildables " + std::to_string(buildables.size());

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/Log.h"
@@ -41,13 +41,16 @@ bool ParseNumber(std::string_view text, T& out) {
     return true;
 }
 
-void MissingKey(std::string_view key) { engine::Log::Error("Loading grid properties error with key: " + std::string(key)); }
+void MissingKey(std::string_view key) {
+    engine::Log::Error("Loading grid properties error with key: " + std::string(key));
+}
 
 // One line per damaged string, however many of its items are spoilt.
 void ReportDamage(std::string_view key, size_t unreadable, size_t cells) {
     if (unreadable == 0) return;
-    engine::Log::Error("Loading grid properties: \"" + std::string(key) + "\" is damaged, " + std::to_string(unreadable) +
-                       " of " + std::to_string(cells) + " items unreadable; those cells keep their starting values");
+    engine::Log::Error("Loading grid properties: \"" + std::string(key) + "\" is damaged, " +
+                       std::to_string(unreadable) + " of " + std::to_string(cells) +
+                       " items unreadable; those cells keep their starting values");
 }
 
 const std::string* FindString(const SceneSave::StringMap& strings, std::string_view key) {
@@ -61,7 +64,8 @@ void ReadFlags(const SceneSave::StringMap& strings, std::string_view key, const 
     const size_t readable = std::min(text->size(), cells.size());
     for (size_t i = 0; i < readable; ++i)
         if (cells[i]) (*cells[i]).*field = (*text)[i] == kTrue;
-    if (text->size() != cells.size()) ReportDamage(key, cells.size() - readable + (text->size() - readable), cells.size());
+    if (text->size() != cells.size())
+        ReportDamage(key, cells.size() - readable + (text->size() - readable), cells.size());
 }
 
 // The items of a "," separated string; the empty piece after the last comma is not an item.
@@ -188,14 +192,23 @@ char* PutNumber(char* out, int32_t value) {
     return std::to_chars(out, out + kMaxNumber, value).ptr;
 }
 
-char* PutNumber(char* out, uint32_t value) { return std::to_chars(out, out + kMaxNumber, value).ptr; }
+char* PutNumber(char* out, uint32_t value) {
+    return std::to_chars(out, out + kMaxNumber, value).ptr;
+}
 
 // The nine strings, built side by side in one walk over the cells.
 class StringsWriter {
 public:
     StringsWriter(size_t cells, bool furniture, bool diggable) : furniture_(furniture), diggable_(diggable) {
-        const size_t sizes[kCount] = {cells * 2 * (kMaxNumber + 1), cells, cells, cells, cells, cells,
-                                      cells * (kMaxNumber + 1), cells * (kMaxNumber + 1), cells * (2 * kMaxNumber + 4)};
+        const size_t sizes[kCount] = {cells * 2 * (kMaxNumber + 1),
+                                      cells,
+                                      cells,
+                                      cells,
+                                      cells,
+                                      cells,
+                                      cells * (kMaxNumber + 1),
+                                      cells * (kMaxNumber + 1),
+                                      cells * (2 * kMaxNumber + 4)};
         size_t total = 0;
         for (const size_t size : sizes) total += size;
         char* p = Builder().Reserve(total);
@@ -332,11 +345,14 @@ std::shared_ptr<GridPropertyDetailsMap> GridSaveStrings::LoadGridPropertiesUsing
     const bool noFurnitureTiles = asset && asset->NoFurnitureTiles();
     const bool noDiggableTiles = asset && asset->NoDiggableTiles();
     if (noFurnitureTiles)
-        map->ForEach([](const Vector2IntSerializable&, std::shared_ptr<GridPropertyDetails>& r) { r->canPlaceFurniture = false; });
+        map->ForEach([](const Vector2IntSerializable&, std::shared_ptr<GridPropertyDetails>& r) {
+            r->canPlaceFurniture = false;
+        });
     else
         ReadFlags(*strings, DICT_GRID_CAN_PLACE_FURNITURE, cells, &GridPropertyDetails::canPlaceFurniture);
     if (noDiggableTiles) {
-        map->ForEach([](const Vector2IntSerializable&, std::shared_ptr<GridPropertyDetails>& r) { r->isDiggable = false; });
+        map->ForEach(
+            [](const Vector2IntSerializable&, std::shared_ptr<GridPropertyDetails>& r) { r->isDiggable = false; });
         return map;
     }
     ReadFlags(*strings, DICT_GRID_DIGGABLE, cells, &GridPropertyDetails::isDiggable);

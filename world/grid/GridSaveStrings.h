@@ -47,7 +47,8 @@ public:
     // authored cells (null when there are none or the asset is procedural). Damaged strings are
     // logged; the items they spoil keep their authored values and the rest loads.
     static std::shared_ptr<GridPropertyDetailsMap> LoadGridPropertiesUsingStringDictionary(
-        const SO_GridProperties* asset, const SceneSave::StringMap* strings, const GridPropertyDetailsMap* authoredCells);
+        const SO_GridProperties* asset, const SceneSave::StringMap* strings,
+        const GridPropertyDetailsMap* authoredCells);
 
     // Applies every authored entry to its cell's record. Cells the map lacks are appended as new
     // records; returns how many were.

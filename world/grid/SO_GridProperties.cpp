@@ -1,9 +1,8 @@
 #include "world/grid/SO_GridProperties.h"
 
 #include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
@@ -12,12 +11,15 @@ namespace {
 
 using nlohmann::json;
 
-void Fail(const std::string& where, const std::string& why) { engine::Log::Error("Grid asset " + where + ": " + why); }
+void Fail(const std::string& where, const std::string& why) {
+    engine::Log::Error("Grid asset " + where + ": " + why);
+}
 
 bool ReadInt32(const json& node, const char* key, int32_t& out, const std::string& where) {
     const auto it = node.find(key);
     if (it == node.end()) return true;
-    if (!it->is_number_integer() || *it < std::numeric_limits<int32_t>::min() || *it > std::numeric_limits<int32_t>::max()) {
+    if (!it->is_number_integer() || *it < std::numeric_limits<int32_t>::min() ||
+        *it > std::numeric_limits<int32_t>::max()) {
         Fail(where, std::string("\"") + key + "\" is not a 32-bit integer");
         return false;
     }
@@ -54,7 +56,8 @@ std::optional<GridCoordinate> ReadCorner(const json& node, const char* key) {
     int32_t xy[2];
     for (size_t i = 0; i < 2; ++i) {
         const json& v = (*it)[i];
-        if (!v.is_number_integer() || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        if (!v.is_number_integer() || v < std::numeric_limits<int32_t>::min() ||
+            v > std::numeric_limits<int32_t>::max())
             return std::nullopt;
         xy[i] = v.get<int32_t>();
     }
@@ -135,7 +138,8 @@ std::shared_ptr<SO_GridProperties> SO_GridProperties::FromJson(const std::string
                              asset->theSceneIsProceduralAndCanHaveMultipleInstances, where) &&
                     ReadInt32(root, "gridWidth", asset->gridWidth, where) &&
                     ReadInt32(root, "gridHeight", asset->gridHeight, where) &&
-                    ReadInt32(root, "originX", asset->originX, where) && ReadInt32(root, "originY", asset->originY, where) &&
+                    ReadInt32(root, "originX", asset->originX, where) &&
+                    ReadInt32(root, "originY", asset->originY, where) &&
                     ReadBool(root, "noTilesToSave", asset->noTilesToSave, where) &&
                     ReadBool(root, "noDiggableTiles", asset->noDiggableTiles, where) &&
                     ReadBool(root, "noFurnitureTiles", asset->noFurnitureTiles, where);

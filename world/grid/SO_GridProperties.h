@@ -40,11 +40,15 @@ public:
     bool noFurnitureTiles = false;
     std::vector<GridProperty> gridPropertyList;
 
-    bool TheSceneIsProceduralAndCanHaveMultipleInstances() const { return theSceneIsProceduralAndCanHaveMultipleInstances; }
+    bool TheSceneIsProceduralAndCanHaveMultipleInstances() const {
+        return theSceneIsProceduralAndCanHaveMultipleInstances;
+    }
     bool NoTilesToSave() const { return noTilesToSave; }
     bool NoDiggableTiles() const { return noDiggableTiles; }
     bool NoFurnitureTiles() const { return noFurnitureTiles; }
-    void SetTheSceneIsProceduralAndCanHaveMultipleInstances(bool value) { theSceneIsProceduralAndCanHaveMultipleInstances = value; }
+    void SetTheSceneIsProceduralAndCanHaveMultipleInstances(bool value) {
+        theSceneIsProceduralAndCanHaveMultipleInstances = value;
+    }
     void SetNoTilesToSave(bool value) { noTilesToSave = value; }
 
     // Becomes a copy of source under another scene; the procedural flag and noTilesToSave are

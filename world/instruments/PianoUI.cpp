@@ -82,8 +82,7 @@ void PianoUI::PianoMenuState_OnClose() {
 }
 
 void PianoUI::ForgetMenu() {
-    if (PianoMenuState* menu = pianoMenuState_.get())
-        menu->OnClose.Unsubscribe(this, &PianoUI::PianoMenuState_OnClose);
+    if (PianoMenuState* menu = pianoMenuState_.get()) menu->OnClose.Unsubscribe(this, &PianoUI::PianoMenuState_OnClose);
     pianoMenuState_.reset();
 }
 

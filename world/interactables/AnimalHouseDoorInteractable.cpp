@@ -27,7 +27,8 @@ void AnimalHouseDoorInteractable::Start() {
 
 void AnimalHouseDoorInteractable::OnDestroy() {
     if (listening_ && animalBuilding)
-        animalBuilding->DoorStateChanged.Unsubscribe(this, &AnimalHouseDoorInteractable::AnimalBuilding_DoorStateChanged);
+        animalBuilding->DoorStateChanged.Unsubscribe(this,
+                                                     &AnimalHouseDoorInteractable::AnimalBuilding_DoorStateChanged);
     listening_ = false;
 }
 

@@ -18,9 +18,13 @@ engine::Ref<ContainerItemInteractable>& CurrentContainer() {
 }
 }  // namespace
 
-ContainerItemInteractable* ContainerItemInteractable::current() { return CurrentContainer().get(); }
+ContainerItemInteractable* ContainerItemInteractable::current() {
+    return CurrentContainer().get();
+}
 
-void ContainerItemInteractable::SetCurrent(ContainerItemInteractable* container) { CurrentContainer() = container; }
+void ContainerItemInteractable::SetCurrent(ContainerItemInteractable* container) {
+    CurrentContainer() = container;
+}
 
 void ContainerItemInteractable::Configure(const engine::ConfigNode& fields) {
     ItemInteractableWithTriggerSensor::Configure(fields);

@@ -15,7 +15,9 @@ CookingInteractable::CookingInfoReceiver& Receiver() {
 }
 }  // namespace
 
-void CookingInteractable::SetCookingInfoReceiver(CookingInfoReceiver receiver) { Receiver() = std::move(receiver); }
+void CookingInteractable::SetCookingInfoReceiver(CookingInfoReceiver receiver) {
+    Receiver() = std::move(receiver);
+}
 
 void CookingInteractable::Configure(const engine::ConfigNode& fields) {
     ItemInteractableWithTriggerSensor::Configure(fields);
@@ -29,7 +31,8 @@ void CookingInteractable::Start() {
     if (!cookingInventory) cookingInventory = GetComponentInParent<engine::InvInventory>();
     if (!crafter) crafter = GetComponentInParent<engine::InvCrafter>();
     if (!inventoryIndexesInfo) inventoryIndexesInfo = GetComponentInParent<InventoryIndexesInfo>();
-    if (!playerSkillLevelChecker) playerSkillLevelChecker = GetComponentInParent<BrindleMark::Crafting::PlayerSkillLevelChecker>();
+    if (!playerSkillLevelChecker)
+        playerSkillLevelChecker = GetComponentInParent<BrindleMark::Crafting::PlayerSkillLevelChecker>();
 }
 
 bool CookingInteractable::PlayerSkillLevelAllowsToCraft() const {

@@ -16,7 +16,8 @@ namespace {
 // Nothing is learned yet in this build, so any output flagged as must-be-learned stays hidden.
 bool MustBeLearned(const engine::InvItemAmounts& amounts) {
     for (const engine::InvItemAmount& amount : amounts)
-        if (amount.item && amount.item->GetAttributeValue<bool>(BrindleMark::Attributes::CraftingItemMustBeLearned_Bool, false))
+        if (amount.item &&
+            amount.item->GetAttributeValue<bool>(BrindleMark::Attributes::CraftingItemMustBeLearned_Bool, false))
             return true;
     return false;
 }

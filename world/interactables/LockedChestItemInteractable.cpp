@@ -6,12 +6,12 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvLockedChest.h"
 #include "platform/inventory/InvPanelManager.h"
 #include "platform/inventory/InvRegistry.h"
-#include "platform/engine/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/interactables/InteractableServices.h"
@@ -158,8 +158,12 @@ void LockedChestItemInteractable::Interact() {
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 
-void LockedChestItemInteractable::OnNoKey(engine::InvInventory&) { interactables::WriteMessage(NO_KEY_MESSAGE); }
+void LockedChestItemInteractable::OnNoKey(engine::InvInventory&) {
+    interactables::WriteMessage(NO_KEY_MESSAGE);
+}
 
-void LockedChestItemInteractable::HasKey(engine::InvInventory&) { interactables::WriteMessage(HAS_KEY_MESSAGE); }
+void LockedChestItemInteractable::HasKey(engine::InvInventory&) {
+    interactables::WriteMessage(HAS_KEY_MESSAGE);
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(LockedChestItemInteractable)

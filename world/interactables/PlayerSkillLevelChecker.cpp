@@ -13,8 +13,8 @@
 namespace BrindleMark::Crafting {
 
 namespace {
-constexpr std::array<std::string_view, 9> kSkillNames = {"Fishing", "Combat",  "Mining",  "Logging",      "AnimalHusbandry",
-                                                         "Bartering", "Agronomy", "Cooking", "EnergyReserve"};
+constexpr std::array<std::string_view, 9> kSkillNames = {
+    "Fishing", "Combat", "Mining", "Logging", "AnimalHusbandry", "Bartering", "Agronomy", "Cooking", "EnergyReserve"};
 
 std::string_view SkillMemberName(SkillName name) {
     const auto index = static_cast<size_t>(name);
@@ -41,7 +41,8 @@ bool PlayerSkillLevelChecker::Check(bool withMessage) const {
     if (Stats::CharacterStats::PlayerSkillLevel(skillName) >= skillLevel) return true;
     if (withMessage) {
         interactables::WriteMessage(TextCatalog::Manager::GetText(std::string_view(playerSkillLowerThenNeededError)) +
-                                    " " + TextCatalog::Manager::GetText("Skill_" + std::string(SkillMemberName(skillName))) +
+                                    " " +
+                                    TextCatalog::Manager::GetText("Skill_" + std::string(SkillMemberName(skillName))) +
                                     " - " + std::to_string(skillLevel));
     }
     return false;

@@ -5,7 +5,9 @@
 #include "platform/inventory/InvMenuOpener.h"
 #include "world/interactables/InteractableServices.h"
 
-void UpgradeItemInteractable::Start() { panelMenuOpener = GetComponent<engine::InvMenuOpener>(); }
+void UpgradeItemInteractable::Start() {
+    panelMenuOpener = GetComponent<engine::InvMenuOpener>();
+}
 
 void UpgradeItemInteractable::Interact() {
     if (!IconShown()) return;

@@ -14,7 +14,9 @@
 #include "world/items/ItemSeasonSprite.h"
 #include "world/time/TimeManager.h"
 
-void ItemManager::Configure(const engine::ConfigNode& fields) { itemTemplate_ = fields.String("itemTemplate"); }
+void ItemManager::Configure(const engine::ConfigNode& fields) {
+    itemTemplate_ = fields.String("itemTemplate");
+}
 
 void ItemManager::Start() {
     if (!IsTheInstance() || subscribed_) return;

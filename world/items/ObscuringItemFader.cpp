@@ -14,10 +14,13 @@ using BrindleMark::Constants;
 
 void ObscuringItemFader::Awake() {
     spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
-    if (!spriteRenderer_) engine::Log::Warning("ObscuringItemFader on " + gameObject().name() + " has no SpriteRenderer");
+    if (!spriteRenderer_)
+        engine::Log::Warning("ObscuringItemFader on " + gameObject().name() + " has no SpriteRenderer");
 }
 
-void ObscuringItemFader::OnDestroy() { obscurers_.reset(); }
+void ObscuringItemFader::OnDestroy() {
+    obscurers_.reset();
+}
 
 void ObscuringItemFader::FadeOut(TriggerObscuringItemFader& obscurer) {
     if (!gameObject().activeInHierarchy()) return;
@@ -31,7 +34,8 @@ void ObscuringItemFader::FadeIn(TriggerObscuringItemFader& obscurer) {
     if (!gameObject().activeInHierarchy()) return;
     if (!obscurers_) obscurers_.emplace();
     // An obscurer destroyed while overlapping never leaves; it no longer holds the fade.
-    std::erase_if(*obscurers_, [&](const engine::Ref<TriggerObscuringItemFader>& r) { return !r || r.get() == &obscurer; });
+    std::erase_if(*obscurers_,
+                  [&](const engine::Ref<TriggerObscuringItemFader>& r) { return !r || r.get() == &obscurer; });
     if (!obscurers_->empty()) return;
     StartFade(false);
 }
@@ -42,9 +46,13 @@ void ObscuringItemFader::StartFade(bool out) {
     StartRoutine(out ? FadeOutRoutine() : FadeInRoutine());
 }
 
-engine::Routine ObscuringItemFader::FadeOutRoutine() { return Fade(Constants::targetAlpha, Constants::fadeOutSeconds, 1.0f); }
+engine::Routine ObscuringItemFader::FadeOutRoutine() {
+    return Fade(Constants::targetAlpha, Constants::fadeOutSeconds, 1.0f);
+}
 
-engine::Routine ObscuringItemFader::FadeInRoutine() { return Fade(1.0f, Constants::fadeInSeconds, -1.0f); }
+engine::Routine ObscuringItemFader::FadeInRoutine() {
+    return Fade(1.0f, Constants::fadeInSeconds, -1.0f);
+}
 
 engine::Routine ObscuringItemFader::Fade(float target, float seconds, float above) {
     const engine::Color start = spriteRenderer_->color();

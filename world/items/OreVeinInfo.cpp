@@ -1,9 +1,8 @@
 #include "world/items/OreVeinInfo.h"
 
 #include <algorithm>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/constants/Attributes.h"
 #include "platform/engine/Content.h"
@@ -12,7 +11,8 @@
 
 engine::InvItemAmounts OreVeinInfo::GetCrops(int32_t skillLevel) const {
     engine::InvItemAmounts amounts;
-    for (const Crop& crop : crops) amounts.Add(engine::InvItemAmount(crop.ItemDefenition(), crop.GetRandomAmount(skillLevel)));
+    for (const Crop& crop : crops)
+        amounts.Add(engine::InvItemAmount(crop.ItemDefenition(), crop.GetRandomAmount(skillLevel)));
     return amounts;
 }
 
@@ -33,6 +33,7 @@ std::optional<OreVeinInfo> OreVeinInfo::FromAttribute(const engine::InvAttribute
     const engine::ConfigNode node(&document, nullptr, "OreVeinInfo");
     OreVeinInfo info;
     info.hitPoints = node.Int("hitPoints");
-    for (const engine::ConfigNode& crop : node.List("crops")) info.crops.push_back(Crop::FromConfig(crop, "OreVeinInfo"));
+    for (const engine::ConfigNode& crop : node.List("crops"))
+        info.crops.push_back(Crop::FromConfig(crop, "OreVeinInfo"));
     return info;
 }

@@ -21,7 +21,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "world/items/ItemSize.h"
 
-std::string SceneItemsManager::ISaveableName() const { return gameObject().name(); }
+std::string SceneItemsManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 void SceneItemsManager::Configure(const engine::ConfigNode& fields) {
     itemPrefab = fields.String("itemPrefab");
@@ -36,7 +38,8 @@ void SceneItemsManager::Awake() {
     if (!IsTheInstance()) return;
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
     if (iSaveableUniqueID.empty())
-        engine::Log::Error("SceneItemsManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
+        engine::Log::Error("SceneItemsManager on " + gameObject().name() +
+                           " has no unique ID; its record cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
 }
 
@@ -119,11 +122,16 @@ engine::GameObject* SceneItemsManager::InstantiateSceneItem(const engine::InvIte
 
 const std::string& SceneItemsManager::TemplateFor(SceneItemInfo::Category category) const {
     switch (category) {
-        case SceneItemInfo::Category::Reapable: return reapablePrefab;
-        case SceneItemInfo::Category::PickaxeSmall: return itemPickaxeRespondentSmall;
-        case SceneItemInfo::Category::PickaxeMiddle: return itemPickaxeRespondentMiddle;
-        case SceneItemInfo::Category::PickaxeBig: return itemPickaxeRespondentBig;
-        default: return itemPrefab;
+        case SceneItemInfo::Category::Reapable:
+            return reapablePrefab;
+        case SceneItemInfo::Category::PickaxeSmall:
+            return itemPickaxeRespondentSmall;
+        case SceneItemInfo::Category::PickaxeMiddle:
+            return itemPickaxeRespondentMiddle;
+        case SceneItemInfo::Category::PickaxeBig:
+            return itemPickaxeRespondentBig;
+        default:
+            return itemPrefab;
     }
 }
 
@@ -167,7 +175,8 @@ SceneItemInfo::Category SceneItemsManager::GetCategory(const engine::InvItemObje
     return SceneItemInfo::Category::All;
 }
 
-std::vector<SceneItemInfo> SceneItemsManager::FillSceneItemInfo(const std::vector<engine::InvItemObject*>& itemObjects) const {
+std::vector<SceneItemInfo> SceneItemsManager::FillSceneItemInfo(
+    const std::vector<engine::InvItemObject*>& itemObjects) const {
     std::vector<SceneItemInfo> records;
     records.reserve(itemObjects.size());
     for (const engine::InvItemObject* itemObject : itemObjects)
@@ -201,13 +210,15 @@ bool SceneItemsManager::GetItemsForScene(const std::string& sceneName, std::opti
                                          std::string_view key) const {
     items.reset();
     const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
-    const std::string* text = scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(key)) : nullptr;
+    const std::string* text =
+        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(key)) : nullptr;
     if (!text) return false;
     ItemsSaveData data;
     const auto read = engine::inv::UnwrapFromJson(*text, data);
     if (!read) {
         // Treated as no record, so the scene keeps what lies in it; said once, for the damaged save.
-        engine::Log::Error("SceneItemsManager: the items stored for " + sceneName + " are not readable (" + read.error + ")");
+        engine::Log::Error("SceneItemsManager: the items stored for " + sceneName + " are not readable (" + read.error +
+                           ")");
         return false;
     }
     std::vector<SceneItemInfo> found;

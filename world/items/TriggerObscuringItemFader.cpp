@@ -12,12 +12,14 @@ void TriggerObscuringItemFader::Configure(const engine::ConfigNode& fields) {
 
 void TriggerObscuringItemFader::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!BrindleMark::Layers::CompareMasksEquals(layersToFadeMask_, other.layer())) return;
-    for (ObscuringItemFader* fader : other.gameObject().GetComponentsInChildren<ObscuringItemFader>()) fader->FadeOut(*this);
+    for (ObscuringItemFader* fader : other.gameObject().GetComponentsInChildren<ObscuringItemFader>())
+        fader->FadeOut(*this);
 }
 
 void TriggerObscuringItemFader::OnTriggerExit2D(engine::Collider2D& other) {
     if (!BrindleMark::Layers::CompareMasksEquals(layersToFadeMask_, other.layer())) return;
-    for (ObscuringItemFader* fader : other.gameObject().GetComponentsInChildren<ObscuringItemFader>()) fader->FadeIn(*this);
+    for (ObscuringItemFader* fader : other.gameObject().GetComponentsInChildren<ObscuringItemFader>())
+        fader->FadeIn(*this);
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(TriggerObscuringItemFader)

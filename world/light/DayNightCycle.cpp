@@ -15,11 +15,13 @@ void DayNightCycle::Configure(const engine::ConfigNode& fields) {
     rainDefaultLightColor = LightCurves::ReadGradient(fields, "rainDefaultLightColor", defaultLightColor);
     rainDefaultIntencityCurve = LightCurves::ReadCurve(fields, "rainDefaultIntencityCurve", defaultIntencityCurve);
     heavyRainDefaultLightColor = LightCurves::ReadGradient(fields, "heavyRainDefaultLightColor", rainDefaultLightColor);
-    heavyRainDefaultIntencityCurve = LightCurves::ReadCurve(fields, "heavyRainDefaultIntencityCurve", rainDefaultIntencityCurve);
+    heavyRainDefaultIntencityCurve =
+        LightCurves::ReadCurve(fields, "heavyRainDefaultIntencityCurve", rainDefaultIntencityCurve);
     snowDefaultLightColor = LightCurves::ReadGradient(fields, "snowDefaultLightColor", defaultLightColor);
     snowDefaultIntencityCurve = LightCurves::ReadCurve(fields, "snowDefaultIntencityCurve", defaultIntencityCurve);
     heavySnowDefaultLightColor = LightCurves::ReadGradient(fields, "heavySnowDefaultLightColor", snowDefaultLightColor);
-    heavySnowDefaultIntencityCurve = LightCurves::ReadCurve(fields, "heavySnowDefaultIntencityCurve", snowDefaultIntencityCurve);
+    heavySnowDefaultIntencityCurve =
+        LightCurves::ReadCurve(fields, "heavySnowDefaultIntencityCurve", snowDefaultIntencityCurve);
 }
 
 void DayNightCycle::Start() {
@@ -52,12 +54,24 @@ void DayNightCycle::SetLight(Weather weather, WeatherSettings* settings) {
         return;
     }
     switch (weather) {
-        case Weather::LightRain: lightColor = rainDefaultLightColor, intensityCurve = rainDefaultIntencityCurve; break;
-        case Weather::HeavyRain: lightColor = heavyRainDefaultLightColor, intensityCurve = heavyRainDefaultIntencityCurve; break;
-        case Weather::LightSnow: lightColor = snowDefaultLightColor, intensityCurve = snowDefaultIntencityCurve; break;
-        case Weather::HeavySnow: lightColor = heavySnowDefaultLightColor, intensityCurve = heavySnowDefaultIntencityCurve; break;
-        default: lightColor = defaultLightColor, intensityCurve = defaultIntencityCurve; break;
+        case Weather::LightRain:
+            lightColor = rainDefaultLightColor, intensityCurve = rainDefaultIntencityCurve;
+            break;
+        case Weather::HeavyRain:
+            lightColor = heavyRainDefaultLightColor, intensityCurve = heavyRainDefaultIntencityCurve;
+            break;
+        case Weather::LightSnow:
+            lightColor = snowDefaultLightColor, intensityCurve = snowDefaultIntencityCurve;
+            break;
+        case Weather::HeavySnow:
+            lightColor = heavySnowDefaultLightColor, intensityCurve = heavySnowDefaultIntencityCurve;
+            break;
+        default:
+            lightColor = defaultLightColor, intensityCurve = defaultIntencityCurve;
+            break;
     }
 }
 
-void DayNightCycle::SetLight(Weather weather) { SetLight(weather, currentWeatherSettings.get()); }
+void DayNightCycle::SetLight(Weather weather) {
+    SetLight(weather, currentWeatherSettings.get());
+}

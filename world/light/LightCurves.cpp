@@ -35,8 +35,10 @@ T ReadInlineOrResource(const engine::ConfigNode& fields, const std::string& key,
 
 }  // namespace
 
-engine::Gradient ReadGradient(const engine::ConfigNode& fields, const std::string& key, const engine::Gradient& fallback) {
-    return ReadInlineOrResource(fields, key, fallback, [](const engine::ConfigNode& n) { return engine::Gradient::FromConfig(n); });
+engine::Gradient ReadGradient(const engine::ConfigNode& fields, const std::string& key,
+                              const engine::Gradient& fallback) {
+    return ReadInlineOrResource(fields, key, fallback,
+                                [](const engine::ConfigNode& n) { return engine::Gradient::FromConfig(n); });
 }
 
 engine::AnimationCurve ReadCurve(const engine::ConfigNode& fields, const std::string& key,

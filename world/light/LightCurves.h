@@ -13,7 +13,8 @@ class ConfigNode;
 namespace LightCurves {
 
 // None read: the fallback.
-engine::Gradient ReadGradient(const engine::ConfigNode& fields, const std::string& key, const engine::Gradient& fallback = {});
+engine::Gradient ReadGradient(const engine::ConfigNode& fields, const std::string& key,
+                              const engine::Gradient& fallback = {});
 engine::AnimationCurve ReadCurve(const engine::ConfigNode& fields, const std::string& key,
                                  const engine::AnimationCurve& fallback = {});
 

@@ -66,5 +66,6 @@ void LightFlickering::Run(float /*time*/) {
     const float g = engine::Random::Range(-colorVariationG, colorVariationG);
     const float b = engine::Random::Range(-colorVariationB, colorVariationB);
     const float blend = engine::Mathf::Clamp01(colorSpeedOfChanging * dt);
-    light2D->SetColor({baseColorVector3.x + r * blend, baseColorVector3.y + g * blend, baseColorVector3.z + b * blend, 1});
+    light2D->SetColor(
+        {baseColorVector3.x + r * blend, baseColorVector3.y + g * blend, baseColorVector3.z + b * blend, 1});
 }

@@ -19,13 +19,15 @@ void LightIntensityTimeSettings::Awake() {
 }
 
 void LightIntensityTimeSettings::OnEnable() {
-    if (!subscribed_) EventHandler::AdvanceGameHourEvent.Subscribe(this, &LightIntensityTimeSettings::ChangeLightIntensity);
+    if (!subscribed_)
+        EventHandler::AdvanceGameHourEvent.Subscribe(this, &LightIntensityTimeSettings::ChangeLightIntensity);
     subscribed_ = true;
     if (const TimeManager* clock = TimeManager::Instance()) ChangeLightIntensity(clock->TimeInfo());
 }
 
 void LightIntensityTimeSettings::OnDisable() {
-    if (subscribed_) EventHandler::AdvanceGameHourEvent.Unsubscribe(this, &LightIntensityTimeSettings::ChangeLightIntensity);
+    if (subscribed_)
+        EventHandler::AdvanceGameHourEvent.Unsubscribe(this, &LightIntensityTimeSettings::ChangeLightIntensity);
     subscribed_ = false;
 }
 

@@ -26,7 +26,8 @@ void LightWorksAtCertainPeriods::OnEnable() {
 }
 
 void LightWorksAtCertainPeriods::OnDisable() {
-    if (subscribed_) EventHandler::AdvanceGameHourEvent.Unsubscribe(this, &LightWorksAtCertainPeriods::CheckEnableLight);
+    if (subscribed_)
+        EventHandler::AdvanceGameHourEvent.Unsubscribe(this, &LightWorksAtCertainPeriods::CheckEnableLight);
     subscribed_ = false;
 }
 

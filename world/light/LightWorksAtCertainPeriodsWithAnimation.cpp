@@ -29,12 +29,14 @@ void LightWorksAtCertainPeriodsWithAnimation::OnEnable() {
 
 void LightWorksAtCertainPeriodsWithAnimation::OnDisable() {
     if (subscribed_)
-        EventHandler::AdvanceGameHourEvent.Unsubscribe(this, &LightWorksAtCertainPeriodsWithAnimation::CheckEnableLight);
+        EventHandler::AdvanceGameHourEvent.Unsubscribe(this,
+                                                       &LightWorksAtCertainPeriodsWithAnimation::CheckEnableLight);
     subscribed_ = false;
 }
 
 void LightWorksAtCertainPeriodsWithAnimation::CheckEnableLight(const TimeInfo& timeInfo) {
     const bool lit = timeInfo.gameHour >= hourStartLight;
     if (light2D) light2D->SetEnabled(lit);
-    if (lightAnimator) lightAnimator->SetTrigger(lit ? BrindleMark::Constants::working : BrindleMark::Constants::stopedWorking);
+    if (lightAnimator)
+        lightAnimator->SetTrigger(lit ? BrindleMark::Constants::working : BrindleMark::Constants::stopedWorking);
 }

@@ -27,10 +27,14 @@ void SeasonAnimatedTile::Configure(const engine::ConfigNode& fields) {
 
 const std::vector<engine::SpriteRef>& SeasonAnimatedTile::FramesFor(Season season) const {
     switch (season) {
-        case Season::Summer: return summer;
-        case Season::Autumn: return autumn;
-        case Season::Winter: return winter;
-        default: return spring;
+        case Season::Summer:
+            return summer;
+        case Season::Autumn:
+            return autumn;
+        case Season::Winter:
+            return winter;
+        default:
+            return spring;
     }
 }
 

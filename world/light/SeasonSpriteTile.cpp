@@ -20,10 +20,14 @@ void SeasonSpriteTile::Configure(const engine::ConfigNode& fields) {
 
 const engine::SpriteRef& SeasonSpriteTile::SpriteFor(Season season) const {
     switch (season) {
-        case Season::Summer: return summer;
-        case Season::Autumn: return autumn;
-        case Season::Winter: return winter;
-        default: return spring;
+        case Season::Summer:
+            return summer;
+        case Season::Autumn:
+            return autumn;
+        case Season::Winter:
+            return winter;
+        default:
+            return spring;
     }
 }
 

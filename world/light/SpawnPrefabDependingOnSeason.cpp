@@ -14,7 +14,9 @@ void SpawnPrefabDependingOnSeason::Configure(const engine::ConfigNode& fields) {
     fields.Reference("parentForInstance", parentForInstance);
 }
 
-void SpawnPrefabDependingOnSeason::Start() { SpawnPrefabForSeason(CurrentVisualSeason()); }
+void SpawnPrefabDependingOnSeason::Start() {
+    SpawnPrefabForSeason(CurrentVisualSeason());
+}
 
 engine::GameObject* SpawnPrefabDependingOnSeason::SpawnPrefabForSeason(Season season) {
     engine::GameObject* parent = parentForInstance ? parentForInstance.get() : &gameObject();
@@ -24,11 +26,20 @@ engine::GameObject* SpawnPrefabDependingOnSeason::SpawnPrefabForSeason(Season se
 
     const std::string* templateName = nullptr;
     switch (season) {
-        case Season::Spring: templateName = &spring; break;
-        case Season::Summer: templateName = &summer; break;
-        case Season::Autumn: templateName = &autumn; break;
-        case Season::Winter: templateName = &winter; break;
-        default: return nullptr;
+        case Season::Spring:
+            templateName = &spring;
+            break;
+        case Season::Summer:
+            templateName = &summer;
+            break;
+        case Season::Autumn:
+            templateName = &autumn;
+            break;
+        case Season::Winter:
+            templateName = &winter;
+            break;
+        default:
+            return nullptr;
     }
     if (templateName->empty()) return nullptr;
     engine::GameObject* made = engine::Instantiate(*templateName, parent->transform().position(), parent);

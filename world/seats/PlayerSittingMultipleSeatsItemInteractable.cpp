@@ -24,11 +24,16 @@ const std::string kPrefix = "PlayerSittingMultipleSeatsItemInteractable: ";
 // Left 0, Right 1, Up 2, Down 3; none for any other facing.
 std::optional<size_t> SideIndex(Direction direction) {
     switch (direction) {
-        case Direction::Left: return 0;
-        case Direction::Right: return 1;
-        case Direction::Up: return 2;
-        case Direction::Down: return 3;
-        default: return std::nullopt;
+        case Direction::Left:
+            return 0;
+        case Direction::Right:
+            return 1;
+        case Direction::Up:
+            return 2;
+        case Direction::Down:
+            return 3;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -69,7 +74,8 @@ void PlayerSittingMultipleSeatsItemInteractable::Awake() {
     if (!buildable) buildable = GetComponentInParent<BuildableRotatableMulticellularItem>();
     if (triggerSensorsFor4Directions.size() != kSides || interactableTriggers.size() != kSides ||
         sitIconPositions.size() != kSides)
-        engine::Log::Error(kPrefix + gameObject().name() + " needs four trigger sensors, click areas and icon positions");
+        engine::Log::Error(kPrefix + gameObject().name() +
+                           " needs four trigger sensors, click areas and icon positions");
     for (const auto& sensor : triggerSensorsFor4Directions) {
         if (!sensor) continue;
         sensor->Init(this, interactables::kPlayerTag);
@@ -90,8 +96,8 @@ void PlayerSittingMultipleSeatsItemInteractable::OnDestroy() {
     if (!occupied_) return;
     Player* player = Player::Instance();
     if (engine::IsAlive(player) && player->sittingBehaviour)
-        player->sittingBehaviour->StopedSitting.Unsubscribe(this,
-                                                            &PlayerSittingMultipleSeatsItemInteractable::PlayerStoppedSitting);
+        player->sittingBehaviour->StopedSitting.Unsubscribe(
+            this, &PlayerSittingMultipleSeatsItemInteractable::PlayerStoppedSitting);
 }
 
 engine::SpriteRenderer* PlayerSittingMultipleSeatsItemInteractable::IconSpriteRenderer() {
@@ -114,14 +120,20 @@ void PlayerSittingMultipleSeatsItemInteractable::OnDirectionChanged() {
     if (auto* trigger = At(interactableTriggers, *side)) trigger->SetEnabled(true);
 }
 
-const std::vector<engine::Ref<engine::GameObject>>* PlayerSittingMultipleSeatsItemInteractable::PlacesForDirection() const {
+const std::vector<engine::Ref<engine::GameObject>>* PlayerSittingMultipleSeatsItemInteractable::PlacesForDirection()
+    const {
     if (!buildable) return nullptr;
     switch (buildable->GetDirection()) {
-        case Direction::Up: return &seatUpPivots;
-        case Direction::Right: return &seatRightPivots;
-        case Direction::Left: return &seatLeftPivots;
-        case Direction::Down: return &seatDownPivots;
-        default: return nullptr;
+        case Direction::Up:
+            return &seatUpPivots;
+        case Direction::Right:
+            return &seatRightPivots;
+        case Direction::Left:
+            return &seatLeftPivots;
+        case Direction::Down:
+            return &seatDownPivots;
+        default:
+            return nullptr;
     }
 }
 
@@ -149,10 +161,18 @@ void PlayerSittingMultipleSeatsItemInteractable::Interact() {
     const Direction facing = buildable->GetDirection();
     std::optional<engine::Vector3> left, right, up, down;
     switch (facing) {
-        case Direction::Left: left = nearest; break;
-        case Direction::Right: right = nearest; break;
-        case Direction::Up: up = nearest; break;
-        default: down = nearest; break;
+        case Direction::Left:
+            left = nearest;
+            break;
+        case Direction::Right:
+            right = nearest;
+            break;
+        case Direction::Up:
+            up = nearest;
+            break;
+        default:
+            down = nearest;
+            break;
     }
     if (!behaviour->StartSitting(left, right, up, down)) return;
     SatOnChair.Raise();

@@ -30,7 +30,8 @@ class TriggerSensor;
 // lists of four, in the order left, right, up, down), "iconInteractable" (path),
 // "showOnlyWhenJoystickControl", "authoredDirection" (the facing of a bench authored into a
 // scene, applied when it starts without one).
-class PlayerSittingMultipleSeatsItemInteractable : public ItemInteractable, public BrindleMark::Utils::ITriggerListener {
+class PlayerSittingMultipleSeatsItemInteractable : public ItemInteractable,
+                                                   public BrindleMark::Utils::ITriggerListener {
 public:
     static constexpr size_t kSides = 4;
 

@@ -52,11 +52,20 @@ void PlayerSittingOnChairInteractable::SetRotationDirection(Direction direction)
 void PlayerSittingOnChairInteractable::SetSprite(Direction dir) {
     const std::vector<engine::SpriteRef>* sprites = nullptr;
     switch (dir) {
-        case Direction::Up: sprites = &upRotationSprites; break;
-        case Direction::Right: sprites = &rightRotationSprites; break;
-        case Direction::Left: sprites = &leftRotationSprites; break;
-        case Direction::Down: sprites = &downRotationSprites; break;
-        default: return;
+        case Direction::Up:
+            sprites = &upRotationSprites;
+            break;
+        case Direction::Right:
+            sprites = &rightRotationSprites;
+            break;
+        case Direction::Left:
+            sprites = &leftRotationSprites;
+            break;
+        case Direction::Down:
+            sprites = &downRotationSprites;
+            break;
+        default:
+            return;
     }
     // A shorter sprite list than renderers is a content slip: the remaining parts keep theirs.
     for (size_t i = 0; i < spriteRenderers.size() && i < sprites->size(); ++i)
@@ -69,11 +78,20 @@ void PlayerSittingOnChairInteractable::Interact() {
     if (!behaviour) return;
     std::optional<engine::Vector3> left, right, up, down;
     switch (rotationDirection) {
-        case Direction::Left: left = seats::PositionOf(sittingPivotLeft); break;
-        case Direction::Right: right = seats::PositionOf(sittingPivotRight); break;
-        case Direction::Up: up = seats::PositionOf(sittingPivotUp); break;
-        case Direction::Down: down = seats::PositionOf(sittingPivotDown); break;
-        default: break;
+        case Direction::Left:
+            left = seats::PositionOf(sittingPivotLeft);
+            break;
+        case Direction::Right:
+            right = seats::PositionOf(sittingPivotRight);
+            break;
+        case Direction::Up:
+            up = seats::PositionOf(sittingPivotUp);
+            break;
+        case Direction::Down:
+            down = seats::PositionOf(sittingPivotDown);
+            break;
+        default:
+            break;
     }
     if (!behaviour->StartSitting(left, right, up, down)) return;
     SatOnChair.Raise();
@@ -94,7 +112,8 @@ void PlayerSittingOnChairInteractable::OnDestroy() {
     if (!occupied_) return;
     Player* player = Player::Instance();
     if (engine::IsAlive(player) && player->sittingBehaviour)
-        player->sittingBehaviour->StopedSitting.Unsubscribe(this, &PlayerSittingOnChairInteractable::PlayerStoppedSitting);
+        player->sittingBehaviour->StopedSitting.Unsubscribe(this,
+                                                            &PlayerSittingOnChairInteractable::PlayerStoppedSitting);
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(PlayerSittingOnChairInteractable)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "core/constants/Layers.h"
@@ -24,9 +23,13 @@ namespace BrindleMark::ItemSpawner {
 namespace {
 
 // Uniform in [min, max], both included; min when the range is reversed.
-int32_t InclusiveRange(int32_t min, int32_t max) { return max <= min ? min : engine::Random::Range(min, max + 1); }
+int32_t InclusiveRange(int32_t min, int32_t max) {
+    return max <= min ? min : engine::Random::Range(min, max + 1);
+}
 
-size_t RandomIndex(size_t count) { return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count))); }
+size_t RandomIndex(size_t count) {
+    return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+}
 
 int32_t CappedDays(int32_t days, const std::string& where) {
     if (days <= ItemTreeSpawner::MAX_CATCH_UP_DAYS) return days;
@@ -44,14 +47,15 @@ void ItemTreeSpawner::Configure(const engine::ConfigNode& fields) {
         if (xy.is_array() && xy.size() == 2 && xy[0].is_number_integer() && xy[1].is_number_integer())
             forestCoordinates.push_back({xy[0].get<int>(), xy[1].get<int>()});
         else
-            engine::Log::Error("ItemTreeSpawner on " + gameObject().name() + ": a forest cell must be [x, y]; one is left out");
+            engine::Log::Error("ItemTreeSpawner on " + gameObject().name() +
+                               ": a forest cell must be [x, y]; one is left out");
     }
     for (const auto& area : fields.List("forestAreas")) {
         const engine::Vector2Int from = area.Vec2Int("from"), to = area.Vec2Int("to");
         const int64_t cells = (int64_t{std::abs(to.x - from.x)} + 1) * (int64_t{std::abs(to.y - from.y)} + 1);
         if (cells > MAX_AREA_CELLS) {
-            engine::Log::Error("ItemTreeSpawner on " + gameObject().name() + ": a forest area of " + std::to_string(cells) +
-                               " cells is too large; it is left out");
+            engine::Log::Error("ItemTreeSpawner on " + gameObject().name() + ": a forest area of " +
+                               std::to_string(cells) + " cells is too large; it is left out");
             continue;
         }
         for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x)
@@ -62,11 +66,13 @@ void ItemTreeSpawner::Configure(const engine::ConfigNode& fields) {
         if (const auto* definition = engine::InvRegistry::GetItemDefinition(std::string_view(name)))
             treeItemDefinitionsToSpawn.push_back(definition);
         else
-            engine::Log::Error("ItemTreeSpawner on " + gameObject().name() + ": no item \"" + name + "\" to grow trees from");
+            engine::Log::Error("ItemTreeSpawner on " + gameObject().name() + ": no item \"" + name +
+                               "\" to grow trees from");
     }
     minTreesPerDay = fields.Int("minTreesPerDay", minTreesPerDay);
     maxTreesPerDay = fields.Int("maxTreesPerDay", maxTreesPerDay);
-    initialTreeSpawnChanceToSkipCell = fields.Float("initialTreeSpawnChanceToSkipCell", initialTreeSpawnChanceToSkipCell);
+    initialTreeSpawnChanceToSkipCell =
+        fields.Float("initialTreeSpawnChanceToSkipCell", initialTreeSpawnChanceToSkipCell);
     reapablesToSpawn = fields.StringList("reapablesToSpawn");
     minPlantsPerDay = fields.Int("minPlantsPerDay", minPlantsPerDay);
     maxPlantsPerDay = fields.Int("maxPlantsPerDay", maxPlantsPerDay);
@@ -75,13 +81,15 @@ void ItemTreeSpawner::Configure(const engine::ConfigNode& fields) {
 
 void ItemTreeSpawner::OnEnable() {
     if (subscribed_) return;
-    EventHandler::AfterSceneLoadAndDataRestoredEvent.Subscribe(this, &ItemTreeSpawner::CheckIfItIsFirstTimePlayerVisitScene);
+    EventHandler::AfterSceneLoadAndDataRestoredEvent.Subscribe(this,
+                                                               &ItemTreeSpawner::CheckIfItIsFirstTimePlayerVisitScene);
     subscribed_ = true;
 }
 
 void ItemTreeSpawner::OnDisable() {
     if (!subscribed_) return;
-    EventHandler::AfterSceneLoadAndDataRestoredEvent.Unsubscribe(this, &ItemTreeSpawner::CheckIfItIsFirstTimePlayerVisitScene);
+    EventHandler::AfterSceneLoadAndDataRestoredEvent.Unsubscribe(
+        this, &ItemTreeSpawner::CheckIfItIsFirstTimePlayerVisitScene);
     subscribed_ = false;
 }
 
@@ -102,7 +110,8 @@ void ItemTreeSpawner::ForestChangeAfterDays(int32_t daysPassed) {
 }
 
 bool ItemTreeSpawner::InForest(int32_t x, int32_t y) const {
-    return std::find(forestCoordinates.begin(), forestCoordinates.end(), engine::Vector2Int{x, y}) != forestCoordinates.end();
+    return std::find(forestCoordinates.begin(), forestCoordinates.end(), engine::Vector2Int{x, y}) !=
+           forestCoordinates.end();
 }
 
 ItemTreeSpawner::Cells& ItemTreeSpawner::TryAddOffsetToOccupiedTilesList(int32_t x, int32_t y, Cells& cells) {
@@ -132,14 +141,16 @@ bool ItemTreeSpawner::IsBlockFree(int32_t x, int32_t y, const engine::InvItem& i
 
 const engine::InvItem* ItemTreeSpawner::GetRandomItemToSpawn() const {
     if (treeItemDefinitionsToSpawn.empty()) return nullptr;
-    const engine::InvItemDefinition* definition = treeItemDefinitionsToSpawn[RandomIndex(treeItemDefinitionsToSpawn.size())];
+    const engine::InvItemDefinition* definition =
+        treeItemDefinitionsToSpawn[RandomIndex(treeItemDefinitionsToSpawn.size())];
     return definition ? definition->DefaultItem().get() : nullptr;
 }
 
 void ItemTreeSpawner::PlaceTree(const engine::InvItem& item, int32_t x, int32_t y, int32_t daysOld) {
     BuildableItemManager* manager = BuildableItemManager::Instance();
     if (!manager) {
-        engine::Log::Error("ItemTreeSpawner on " + gameObject().name() + ": no BuildableItemManager to place trees with");
+        engine::Log::Error("ItemTreeSpawner on " + gameObject().name() +
+                           ": no BuildableItemManager to place trees with");
         return;
     }
     engine::Vector2Int size;
@@ -165,7 +176,8 @@ void ItemTreeSpawner::InitialSpawnOfTrees() {
 
 std::vector<size_t> ItemTreeSpawner::GetCoordinateCandidatesForSpawn() const {
     std::vector<size_t> candidates;
-    const engine::InvItemDefinition* first = treeItemDefinitionsToSpawn.empty() ? nullptr : treeItemDefinitionsToSpawn.front();
+    const engine::InvItemDefinition* first =
+        treeItemDefinitionsToSpawn.empty() ? nullptr : treeItemDefinitionsToSpawn.front();
     const engine::InvItem* item = first ? first->DefaultItem().get() : nullptr;
     if (!item) return candidates;
     for (size_t i = 0; i < forestCoordinates.size(); ++i)
@@ -197,13 +209,16 @@ void ItemTreeSpawner::SpawnPlantsAfterDaysPassed(int32_t days) {
             const engine::Vector2Int at = forestCoordinates[RandomIndex(forestCoordinates.size())];
             const float r1 = engine::Random::value();
             const float r2 = engine::Random::value();
-            const engine::Vector2 position{static_cast<float>(at.x) + 0.5f + 0.5f * r1, static_cast<float>(at.y) + 0.5f + 0.5f * r2};
-            if (engine::Physics2D::OverlapCircle(position, GRASS_SPAWN_OVERLAP_SPHERE_CHECK, Layers::PlantSpawnMask)) continue;
+            const engine::Vector2 position{static_cast<float>(at.x) + 0.5f + 0.5f * r1,
+                                           static_cast<float>(at.y) + 0.5f + 0.5f * r2};
+            if (engine::Physics2D::OverlapCircle(position, GRASS_SPAWN_OVERLAP_SPHERE_CHECK, Layers::PlantSpawnMask))
+                continue;
             const auto cell = BuildableItemManager::GetCell(RoundHalfToEven(position.x), RoundHalfToEven(position.y));
             // Plants grow only where nothing stands: an empty buildables list is a free cell.
             if (!cell || cell->daysSinceDug != -1 || !cell->buildables.empty()) continue;
             const std::string& plant = reapablesToSpawn[RandomIndex(reapablesToSpawn.size())];
-            engine::Instantiate(plant, {position.x, position.y, 0}, reapableTransform ? reapableTransform.get() : nullptr);
+            engine::Instantiate(plant, {position.x, position.y, 0},
+                                reapableTransform ? reapableTransform.get() : nullptr);
         }
     }
 }

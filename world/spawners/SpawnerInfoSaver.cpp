@@ -10,16 +10,21 @@
 
 namespace BrindleMark::ItemSpawner {
 
-void SpawnerInfoSaver::Configure(const engine::ConfigNode& fields) { fields.Reference("forestGrowth", forestGrowth); }
+void SpawnerInfoSaver::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("forestGrowth", forestGrowth);
+}
 
 void SpawnerInfoSaver::Awake() {
     generateGUID = GetComponent<GenerateGUID>();
     if (!forestGrowth) forestGrowth = GetComponent<ItemTreeSpawner>();
     if (!generateGUID || generateGUID->GUID().empty())
-        engine::Log::Error("SpawnerInfoSaver on " + gameObject().name() + " has no unique ID; its forest cannot catch up");
+        engine::Log::Error("SpawnerInfoSaver on " + gameObject().name() +
+                           " has no unique ID; its forest cannot catch up");
 }
 
-std::string SpawnerInfoSaver::ISaveableUniqueID() const { return generateGUID ? generateGUID->GUID() : std::string(); }
+std::string SpawnerInfoSaver::ISaveableUniqueID() const {
+    return generateGUID ? generateGUID->GUID() : std::string();
+}
 
 void SpawnerInfoSaver::SetISaveableUniqueID(const std::string& id) {
     if (generateGUID) generateGUID->SetGUID(id);

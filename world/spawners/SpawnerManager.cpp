@@ -10,14 +10,17 @@
 
 namespace BrindleMark::ItemSpawner {
 
-std::string SpawnerManager::ISaveableName() const { return gameObject().name(); }
+std::string SpawnerManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 void SpawnerManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
     if (iSaveableUniqueID.empty())
-        engine::Log::Error("SpawnerManager on " + gameObject().name() + " has no unique ID; its records cannot be saved apart");
+        engine::Log::Error("SpawnerManager on " + gameObject().name() +
+                           " has no unique ID; its records cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
 }
 

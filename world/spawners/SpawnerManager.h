@@ -37,7 +37,8 @@ public:
     };
 
     // False when the scene has no readable record; a damaged one is logged.
-    bool GetSpawnerSaveData(const std::string& sceneName, std::vector<SpawnerInfo>& spawners, const SceneSave** sceneSave) const;
+    bool GetSpawnerSaveData(const std::string& sceneName, std::vector<SpawnerInfo>& spawners,
+                            const SceneSave** sceneSave) const;
 
     // ISaveable
     int SavePriority() const override { return 0; }

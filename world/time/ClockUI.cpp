@@ -4,7 +4,9 @@
 #include "platform/engine/Content.h"
 #include "world/time/GameClock.h"
 
-void ClockUI::Configure(const engine::ConfigNode& fields) { fields.Reference("timeText", timeText_); }
+void ClockUI::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("timeText", timeText_);
+}
 
 void ClockUI::Awake() {
     if (!timeText_) timeText_ = GetComponent<engine::ui::TextLabel>();

@@ -21,10 +21,12 @@ void GameTimeLogger::OnDisable() {
 std::string GameTimeLogger::Describe(const TimeInfo& timeInfo) {
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02d:%02d", timeInfo.gameHour, timeInfo.gameMinute);
-    return "Time: " + std::string(ToString(timeInfo.gameSeason)) + " " + std::to_string(timeInfo.gameDay) + ", " + clock +
-           ", " + timeInfo.gameDayOfWeek.value_or("");
+    return "Time: " + std::string(ToString(timeInfo.gameSeason)) + " " + std::to_string(timeInfo.gameDay) + ", " +
+           clock + ", " + timeInfo.gameDayOfWeek.value_or("");
 }
 
-void GameTimeLogger::EventHandler_AdvanceGameHourEvent(const TimeInfo& timeInfo) { engine::Log::Info(Describe(timeInfo)); }
+void GameTimeLogger::EventHandler_AdvanceGameHourEvent(const TimeInfo& timeInfo) {
+    engine::Log::Info(Describe(timeInfo));
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(GameTimeLogger)

@@ -33,21 +33,26 @@ Deltas Difference(const TimeInfo& later, const TimeInfo& earlier) {
 
 }  // namespace
 
-std::string SceneTimeManager::ISaveableName() const { return gameObject().name(); }
+std::string SceneTimeManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 TimeInfo SceneTimeManager::ClockNow() {
     const TimeManager* clock = TimeManager::Instance();
     return clock ? clock->TimeInfo().Clone() : TimeInfo();
 }
 
-TimeInfo SceneTimeManager::LastSavedTimeInfo() const { return lastSavedTimeInfo_ ? *lastSavedTimeInfo_ : ClockNow(); }
+TimeInfo SceneTimeManager::LastSavedTimeInfo() const {
+    return lastSavedTimeInfo_ ? *lastSavedTimeInfo_ : ClockNow();
+}
 
 void SceneTimeManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
     if (iSaveableUniqueID.empty())
-        engine::Log::Error("SceneTimeManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
+        engine::Log::Error("SceneTimeManager on " + gameObject().name() +
+                           " has no unique ID; its record cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
 }
 
@@ -76,7 +81,8 @@ void SceneTimeManager::ISaveableStoreScene(const std::string& sceneName) {
     gameObjectSave->sceneData.Set(sceneName, std::move(scene));
 }
 
-std::pair<bool, TimeInfo> SceneTimeManager::GetSceneLastVisitTime(const std::string& sceneName, std::string_view key) const {
+std::pair<bool, TimeInfo> SceneTimeManager::GetSceneLastVisitTime(const std::string& sceneName,
+                                                                  std::string_view key) const {
     const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
     const std::string* text =
         scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(key)) : nullptr;
@@ -112,7 +118,8 @@ int32_t SceneTimeManager::GetTimeDifferenceInMinutes(const TimeInfo& later, cons
     return Saturate(1'440 * d.day + 43'200 * d.season + 172'800 * d.year + 60 * d.hour + d.minute);
 }
 
-std::pair<int32_t, int32_t> SceneTimeManager::GetTimeDifferenceYearsAndDays(const TimeInfo& later, const TimeInfo& earlier) {
+std::pair<int32_t, int32_t> SceneTimeManager::GetTimeDifferenceYearsAndDays(const TimeInfo& later,
+                                                                            const TimeInfo& earlier) {
     const Deltas d = Difference(later, earlier);
     int64_t days = d.day + 30 * d.season;
     int64_t years = d.year;

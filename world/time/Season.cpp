@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 6> kSeasonNames = {"Spring", "Summer", "Autumn", "Winter", "None", "Count"};
-constexpr std::array<std::string_view, 7> kWeatherNames = {"Dry", "LightRain", "HeavyRain", "LightSnow",
-                                                           "HeavySnow", "None", "Count"};
+constexpr std::array<std::string_view, 7> kWeatherNames = {"Dry",       "LightRain", "HeavyRain", "LightSnow",
+                                                           "HeavySnow", "None",      "Count"};
 
 }  // namespace
 
@@ -29,11 +29,20 @@ std::string_view ToString(Weather weather) {
 bool SeasonCastUtility::SeasonMaskHasSeason(SeasonMask mask, Season season) {
     int32_t flag = 0;
     switch (season) {
-        case Season::Spring: flag = 1; break;
-        case Season::Summer: flag = 2; break;
-        case Season::Autumn: flag = 4; break;
-        case Season::Winter: flag = 8; break;
-        default: return false;
+        case Season::Spring:
+            flag = 1;
+            break;
+        case Season::Summer:
+            flag = 2;
+            break;
+        case Season::Autumn:
+            flag = 4;
+            break;
+        case Season::Winter:
+            flag = 8;
+            break;
+        default:
+            return false;
     }
     return (static_cast<int32_t>(mask) & flag) != 0;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kDayNames = {TimeInfo::SUNDAY,   TimeInfo::MONDAY, TimeInfo::TUESDAY,
+constexpr std::array<std::string_view, 7> kDayNames = {TimeInfo::SUNDAY,    TimeInfo::MONDAY,   TimeInfo::TUESDAY,
                                                        TimeInfo::WEDNESDAY, TimeInfo::THURSDAY, TimeInfo::FRIDAY,
                                                        TimeInfo::SATURDAY};
 
@@ -36,7 +36,9 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
     return value;
 }
 
-Season NextSeason(Season s) { return static_cast<Season>(static_cast<int32_t>(s) + 1); }
+Season NextSeason(Season s) {
+    return static_cast<Season>(static_cast<int32_t>(s) + 1);
+}
 
 }  // namespace
 
@@ -180,9 +182,14 @@ void TimeInfo::RewindHours(int32_t hours) {
 
 namespace {
 auto Key(const TimeInfo& t) {
-    return std::make_tuple(t.gameYear, static_cast<int32_t>(t.gameSeason), t.gameDay, t.gameHour, t.gameMinute, t.gameSecond);
+    return std::make_tuple(t.gameYear, static_cast<int32_t>(t.gameSeason), t.gameDay, t.gameHour, t.gameMinute,
+                           t.gameSecond);
 }
 }  // namespace
 
-bool operator>(const TimeInfo& a, const TimeInfo& b) { return Key(a) > Key(b); }
-bool operator<(const TimeInfo& a, const TimeInfo& b) { return Key(a) < Key(b); }
+bool operator>(const TimeInfo& a, const TimeInfo& b) {
+    return Key(a) > Key(b);
+}
+bool operator<(const TimeInfo& a, const TimeInfo& b) {
+    return Key(a) < Key(b);
+}

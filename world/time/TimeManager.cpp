@@ -41,17 +41,21 @@ std::chrono::seconds TimeManager::GetGameTime() const {
 }
 
 int32_t TimeManager::TotalDayNumberSinceStart() const {
-    return 30 * static_cast<int32_t>(timeInfo_.gameSeason) + 120 * (timeInfo_.gameYear - startYear_) + timeInfo_.gameDay;
+    return 30 * static_cast<int32_t>(timeInfo_.gameSeason) + 120 * (timeInfo_.gameYear - startYear_) +
+           timeInfo_.gameDay;
 }
 
-std::string TimeManager::ISaveableName() const { return gameObject().name(); }
+std::string TimeManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 void TimeManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
     if (iSaveableUniqueID.empty())
-        engine::Log::Error("TimeManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
+        engine::Log::Error("TimeManager on " + gameObject().name() +
+                           " has no unique ID; its record cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
     startYear_ = ChooseStartYear(engine::SystemClock::Now().year);
     timeInfo_ = NewGameMoment(startYear_);
@@ -134,9 +138,8 @@ std::optional<::TimeInfo> TimeManager::ReadRecord(const SceneSave& scene, int32_
     ::TimeInfo t;
     int32_t year = 0;
     const Number numbers[] = {
-        {GAME_YEAR, 1, 9999, &t.gameYear},     {GAME_DAY, 1, 30, &t.gameDay},
-        {GAME_HOUR, 0, 23, &t.gameHour},       {GAME_MINUTE, 0, 59, &t.gameMinute},
-        {GAME_SECOND, 0, 59, &t.gameSecond},   {GAME_START_YEAR, 1, 9999, &year},
+        {GAME_YEAR, 1, 9999, &t.gameYear},   {GAME_DAY, 1, 30, &t.gameDay},       {GAME_HOUR, 0, 23, &t.gameHour},
+        {GAME_MINUTE, 0, 59, &t.gameMinute}, {GAME_SECOND, 0, 59, &t.gameSecond}, {GAME_START_YEAR, 1, 9999, &year},
     };
     std::vector<std::string> problems;
     for (const Number& n : numbers) {
@@ -165,7 +168,8 @@ std::optional<::TimeInfo> TimeManager::ReadRecord(const SceneSave& scene, int32_
     if (parsed && static_cast<int32_t>(*parsed) < 4) {
         t.gameSeason = *parsed;
     } else {
-        engine::Log::Warning("Loading " + ISaveableName() + ": \"" + *season + "\" is no season; the date is in Spring");
+        engine::Log::Warning("Loading " + ISaveableName() + ": \"" + *season +
+                             "\" is no season; the date is in Spring");
         t.gameSeason = Season::Spring;
     }
     startYear = year;

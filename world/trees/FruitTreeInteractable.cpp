@@ -16,7 +16,9 @@ void FruitTreeInteractable::Awake() {
     showOnlyWhenJoystickControl = true;
 }
 
-void FruitTreeInteractable::Init(TreeObject* tree) { fruitTree = tree; }
+void FruitTreeInteractable::Init(TreeObject* tree) {
+    fruitTree = tree;
+}
 
 void FruitTreeInteractable::Interact() {
     if (!enabled() || !playerInside_ || !fruitTree) return;
@@ -24,11 +26,13 @@ void FruitTreeInteractable::Interact() {
     fruitTree->PlayerClickedOnFruits(at);
 }
 
-void FruitTreeInteractable::OnSensorTriggerEnter2D(BrindleMark::Utils::TriggerSensor& /*sensor*/, engine::Collider2D& /*collider*/) {
+void FruitTreeInteractable::OnSensorTriggerEnter2D(BrindleMark::Utils::TriggerSensor& /*sensor*/,
+                                                   engine::Collider2D& /*collider*/) {
     playerInside_ = true;
 }
 
-void FruitTreeInteractable::OnSensorTriggerExit2D(BrindleMark::Utils::TriggerSensor& /*sensor*/, engine::Collider2D& /*collider*/) {
+void FruitTreeInteractable::OnSensorTriggerExit2D(BrindleMark::Utils::TriggerSensor& /*sensor*/,
+                                                  engine::Collider2D& /*collider*/) {
     playerInside_ = false;
 }
 

@@ -10,13 +10,15 @@
 
 void GrowableItemsGrowEveryDayManager::OnEnable() {
     if (subscribed_) return;
-    EventHandler::AfterSceneLoadAndDataRestoredEvent.Subscribe(this, &GrowableItemsGrowEveryDayManager::CheckIfNeedGrowGrowables);
+    EventHandler::AfterSceneLoadAndDataRestoredEvent.Subscribe(
+        this, &GrowableItemsGrowEveryDayManager::CheckIfNeedGrowGrowables);
     subscribed_ = true;
 }
 
 void GrowableItemsGrowEveryDayManager::OnDisable() {
     if (!subscribed_) return;
-    EventHandler::AfterSceneLoadAndDataRestoredEvent.Unsubscribe(this, &GrowableItemsGrowEveryDayManager::CheckIfNeedGrowGrowables);
+    EventHandler::AfterSceneLoadAndDataRestoredEvent.Unsubscribe(
+        this, &GrowableItemsGrowEveryDayManager::CheckIfNeedGrowGrowables);
     subscribed_ = false;
 }
 

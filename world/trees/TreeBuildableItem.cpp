@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "core/audio/AudioManager.h"
@@ -28,8 +27,12 @@ void Play(SoundName sound) {
     if (auto* audio = AudioManager::Instance()) audio->PlaySound(sound);
 }
 
-bool ToTheRight(const MovementInfo& movement) { return movement.isUsingToolRight || movement.isUsingToolUp; }
-bool ToTheLeft(const MovementInfo& movement) { return movement.isUsingToolLeft || movement.isUsingToolDown; }
+bool ToTheRight(const MovementInfo& movement) {
+    return movement.isUsingToolRight || movement.isUsingToolUp;
+}
+bool ToTheLeft(const MovementInfo& movement) {
+    return movement.isUsingToolLeft || movement.isUsingToolDown;
+}
 
 // The authored offset of a template's root, so the stage object sits relative to the pivot.
 engine::Vector3 AuthoredPosition(const std::string& templateName) {
@@ -52,7 +55,9 @@ void TreeBuildableItem::Configure(const engine::ConfigNode& fields) {
 void TreeBuildableItem::Awake() {
     BuildableItemBase::Awake();
     saver = GetComponent<TreeInfoSaver>();
-    if (!saver) engine::Log::Warning("TreeBuildableItem on " + gameObject().name() + " has no TreeInfoSaver; its age is not saved");
+    if (!saver)
+        engine::Log::Warning("TreeBuildableItem on " + gameObject().name() +
+                             " has no TreeInfoSaver; its age is not saved");
     if (!treeInstantiationPivot) treeInstantiationPivot = &gameObject();
     if (treeInstantiationPivot.get() != &gameObject() && treeInstantiationPivot->childCount() > 0)
         treeGO = treeInstantiationPivot->GetChild(0);
@@ -81,23 +86,30 @@ void TreeBuildableItem::EventHandler_AfterSceneLoadEvent(const std::string& /*sc
     initialized = true;
 }
 
-void TreeBuildableItem::EventHandler_LoadingDataFinished() { SetTree(); }
+void TreeBuildableItem::EventHandler_LoadingDataFinished() {
+    SetTree();
+}
 
-int32_t TreeBuildableItem::StageIndex() const { return treeInfo ? treeInfo->GetTreeStageIndex(daysOld) : -1; }
+int32_t TreeBuildableItem::StageIndex() const {
+    return treeInfo ? treeInfo->GetTreeStageIndex(daysOld) : -1;
+}
 
 Season TreeBuildableItem::ClockSeason() {
     const TimeManager* clock = TimeManager::Instance();
     return clock ? clock->Season() : Season::Spring;
 }
 
-int32_t TreeBuildableItem::LoggingLevel() { return BrindleMark::Stats::CharacterStats::PlayerSkillLevel(SkillName::Logging); }
+int32_t TreeBuildableItem::LoggingLevel() {
+    return BrindleMark::Stats::CharacterStats::PlayerSkillLevel(SkillName::Logging);
+}
 
 void TreeBuildableItem::SetTree(Season season) {
     const auto [nextStage, sprites] = treeInfo ? treeInfo->GetPrefabAndTreeSeasonSprites(daysOld, season)
                                                : std::pair<const TreeInfo::TreeStage*, const TreeInfo::TreeSeason*>{};
     if (!nextStage) {
         if (!missingKindLogged_)
-            engine::Log::Error("TreeBuildableItem on " + gameObject().name() + " has no tree kind with stages; it shows nothing");
+            engine::Log::Error("TreeBuildableItem on " + gameObject().name() +
+                               " has no tree kind with stages; it shows nothing");
         missingKindLogged_ = true;
         return;
     }
@@ -234,6 +246,8 @@ void TreeBuildableItem::LoadData(const std::string& data) {
     initialized = true;
 }
 
-std::string TreeBuildableItem::GetDataToSaveString() const { return saver ? saver->GetSaveString() : std::string(); }
+std::string TreeBuildableItem::GetDataToSaveString() const {
+    return saver ? saver->GetSaveString() : std::string();
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(TreeBuildableItem)

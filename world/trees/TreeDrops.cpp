@@ -27,6 +27,8 @@ void DropItem(const engine::InvItemDefinition& definition, const engine::Vector3
     items->InstantiateSceneItem(definition, 1, position, force);
 }
 
-void SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 }  // namespace TreeDrops

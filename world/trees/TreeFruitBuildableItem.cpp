@@ -8,7 +8,9 @@
 #include "world/trees/TreeInfoSaver.h"
 #include "world/trees/TreeObject.h"
 
-void TreeFruitBuildableItem::ResolveFruitInfo() { treeFruitInfo = dynamic_cast<const TreeFruitInfo*>(treeInfo.get()); }
+void TreeFruitBuildableItem::ResolveFruitInfo() {
+    treeFruitInfo = dynamic_cast<const TreeFruitInfo*>(treeInfo.get());
+}
 
 void TreeFruitBuildableItem::Awake() {
     ResolveFruitInfo();

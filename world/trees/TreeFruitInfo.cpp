@@ -9,7 +9,8 @@ const engine::InvItemDefinition* TreeFruitInfo::FruitDefinition() const {
         resolved_ = true;
         fruitDefinition_ = engine::InvRegistry::GetItemDefinition(fruitDefinitionName);
         if (!fruitDefinition_)
-            engine::Log::Error("TreeFruitInfo " + name + ": the fruit \"" + fruitDefinitionName + "\" is not in the item database");
+            engine::Log::Error("TreeFruitInfo " + name + ": the fruit \"" + fruitDefinitionName +
+                               "\" is not in the item database");
     }
     return fruitDefinition_;
 }
@@ -21,11 +22,16 @@ void TreeFruitInfo::SetFruitDefinition(const engine::InvItemDefinition* definiti
 
 bool TreeFruitInfo::FruitsIn(Season season) const {
     switch (season) {
-        case Season::Spring: return springFruit;
-        case Season::Summer: return summerFruit;
-        case Season::Autumn: return autumnFruit;
-        case Season::Winter: return winterFruit;
-        default: return false;
+        case Season::Spring:
+            return springFruit;
+        case Season::Summer:
+            return summerFruit;
+        case Season::Autumn:
+            return autumnFruit;
+        case Season::Winter:
+            return winterFruit;
+        default:
+            return false;
     }
 }
 

@@ -27,8 +27,8 @@ bool TreeFruitInfoSaver::LoadFromString(const std::string& text) {
     TreeFruitSaveData data;
     const auto read = engine::inv::UnwrapFromJson(text, data);
     if (!read) {
-        engine::Log::Error("TreeFruitInfoSaver on " + gameObject().name() + ": the saved tree is not readable (" + read.error +
-                           "); the tree keeps its state");
+        engine::Log::Error("TreeFruitInfoSaver on " + gameObject().name() + ": the saved tree is not readable (" +
+                           read.error + "); the tree keeps its state");
         return false;
     }
     TreeFruitBuildableItem& tree = *treeFruitBuildableItem;
@@ -39,7 +39,8 @@ bool TreeFruitInfoSaver::LoadFromString(const std::string& text) {
     const int32_t most = tree.treeFruitInfo ? tree.treeFruitInfo->maxFuits : 0;
     if (data.fruits < 0 || data.fruits > most) {
         engine::Log::Error("TreeFruitInfoSaver on " + gameObject().name() + ": " + std::to_string(data.fruits) +
-                           " saved fruits is out of range; " + std::to_string(std::clamp(data.fruits, 0, most)) + " are kept");
+                           " saved fruits is out of range; " + std::to_string(std::clamp(data.fruits, 0, most)) +
+                           " are kept");
         data.fruits = std::clamp(data.fruits, 0, most);
     }
     tree.currentFruits = data.fruits;

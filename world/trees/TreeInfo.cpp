@@ -1,7 +1,6 @@
 #include "world/trees/TreeInfo.h"
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -67,20 +66,26 @@ const TreeInfo::TreeSeason* TreeInfo::GetTreeSeasonFor(int32_t stageIndex, Seaso
     const TreeStage* stage = GetTreeStage(stageIndex);
     if (!stage) return nullptr;
     switch (season) {
-        case Season::Summer: return &stage->summer;
-        case Season::Autumn: return &stage->autumn;
-        case Season::Winter: return &stage->winter;
-        default: return &stage->spring;
+        case Season::Summer:
+            return &stage->summer;
+        case Season::Autumn:
+            return &stage->autumn;
+        case Season::Winter:
+            return &stage->winter;
+        default:
+            return &stage->spring;
     }
 }
 
-std::pair<const TreeInfo::TreeStage*, const TreeInfo::TreeSeason*> TreeInfo::GetPrefabAndTreeSeasonSprites(int32_t daysOld,
-                                                                                                       Season season) const {
+std::pair<const TreeInfo::TreeStage*, const TreeInfo::TreeSeason*> TreeInfo::GetPrefabAndTreeSeasonSprites(
+    int32_t daysOld, Season season) const {
     const int32_t index = GetTreeStageIndex(daysOld);
     return {GetTreeStage(index), GetTreeSeasonFor(index, season)};
 }
 
-bool TreeInfo::IsLastStage(const TreeStage* stage) const { return stage && !treeStages.empty() && stage == &treeStages.back(); }
+bool TreeInfo::IsLastStage(const TreeStage* stage) const {
+    return stage && !treeStages.empty() && stage == &treeStages.back();
+}
 
 TreeInfo::CropAmounts TreeInfo::Draw(const std::vector<Crop>& crops, int32_t skillLevel) {
     CropAmounts out;
@@ -155,4 +160,6 @@ std::shared_ptr<TreeInfo> TreeInfo::Load(const std::string& name) {
     return info;
 }
 
-void TreeInfo::ClearCache() { Cache().clear(); }
+void TreeInfo::ClearCache() {
+    Cache().clear();
+}

@@ -7,7 +7,9 @@
 #include "platform/inventory/InvSerializationRecord.h"
 #include "world/trees/TreeBuildableItem.h"
 
-std::string TreeInfoSaver::ISaveableUniqueID() const { return generateGUID ? generateGUID->GUID() : std::string(); }
+std::string TreeInfoSaver::ISaveableUniqueID() const {
+    return generateGUID ? generateGUID->GUID() : std::string();
+}
 
 void TreeInfoSaver::SetISaveableUniqueID(const std::string& id) {
     if (generateGUID) generateGUID->SetGUID(id);
@@ -28,8 +30,8 @@ bool TreeInfoSaver::LoadFromString(const std::string& text) {
     SaveData data;
     const auto read = engine::inv::UnwrapFromJson(text, data);
     if (!read) {
-        engine::Log::Error("TreeInfoSaver on " + gameObject().name() + ": the saved tree is not readable (" + read.error +
-                           "); the tree keeps its state");
+        engine::Log::Error("TreeInfoSaver on " + gameObject().name() + ": the saved tree is not readable (" +
+                           read.error + "); the tree keeps its state");
         return false;
     }
     treeBuildableItem->ForgetStageInUse();

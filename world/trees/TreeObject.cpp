@@ -41,7 +41,9 @@ void TreeObject::Chopped(bool chopped) {
     for (auto* collider : gameObject().GetComponents<engine::Collider2D>()) collider->SetEnabled(false);
 }
 
-engine::Vector3 TreeObject::GetCrownPosition() const { return crown ? crown->bounds().center : engine::Vector3{}; }
+engine::Vector3 TreeObject::GetCrownPosition() const {
+    return crown ? crown->bounds().center : engine::Vector3{};
+}
 
 engine::BoxCollider2D* TreeObject::GetTrunkBaseCollider() const {
     return trunkBase ? trunkBase->GetComponent<engine::BoxCollider2D>() : nullptr;

@@ -52,14 +52,17 @@ void WeatherManager::Configure(const engine::ConfigNode& fields) {
     heavySnowfallTile = engine::TileAssets::Load(fields.String("heavySnowfallTile"));
 }
 
-std::string WeatherManager::ISaveableName() const { return gameObject().name(); }
+std::string WeatherManager::ISaveableName() const {
+    return gameObject().name();
+}
 
 void WeatherManager::Awake() {
     Singleton::Awake();
     if (!IsTheInstance()) return;
     if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
     if (iSaveableUniqueID.empty())
-        engine::Log::Error("WeatherManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
+        engine::Log::Error("WeatherManager on " + gameObject().name() +
+                           " has no unique ID; its record cannot be saved apart");
     gameObjectSave = std::make_shared<GameObjectSave>();
     // A new game gets its own weather sequence.
     seed = GenerateSeed();
@@ -92,7 +95,8 @@ void WeatherManager::SetWeatherForLiveMoment() {
     if (const TimeManager* clock = TimeManager::Instance())
         SetEnumCurrentWeather(clock->TimeInfo());
     else
-        engine::Log::Warning("WeatherManager: no game clock; the weather stays " + std::string(ToString(currentWeather)));
+        engine::Log::Warning("WeatherManager: no game clock; the weather stays " +
+                             std::string(ToString(currentWeather)));
 }
 
 void WeatherManager::CheckTodayWeather(const TimeInfo& timeInfo) {
@@ -122,18 +126,29 @@ void WeatherManager::SetWeather(Weather weather, WeatherSettings* settings) {
     engine::TilePtr dropTile, precipitationTile;
     float intensity = 0;
     switch (weather) {
-        case Weather::LightRain: dropTile = rainDropsTile, precipitationTile = lightRainTile, intensity = kLightDropIntensity; break;
-        case Weather::HeavyRain: dropTile = rainDropsTile, precipitationTile = heavyRainTile, intensity = kHeavyDropIntensity; break;
-        case Weather::LightSnow: dropTile = snowTile, precipitationTile = lightSnowfallTile, intensity = kLightDropIntensity; break;
-        case Weather::HeavySnow: dropTile = snowTile, precipitationTile = heavySnowfallTile, intensity = kHeavyDropIntensity; break;
-        default: break;
+        case Weather::LightRain:
+            dropTile = rainDropsTile, precipitationTile = lightRainTile, intensity = kLightDropIntensity;
+            break;
+        case Weather::HeavyRain:
+            dropTile = rainDropsTile, precipitationTile = heavyRainTile, intensity = kHeavyDropIntensity;
+            break;
+        case Weather::LightSnow:
+            dropTile = snowTile, precipitationTile = lightSnowfallTile, intensity = kLightDropIntensity;
+            break;
+        case Weather::HeavySnow:
+            dropTile = snowTile, precipitationTile = heavySnowfallTile, intensity = kHeavyDropIntensity;
+            break;
+        default:
+            break;
     }
-    FillTilemapWithPrecipitations(settings->boundsOfPrecipitationTilemap.get(), settings->precipitationDropsTilemap.get(),
-                                  settings->precipitationsTilemap.get(), dropTile, precipitationTile, intensity);
+    FillTilemapWithPrecipitations(settings->boundsOfPrecipitationTilemap.get(),
+                                  settings->precipitationDropsTilemap.get(), settings->precipitationsTilemap.get(),
+                                  dropTile, precipitationTile, intensity);
 }
 
 void WeatherManager::FillTilemapWithPrecipitations(engine::Tilemap* boundsTilemap, engine::Tilemap* dropsTilemap,
-                                                   engine::Tilemap* precipitationTilemap, const engine::TilePtr& dropTile,
+                                                   engine::Tilemap* precipitationTilemap,
+                                                   const engine::TilePtr& dropTile,
                                                    const engine::TilePtr& precipitationTile, float dropIntensity) {
     if (dropsTilemap) dropsTilemap->ClearAllTiles();
     if (precipitationTilemap) precipitationTilemap->ClearAllTiles();
@@ -158,7 +173,8 @@ void WeatherManager::FillTilemapWithPrecipitations(engine::Tilemap* boundsTilema
     const engine::BoundsInt lattice = precipitationTilemap->cellBounds();
     const int z = static_cast<int>(std::trunc(precipitationTilemap->transform().position().y));
     for (int x = lattice.xMin(); x < lattice.xMax(); x += 2)
-        for (int y = lattice.yMin(); y < lattice.yMax(); y += 8) precipitationTilemap->SetTile({x, y, z}, precipitationTile);
+        for (int y = lattice.yMin(); y < lattice.yMax(); y += 8)
+            precipitationTilemap->SetTile({x, y, z}, precipitationTile);
 }
 
 // ---- Save and load ----
@@ -180,7 +196,8 @@ void WeatherManager::ISaveableLoad(const GameSave& gameSave) {
         const std::string* text =
             scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
         if (!text) {
-            engine::Log::Error("Loading " + ISaveableName() + ": no \"WeatherManager\" record; the weather keeps its seed");
+            engine::Log::Error("Loading " + ISaveableName() +
+                               ": no \"WeatherManager\" record; the weather keeps its seed");
             return;
         }
         ItemsSaveData data{seed};

@@ -8,9 +8,13 @@ namespace {
 
 constexpr float kMinPieceArea = 1e-6f;
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
 
-float CoreRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
+float CoreRadius(const b2Shape& shape) {
+    return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f;
+}
 
 bool Within(const b2DistanceProxy& a, const b2Transform& xa, float ra, const b2DistanceProxy& b, const b2Transform& xb,
             float rb) {
@@ -65,7 +69,8 @@ bool UsablePiece(std::vector<b2Vec2>& points) {
     std::vector<b2Vec2> welded;
     const float weld = 0.5f * b2_linearSlop;
     for (const b2Vec2& p : points)
-        if (std::none_of(welded.begin(), welded.end(), [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < weld * weld; }))
+        if (std::none_of(welded.begin(), welded.end(),
+                         [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < weld * weld; }))
             welded.push_back(p);
     if (welded.size() < 3 || welded.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
     double twice = 0;

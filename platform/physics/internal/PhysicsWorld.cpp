@@ -30,8 +30,12 @@ constexpr float kLongestRay = 1e6f;
 
 PhysicsWorld* instance = nullptr;
 
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 Vector2 Rotate(Vector2 v, float degrees) {
     if (degrees == 0.0f) return v;
@@ -40,7 +44,9 @@ Vector2 Rotate(Vector2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 std::uint64_t Packed(int a, int b) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
@@ -121,7 +127,8 @@ public:
         b2Body* high = swapped ? contact->GetFixtureA()->GetBody() : contact->GetFixtureB()->GetBody();
         b2Vec2 at = info.count > 0 ? manifold.points[0] : high->GetWorldCenter();
         for (int i = 0; i < info.count && i < 2; ++i) info.points[i] = FromB2(manifold.points[i]);
-        info.relativeVelocity = FromB2(high->GetLinearVelocityFromWorldPoint(at) - low->GetLinearVelocityFromWorldPoint(at));
+        info.relativeVelocity =
+            FromB2(high->GetLinearVelocityFromWorldPoint(at) - low->GetLinearVelocityFromWorldPoint(at));
         world_.beginInfo_[key] = info;
     }
 
@@ -143,7 +150,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return world;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return instance && instance->world_ ? instance : nullptr; }
+PhysicsWorld* PhysicsWorld::Current() {
+    return instance && instance->world_ ? instance : nullptr;
+}
 
 void PhysicsWorld::EnsureReady() {
     if (!Empty()) return;
@@ -403,7 +412,8 @@ void PhysicsWorld::SyncCollider(Entry& e) {
         e.builtAngle = angle;
         e.builtScale = scale;
         BuildFixtures(e);
-    } else if (!attached && (position.x != e.builtPosition.x || position.y != e.builtPosition.y || angle != e.builtAngle)) {
+    } else if (!attached &&
+               (position.x != e.builtPosition.x || position.y != e.builtPosition.y || angle != e.builtAngle)) {
         e.builtPosition = position;
         e.builtAngle = angle;
         e.ownBody->SetTransform(ToB2(position), angle * Mathf::Deg2Rad);
@@ -603,7 +613,8 @@ std::vector<PhysicsWorld::EffectorTarget> PhysicsWorld::EffectorTargets(const Po
             BodyEntry* ob = other->attached;
             if (!ob || !ob->live || ob == e->attached || ob->body->GetType() != b2_dynamicBody) continue;
             if (fx.useColliderMask() && !LayerIn(fx.colliderMask(), other->owner->layer())) continue;
-            if (std::any_of(targets.begin(), targets.end(), [ob](const EffectorTarget& t) { return t.body == ob; })) continue;
+            if (std::any_of(targets.begin(), targets.end(), [ob](const EffectorTarget& t) { return t.body == ob; }))
+                continue;
             targets.push_back({ob, own, other->owner});
         }
     }
@@ -678,8 +689,9 @@ std::vector<PairEvent> PhysicsWorld::UpdatePairs() {
     FindTriggerPairs(found);
     FindCollisionPairs(found);
     std::sort(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; }),
-                found.end());
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const FoundPair& x, const FoundPair& y) { return x.key == y.key; }),
+        found.end());
     auto isFound = [&found](const PairKey& key) {
         return std::binary_search(found.begin(), found.end(), FoundPair{key, nullptr, nullptr},
                                   [](const FoundPair& x, const FoundPair& y) { return x.key < y.key; });
@@ -803,7 +815,9 @@ PhysicsWorld::Entry* PhysicsWorld::EntryOf(const b2Fixture* fixture) const {
     return reinterpret_cast<Entry*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
-PhysicsWorld::Entry* PhysicsWorld::EntryOf(const Collider2D& collider) const { return collider.entry_; }
+PhysicsWorld::Entry* PhysicsWorld::EntryOf(const Collider2D& collider) const {
+    return collider.entry_;
+}
 
 namespace {
 
@@ -859,7 +873,8 @@ void PhysicsWorld::OverlapShape(const QueryShape& shape, const ContactFilter2D& 
     SortByQueryOrder(out);
 }
 
-void PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
+void PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                                   std::vector<Collider2D*>& out) {
     out.clear();
     if (!world_) return;
     Sync();
@@ -894,12 +909,14 @@ void PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, co
 
     class Hits : public b2RayCastCallback {
     public:
-        Hits(const PhysicsWorld& w, const ContactFilter2D& f, const Collider2D* x, std::vector<RaycastHit2D>& o, float r)
+        Hits(const PhysicsWorld& w, const ContactFilter2D& f, const Collider2D* x, std::vector<RaycastHit2D>& o,
+             float r)
             : world(w), filter(f), exclude(x), out(o), reach(r) {}
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             const Entry* e = world.EntryOf(fixture);
             if (!e || e->owner == exclude || !Passes(*e, filter)) return -1.0f;
-            auto it = std::find_if(out.begin(), out.end(), [e](const RaycastHit2D& h) { return h.collider == e->owner; });
+            auto it =
+                std::find_if(out.begin(), out.end(), [e](const RaycastHit2D& h) { return h.collider == e->owner; });
             if (it == out.end()) {
                 out.push_back({e->owner, FromB2(point), FromB2(normal), fraction * reach, fraction});
             } else if (fraction < it->fraction) {
@@ -928,7 +945,8 @@ bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
     const Entry* e = a.entry_;
     if (!e) return false;
     const int other = b.GetInstanceID();
-    return std::any_of(e->pairs.begin(), e->pairs.end(), [other](const PairKey& k) { return k.a == other || k.b == other; });
+    return std::any_of(e->pairs.begin(), e->pairs.end(),
+                       [other](const PairKey& k) { return k.a == other || k.b == other; });
 }
 
 bool PhysicsWorld::IsTouchingLayers(const Collider2D& collider, std::int32_t mask) const {

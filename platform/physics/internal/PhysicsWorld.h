@@ -214,8 +214,8 @@ private:
     int attachEpoch_ = 0;
     int filterVersion_ = 0;
     int hookId_ = 0;
-    bool inStep_ = false;     // inside our own physics hook
-    bool stepping_ = false;   // inside the simulation's step
+    bool inStep_ = false;    // inside our own physics hook
+    bool stepping_ = false;  // inside the simulation's step
     int dispatchDepth_ = 0;
 };
 

@@ -305,8 +305,7 @@ ReadResult FromJson(std::string_view text, T& record) {
     JsonValue root;
     std::string parseError;
     if (!ParseJson(text, root, parseError)) return {false, "malformed JSON: " + parseError};
-    if (root.GetKind() != JsonValue::Kind::Object)
-        return {false, root.Mismatch("an object at the top level")};
+    if (root.GetKind() != JsonValue::Kind::Object) return {false, root.Mismatch("an object at the top level")};
 
     T filled = record;
     detail::ReadContext context;

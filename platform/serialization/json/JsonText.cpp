@@ -25,7 +25,9 @@ void AppendReal(std::string& out, Real value) {
     out.append(buffer, result.ptr);
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 sequence starting at text[i], or 0 when it is not one.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
@@ -51,14 +53,29 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
 
 void AppendEscape(std::string& out, unsigned char c) {
     switch (c) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
-        default: break;
+        case '"':
+            out += "\\\"";
+            return;
+        case '\\':
+            out += "\\\\";
+            return;
+        case '\b':
+            out += "\\b";
+            return;
+        case '\f':
+            out += "\\f";
+            return;
+        case '\n':
+            out += "\\n";
+            return;
+        case '\r':
+            out += "\\r";
+            return;
+        case '\t':
+            out += "\\t";
+            return;
+        default:
+            break;
     }
     static constexpr char kHex[] = "0123456789abcdef";
     out += "\\u00";
@@ -68,7 +85,9 @@ void AppendEscape(std::string& out, unsigned char c) {
 
 }  // namespace
 
-void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void AppendBool(std::string& out, bool value) {
+    out += value ? "true" : "false";
+}
 
 void AppendInteger(std::string& out, std::int64_t value) {
     char buffer[24];
@@ -82,8 +101,12 @@ void AppendUnsigned(std::string& out, std::uint64_t value) {
     out.append(buffer, result.ptr);
 }
 
-void AppendFloat(std::string& out, float value) { AppendReal(out, value); }
-void AppendDouble(std::string& out, double value) { AppendReal(out, value); }
+void AppendFloat(std::string& out, float value) {
+    AppendReal(out, value);
+}
+void AppendDouble(std::string& out, double value) {
+    AppendReal(out, value);
+}
 
 void AppendString(std::string& out, std::string_view text) {
     out += '"';

@@ -17,14 +17,21 @@ const JsonValue* JsonValue::Find(std::string_view key) const {
 
 std::string_view JsonValue::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return "true or false";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return "true or false";
         case Kind::Integer:
-        case Kind::Unsigned: return "a whole number";
-        case Kind::Float: return "a number";
-        case Kind::String: return "text";
-        case Kind::Array: return "an array";
-        case Kind::Object: return "an object";
+        case Kind::Unsigned:
+            return "a whole number";
+        case Kind::Float:
+            return "a number";
+        case Kind::String:
+            return "text";
+        case Kind::Array:
+            return "an array";
+        case Kind::Object:
+            return "an object";
     }
     return "an unknown value";
 }
@@ -33,9 +40,12 @@ namespace {
 
 std::string NumberText(const JsonValue& json) {
     switch (json.GetKind()) {
-        case JsonValue::Kind::Integer: return std::to_string(json.AsInteger());
-        case JsonValue::Kind::Unsigned: return std::to_string(json.AsUnsigned());
-        default: return json.Text();
+        case JsonValue::Kind::Integer:
+            return std::to_string(json.AsInteger());
+        case JsonValue::Kind::Unsigned:
+            return std::to_string(json.AsUnsigned());
+        default:
+            return json.Text();
     }
 }
 
@@ -89,7 +99,9 @@ bool JsonValue::GetInteger(std::int64_t lo, std::int64_t hi, std::int64_t& out, 
     const std::string range = std::to_string(lo) + ".." + std::to_string(hi);
     std::int64_t value = 0;
     switch (kind_) {
-        case Kind::Integer: value = integer_; break;
+        case Kind::Integer:
+            value = integer_;
+            break;
         case Kind::Unsigned:
             if (unsigned_ > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
                 problem = OutOfRange(*this, range);
@@ -100,7 +112,9 @@ bool JsonValue::GetInteger(std::int64_t lo, std::int64_t hi, std::int64_t& out, 
         case Kind::Float:
             if (!WholeDouble<true>(*this, value, range, problem)) return false;
             break;
-        default: problem = Mismatch("a whole number"); return false;
+        default:
+            problem = Mismatch("a whole number");
+            return false;
     }
     if (value < lo || value > hi) {
         problem = OutOfRange(*this, range);
@@ -121,11 +135,15 @@ bool JsonValue::GetUnsigned(std::uint64_t hi, std::uint64_t& out, std::string& p
             }
             value = static_cast<std::uint64_t>(integer_);
             break;
-        case Kind::Unsigned: value = unsigned_; break;
+        case Kind::Unsigned:
+            value = unsigned_;
+            break;
         case Kind::Float:
             if (!WholeDouble<false>(*this, value, range, problem)) return false;
             break;
-        default: problem = Mismatch("a whole number"); return false;
+        default:
+            problem = Mismatch("a whole number");
+            return false;
     }
     if (value > hi) {
         problem = OutOfRange(*this, range);
@@ -137,8 +155,12 @@ bool JsonValue::GetUnsigned(std::uint64_t hi, std::uint64_t& out, std::string& p
 
 bool JsonValue::GetFloat(float& out, std::string& problem) const {
     switch (kind_) {
-        case Kind::Integer: out = static_cast<float>(integer_); return true;
-        case Kind::Unsigned: out = static_cast<float>(unsigned_); return true;
+        case Kind::Integer:
+            out = static_cast<float>(integer_);
+            return true;
+        case Kind::Unsigned:
+            out = static_cast<float>(unsigned_);
+            return true;
         case Kind::Float: {
             const auto result = std::from_chars(text_.data(), text_.data() + text_.size(), out);
             if (result.ec == std::errc() && result.ptr == text_.data() + text_.size()) return true;
@@ -152,7 +174,8 @@ bool JsonValue::GetFloat(float& out, std::string& problem) const {
         case Kind::String:
             if (ReadNonFinite(*this, out)) return true;
             break;
-        default: break;
+        default:
+            break;
     }
     problem = Mismatch("a number");
     return false;

@@ -13,9 +13,13 @@ void ByteSource::Require(size_t count) const {
     }
 }
 
-void ByteSource::Fail(const std::string& what) const { throw FormatError(what, pos_); }
+void ByteSource::Fail(const std::string& what) const {
+    throw FormatError(what, pos_);
+}
 
-void ByteSource::FailAt(const std::string& what, size_t offset) const { throw FormatError(what, offset); }
+void ByteSource::FailAt(const std::string& what, size_t offset) const {
+    throw FormatError(what, offset);
+}
 
 uint8_t ByteSource::U8() {
     Require(1);

@@ -21,7 +21,9 @@ constexpr int32_t MAX_RANK = 32;
 // may add this much to the stream's own size before the stream counts as hostile.
 constexpr size_t LIBRARY_COPY_ALLOWANCE = size_t{1} << 20;
 
-std::string RecordName(uint8_t code) { return "record type " + std::to_string(code); }
+std::string RecordName(uint8_t code) {
+    return "record type " + std::to_string(code);
+}
 
 // A place a reference may fill once its target has been read.
 struct Slot {
@@ -103,10 +105,14 @@ Value ReadSession::Run() {
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: ReadObjectRecord(code, 1, false); break;
+            case RecordType::ArraySingleString:
+                ReadObjectRecord(code, 1, false);
+                break;
             case RecordType::MethodCall:
-            case RecordType::MethodReturn: src_.FailAt("remoting method records are not supported", at);
-            default: src_.FailAt("unexpected " + RecordName(code) + " between objects", at);
+            case RecordType::MethodReturn:
+                src_.FailAt("remoting method records are not supported", at);
+            default:
+                src_.FailAt("unexpected " + RecordName(code) + " between objects", at);
         }
     }
     if (!src_.AtEnd()) src_.Fail(std::to_string(src_.Remaining()) + " bytes follow the message end");
@@ -175,12 +181,18 @@ Value ReadSession::ReadObjectRecord(uint8_t code, size_t depth, bool nested) {
             LayoutPtr layout = ReadClassMetadata(code, objectId);
             return ReadInstance(objectId, std::move(layout), depth, nested, at);
         }
-        case RecordType::BinaryObjectString: return ReadString();
-        case RecordType::BinaryArray: return ReadBinaryArray(depth);
-        case RecordType::ArraySinglePrimitive: return ReadArraySinglePrimitive(depth);
-        case RecordType::ArraySingleObject: return ReadArraySingle(TypeSpec::Object(), depth);
-        case RecordType::ArraySingleString: return ReadArraySingle(TypeSpec::String(), depth);
-        default: src_.FailAt("unexpected " + RecordName(code), at);
+        case RecordType::BinaryObjectString:
+            return ReadString();
+        case RecordType::BinaryArray:
+            return ReadBinaryArray(depth);
+        case RecordType::ArraySinglePrimitive:
+            return ReadArraySinglePrimitive(depth);
+        case RecordType::ArraySingleObject:
+            return ReadArraySingle(TypeSpec::Object(), depth);
+        case RecordType::ArraySingleString:
+            return ReadArraySingle(TypeSpec::String(), depth);
+        default:
+            src_.FailAt("unexpected " + RecordName(code), at);
     }
 }
 
@@ -209,7 +221,8 @@ LayoutPtr ReadSession::ReadClassMetadata(uint8_t code, int32_t& objectId) {
         member.name = src_.LengthPrefixedString();
         if (!names.insert(member.name).second) src_.FailAt("member '" + member.name + "' appears twice", at);
     }
-    const bool typed = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
+    const bool typed =
+        type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes;
     if (typed) {
         std::vector<BinaryType> kinds(layout.members.size());
         for (BinaryType& kind : kinds) kind = ReadBinaryType();
@@ -231,7 +244,8 @@ LayoutPtr ReadSession::ReadClassMetadata(uint8_t code, int32_t& objectId) {
 Value ReadSession::ReadInstance(int32_t objectId, LayoutPtr layout, size_t depth, bool nested, size_t at) {
     const size_t count = layout->members.size();
     // Every member value takes at least one byte.
-    if (count > src_.Remaining()) src_.FailAt("the members of class '" + layout->className + "' run past the stream", at);
+    if (count > src_.Remaining())
+        src_.FailAt("the members of class '" + layout->className + "' run past the stream", at);
     Charge(count, at);
     auto instance = std::make_shared<ClassInstance>();
     instance->layout = std::move(layout);
@@ -272,7 +286,8 @@ Value ReadSession::ReadArraySingle(const TypeSpec& elementType, size_t depth) {
     const size_t at = src_.Offset() - 1;
     const int32_t id = src_.I32();
     const int32_t length = src_.Count("array length");
-    return MakeArrayNode(id, elementType, BinaryArrayType::Single, {length}, {}, static_cast<size_t>(length), depth, at);
+    return MakeArrayNode(id, elementType, BinaryArrayType::Single, {length}, {}, static_cast<size_t>(length), depth,
+                         at);
 }
 
 Value ReadSession::ReadBinaryArray(size_t depth) {
@@ -353,13 +368,16 @@ Value ReadSession::ReadSlotRecord(uint8_t code, const TypeSpec& type, const Slot
     const size_t at = src_.Offset() - 1;
     Value value;
     switch (static_cast<RecordType>(code)) {
-        case RecordType::ObjectNull: return value;
+        case RecordType::ObjectNull:
+            return value;
         case RecordType::MemberReference: {
             const int32_t id = src_.I32();
             fixups_.push_back({slot, id, &type, at});
             return value;
         }
-        case RecordType::MemberPrimitiveTyped: value = ReadPrimitive(ReadPrimitiveType()); break;
+        case RecordType::MemberPrimitiveTyped:
+            value = ReadPrimitive(ReadPrimitiveType());
+            break;
         case RecordType::ClassWithId:
         case RecordType::SystemClassWithMembers:
         case RecordType::ClassWithMembers:
@@ -369,8 +387,11 @@ Value ReadSession::ReadSlotRecord(uint8_t code, const TypeSpec& type, const Slot
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: value = ReadObjectRecord(code, depth + 1, true); break;
-        default: src_.FailAt("unexpected " + RecordName(code) + " inside an object", at);
+        case RecordType::ArraySingleString:
+            value = ReadObjectRecord(code, depth + 1, true);
+            break;
+        default:
+            src_.FailAt("unexpected " + RecordName(code) + " inside an object", at);
     }
     if (!FitsType(type, value)) src_.FailAt("a value does not match its declared type", at);
     return value;
@@ -387,18 +408,25 @@ BinaryType ReadSession::ReadBinaryType() {
 
 TypeSpec ReadSession::ReadTypeInfo(BinaryType kind) {
     switch (kind) {
-        case BinaryType::Primitive: return TypeSpec::Primitive(ReadPrimitiveType());
-        case BinaryType::PrimitiveArray: return TypeSpec::PrimitiveArray(ReadPrimitiveType());
-        case BinaryType::SystemClass: return TypeSpec::SystemClass(src_.LengthPrefixedString());
+        case BinaryType::Primitive:
+            return TypeSpec::Primitive(ReadPrimitiveType());
+        case BinaryType::PrimitiveArray:
+            return TypeSpec::PrimitiveArray(ReadPrimitiveType());
+        case BinaryType::SystemClass:
+            return TypeSpec::SystemClass(src_.LengthPrefixedString());
         case BinaryType::Class: {
             std::string name = src_.LengthPrefixedString();
             const size_t at = src_.Offset();
             return TypeSpec::Class(std::move(name), LibraryName(src_.I32(), at));
         }
-        case BinaryType::String: return TypeSpec::String();
-        case BinaryType::Object: return TypeSpec::Object();
-        case BinaryType::ObjectArray: return TypeSpec::ObjectArray();
-        case BinaryType::StringArray: return TypeSpec::StringArray();
+        case BinaryType::String:
+            return TypeSpec::String();
+        case BinaryType::Object:
+            return TypeSpec::Object();
+        case BinaryType::ObjectArray:
+            return TypeSpec::ObjectArray();
+        case BinaryType::StringArray:
+            return TypeSpec::StringArray();
     }
     return TypeSpec::Object();
 }
@@ -420,23 +448,39 @@ void ReadSession::CheckPrimitiveRoom(PrimitiveType type, size_t count, size_t at
 
 Value ReadSession::ReadPrimitive(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Boolean: return Value::Boolean(src_.U8() != 0);
-        case PrimitiveType::Byte: return Value::Byte(src_.U8());
-        case PrimitiveType::SByte: return Value::SByte(static_cast<int8_t>(src_.U8()));
-        case PrimitiveType::Char: return Value::Char(src_.Utf8Char());
-        case PrimitiveType::Decimal: return Value::Decimal(src_.LengthPrefixedString());
-        case PrimitiveType::Double: return Value::Double(std::bit_cast<double>(src_.U64()));
-        case PrimitiveType::Single: return Value::Single(std::bit_cast<float>(src_.U32()));
-        case PrimitiveType::Int16: return Value::Int16(static_cast<int16_t>(src_.U16()));
-        case PrimitiveType::UInt16: return Value::UInt16(src_.U16());
-        case PrimitiveType::Int32: return Value::Int32(src_.I32());
-        case PrimitiveType::UInt32: return Value::UInt32(src_.U32());
-        case PrimitiveType::Int64: return Value::Int64(static_cast<int64_t>(src_.U64()));
-        case PrimitiveType::UInt64: return Value::UInt64(src_.U64());
-        case PrimitiveType::TimeSpan: return Value::TimeSpan(static_cast<int64_t>(src_.U64()));
-        case PrimitiveType::DateTime: return Value::DateTime(src_.U64());
+        case PrimitiveType::Boolean:
+            return Value::Boolean(src_.U8() != 0);
+        case PrimitiveType::Byte:
+            return Value::Byte(src_.U8());
+        case PrimitiveType::SByte:
+            return Value::SByte(static_cast<int8_t>(src_.U8()));
+        case PrimitiveType::Char:
+            return Value::Char(src_.Utf8Char());
+        case PrimitiveType::Decimal:
+            return Value::Decimal(src_.LengthPrefixedString());
+        case PrimitiveType::Double:
+            return Value::Double(std::bit_cast<double>(src_.U64()));
+        case PrimitiveType::Single:
+            return Value::Single(std::bit_cast<float>(src_.U32()));
+        case PrimitiveType::Int16:
+            return Value::Int16(static_cast<int16_t>(src_.U16()));
+        case PrimitiveType::UInt16:
+            return Value::UInt16(src_.U16());
+        case PrimitiveType::Int32:
+            return Value::Int32(src_.I32());
+        case PrimitiveType::UInt32:
+            return Value::UInt32(src_.U32());
+        case PrimitiveType::Int64:
+            return Value::Int64(static_cast<int64_t>(src_.U64()));
+        case PrimitiveType::UInt64:
+            return Value::UInt64(src_.U64());
+        case PrimitiveType::TimeSpan:
+            return Value::TimeSpan(static_cast<int64_t>(src_.U64()));
+        case PrimitiveType::DateTime:
+            return Value::DateTime(src_.U64());
         case PrimitiveType::Null:
-        case PrimitiveType::String: break;
+        case PrimitiveType::String:
+            break;
     }
     src_.Fail("invalid primitive type");
 }
@@ -479,7 +523,8 @@ void ReadSession::ResolveFixups() {
 }  // namespace
 
 ClassFilter AcceptOnly(std::vector<std::pair<std::string, std::string>> classes) {
-    auto allowed = std::make_shared<const std::set<std::pair<std::string, std::string>>>(classes.begin(), classes.end());
+    auto allowed =
+        std::make_shared<const std::set<std::pair<std::string, std::string>>>(classes.begin(), classes.end());
     return [allowed](const std::string& className, const std::string& library) {
         return allowed->count({className, library}) > 0;
     };

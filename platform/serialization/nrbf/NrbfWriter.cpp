@@ -211,21 +211,28 @@ void WriteSession::CheckType(const TypeSpec& type) const {
         case BinaryType::String:
         case BinaryType::Object:
         case BinaryType::ObjectArray:
-        case BinaryType::StringArray: break;
-        default: throw WriteError("invalid member type");
+        case BinaryType::StringArray:
+            break;
+        default:
+            throw WriteError("invalid member type");
     }
 }
 
 void WriteSession::WriteTypeInfo(const TypeSpec& type) {
     switch (type.kind) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: out_.U8(static_cast<uint8_t>(type.primitive)); break;
-        case BinaryType::SystemClass: WriteName(type.className); break;
+        case BinaryType::PrimitiveArray:
+            out_.U8(static_cast<uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            WriteName(type.className);
+            break;
         case BinaryType::Class:
             WriteName(type.className);
             out_.I32(libraryIds_.at(type.library));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -260,7 +267,7 @@ void WriteSession::WriteArray(const ArrayValue& array, int32_t id) {
         out_.U8(static_cast<uint8_t>(array.elementType.primitive));
     } else if (array.shape == BinaryArrayType::Single && (kind == BinaryType::String || kind == BinaryType::Object)) {
         out_.U8(static_cast<uint8_t>(kind == BinaryType::String ? RecordType::ArraySingleString
-                                                                 : RecordType::ArraySingleObject));
+                                                                : RecordType::ArraySingleObject));
         out_.I32(id);
         out_.I32(length);
     } else {
@@ -321,13 +328,17 @@ void WriteSession::WriteSlot(const TypeSpec& type, const Value& value, const Pla
 
 void WriteSession::WriteRecord(const Value& value, const Place& place) {
     switch (value.GetKind()) {
-        case Value::Kind::Null: out_.U8(static_cast<uint8_t>(RecordType::ObjectNull)); break;
+        case Value::Kind::Null:
+            out_.U8(static_cast<uint8_t>(RecordType::ObjectNull));
+            break;
         case Value::Kind::Primitive:
             out_.U8(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
             out_.U8(static_cast<uint8_t>(value.GetPrimitiveType()));
             WritePrimitive(value.GetPrimitiveType(), value, place);
             break;
-        case Value::Kind::String: WriteString(*value.AsString()); break;
+        case Value::Kind::String:
+            WriteString(*value.AsString());
+            break;
         case Value::Kind::Instance:
             if (value.AsInstance()->isValueType) {
                 WriteInstance(*value.AsInstance(), -NextId());
@@ -355,8 +366,8 @@ void WriteSession::WriteString(const std::string& text) {
 }
 
 int32_t WriteSession::Reference(const Value& value) {
-    const void* key = value.AsInstance() ? static_cast<const void*>(value.AsInstance())
-                                         : static_cast<const void*>(value.AsArray());
+    const void* key =
+        value.AsInstance() ? static_cast<const void*>(value.AsInstance()) : static_cast<const void*>(value.AsArray());
     const auto found = objectIds_.find(key);
     if (found != objectIds_.end()) return found->second;
     const int32_t id = NextId();
@@ -367,9 +378,15 @@ int32_t WriteSession::Reference(const Value& value) {
 
 void WriteSession::WritePrimitive(PrimitiveType type, const Value& value, const Place& place) {
     switch (type) {
-        case PrimitiveType::Boolean: out_.U8(*value.Get<bool>() ? 1 : 0); break;
-        case PrimitiveType::Byte: out_.U8(*value.Get<uint8_t>()); break;
-        case PrimitiveType::SByte: out_.U8(static_cast<uint8_t>(*value.Get<int8_t>())); break;
+        case PrimitiveType::Boolean:
+            out_.U8(*value.Get<bool>() ? 1 : 0);
+            break;
+        case PrimitiveType::Byte:
+            out_.U8(*value.Get<uint8_t>());
+            break;
+        case PrimitiveType::SByte:
+            out_.U8(static_cast<uint8_t>(*value.Get<int8_t>()));
+            break;
         case PrimitiveType::Char: {
             std::string utf8;
             if (!AppendUtf8(*value.Get<char16_t>(), utf8)) throw WriteError(Describe(place) + " is a lone surrogate");
@@ -382,18 +399,39 @@ void WriteSession::WritePrimitive(PrimitiveType type, const Value& value, const 
             out_.LengthPrefixedString(text);
             break;
         }
-        case PrimitiveType::Double: out_.U64(std::bit_cast<uint64_t>(*value.Get<double>())); break;
-        case PrimitiveType::Single: out_.U32(std::bit_cast<uint32_t>(*value.Get<float>())); break;
-        case PrimitiveType::Int16: out_.U16(static_cast<uint16_t>(*value.Get<int16_t>())); break;
-        case PrimitiveType::UInt16: out_.U16(*value.Get<uint16_t>()); break;
-        case PrimitiveType::Int32: out_.I32(*value.Get<int32_t>()); break;
-        case PrimitiveType::UInt32: out_.U32(*value.Get<uint32_t>()); break;
-        case PrimitiveType::Int64: out_.U64(static_cast<uint64_t>(*value.Get<int64_t>())); break;
-        case PrimitiveType::UInt64: out_.U64(*value.Get<uint64_t>()); break;
-        case PrimitiveType::TimeSpan: out_.U64(static_cast<uint64_t>(value.Get<TimeSpanValue>()->ticks)); break;
-        case PrimitiveType::DateTime: out_.U64(value.Get<DateTimeValue>()->raw); break;
+        case PrimitiveType::Double:
+            out_.U64(std::bit_cast<uint64_t>(*value.Get<double>()));
+            break;
+        case PrimitiveType::Single:
+            out_.U32(std::bit_cast<uint32_t>(*value.Get<float>()));
+            break;
+        case PrimitiveType::Int16:
+            out_.U16(static_cast<uint16_t>(*value.Get<int16_t>()));
+            break;
+        case PrimitiveType::UInt16:
+            out_.U16(*value.Get<uint16_t>());
+            break;
+        case PrimitiveType::Int32:
+            out_.I32(*value.Get<int32_t>());
+            break;
+        case PrimitiveType::UInt32:
+            out_.U32(*value.Get<uint32_t>());
+            break;
+        case PrimitiveType::Int64:
+            out_.U64(static_cast<uint64_t>(*value.Get<int64_t>()));
+            break;
+        case PrimitiveType::UInt64:
+            out_.U64(*value.Get<uint64_t>());
+            break;
+        case PrimitiveType::TimeSpan:
+            out_.U64(static_cast<uint64_t>(value.Get<TimeSpanValue>()->ticks));
+            break;
+        case PrimitiveType::DateTime:
+            out_.U64(value.Get<DateTimeValue>()->raw);
+            break;
         case PrimitiveType::Null:
-        case PrimitiveType::String: throw WriteError(Describe(place) + " has an invalid primitive type");
+        case PrimitiveType::String:
+            throw WriteError(Describe(place) + " has an invalid primitive type");
     }
 }
 

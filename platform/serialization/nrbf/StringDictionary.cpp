@@ -18,12 +18,12 @@ std::string GenericName(std::string_view prefix, const TypeSpec& valueType) {
 
 // The runtime's table of bucket counts; beyond it, the next prime not of the form 101k + 1.
 constexpr std::array<int32_t, 72> PRIMES = {
-    3,       7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
-    131,     163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
-    1327,    1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
-    12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
-    108631,  130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
-    968897,  1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
+    3,      7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
+    131,    163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
+    1327,   1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+    12143,  14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
+    108631, 130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
+    968897, 1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369};
 
 bool IsPrime(int64_t n) {
     if (n < 2) return false;
@@ -46,9 +46,13 @@ int64_t GetPrime(int64_t minimum) {
 
 }  // namespace
 
-std::string StringDictionaryClassName(const TypeSpec& valueType) { return GenericName(DICTIONARY_PREFIX, valueType); }
+std::string StringDictionaryClassName(const TypeSpec& valueType) {
+    return GenericName(DICTIONARY_PREFIX, valueType);
+}
 
-std::string StringKeyValuePairClassName(const TypeSpec& valueType) { return GenericName(PAIR_PREFIX, valueType); }
+std::string StringKeyValuePairClassName(const TypeSpec& valueType) {
+    return GenericName(PAIR_PREFIX, valueType);
+}
 
 TypeSpec StringDictionaryType(const TypeSpec& valueType) {
     return TypeSpec::SystemClass(StringDictionaryClassName(valueType));
@@ -85,8 +89,7 @@ InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<Dictiona
     std::vector<Value> values = {Value::Int32(version), Value(StringComparer()),
                                  Value::Int32(storageAllocated ? std::max(DictionaryHashSize(entries.size()), 3) : 0)};
     if (storageAllocated) {
-        const LayoutPtr pairLayout =
-            MakeLayout(pairName, "", {{"key", TypeSpec::String()}, {"value", valueType}});
+        const LayoutPtr pairLayout = MakeLayout(pairName, "", {{"key", TypeSpec::String()}, {"value", valueType}});
         std::vector<Value> pairs;
         pairs.reserve(entries.size());
         for (DictionaryEntry& entry : entries) {

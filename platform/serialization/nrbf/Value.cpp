@@ -12,27 +12,85 @@ Value::Value(ArrayPtr array) {
     if (array) data_ = std::move(array);
 }
 
-Value Value::Boolean(bool v) { Value r; r.data_ = v; return r; }
-Value Value::Byte(uint8_t v) { Value r; r.data_ = v; return r; }
-Value Value::Char(char16_t v) { Value r; r.data_ = v; return r; }
+Value Value::Boolean(bool v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::Byte(uint8_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::Char(char16_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
 Value Value::Decimal(std::string text) {
     Value r;
     r.data_ = std::make_shared<const DecimalValue>(DecimalValue{std::move(text)});
     return r;
 }
-Value Value::Double(double v) { Value r; r.data_ = v; return r; }
-Value Value::Int16(int16_t v) { Value r; r.data_ = v; return r; }
-Value Value::Int32(int32_t v) { Value r; r.data_ = v; return r; }
-Value Value::Int64(int64_t v) { Value r; r.data_ = v; return r; }
-Value Value::SByte(int8_t v) { Value r; r.data_ = v; return r; }
-Value Value::Single(float v) { Value r; r.data_ = v; return r; }
-Value Value::TimeSpan(int64_t ticks) { Value r; r.data_ = TimeSpanValue{ticks}; return r; }
-Value Value::DateTime(uint64_t raw) { Value r; r.data_ = DateTimeValue{raw}; return r; }
-Value Value::UInt16(uint16_t v) { Value r; r.data_ = v; return r; }
-Value Value::UInt32(uint32_t v) { Value r; r.data_ = v; return r; }
-Value Value::UInt64(uint64_t v) { Value r; r.data_ = v; return r; }
+Value Value::Double(double v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::Int16(int16_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::Int32(int32_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::Int64(int64_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::SByte(int8_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::Single(float v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::TimeSpan(int64_t ticks) {
+    Value r;
+    r.data_ = TimeSpanValue{ticks};
+    return r;
+}
+Value Value::DateTime(uint64_t raw) {
+    Value r;
+    r.data_ = DateTimeValue{raw};
+    return r;
+}
+Value Value::UInt16(uint16_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::UInt32(uint32_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
+Value Value::UInt64(uint64_t v) {
+    Value r;
+    r.data_ = v;
+    return r;
+}
 
-Value Value::String(std::string text) { return SharedString(std::make_shared<const std::string>(std::move(text))); }
+Value Value::String(std::string text) {
+    return SharedString(std::make_shared<const std::string>(std::move(text)));
+}
 
 Value Value::SharedString(std::shared_ptr<const std::string> text) {
     Value r;
@@ -82,7 +140,8 @@ int ClassLayout::IndexOf(std::string_view memberName) const {
 }
 
 LayoutPtr MakeLayout(std::string className, std::string library, std::vector<MemberInfo> members) {
-    return std::make_shared<const ClassLayout>(ClassLayout{std::move(className), std::move(library), std::move(members)});
+    return std::make_shared<const ClassLayout>(
+        ClassLayout{std::move(className), std::move(library), std::move(members)});
 }
 
 const Value* ClassInstance::Get(std::string_view memberName) const {
@@ -148,9 +207,12 @@ bool FitsType(const TypeSpec& type, const Value& value) {
     const Value::Kind kind = value.GetKind();
     const ArrayValue* array = value.AsArray();
     switch (type.kind) {
-        case BinaryType::Primitive: return kind == Value::Kind::Primitive && value.GetPrimitiveType() == type.primitive;
-        case BinaryType::String: return kind == Value::Kind::Null || kind == Value::Kind::String;
-        case BinaryType::Object: return true;
+        case BinaryType::Primitive:
+            return kind == Value::Kind::Primitive && value.GetPrimitiveType() == type.primitive;
+        case BinaryType::String:
+            return kind == Value::Kind::Null || kind == Value::Kind::String;
+        case BinaryType::Object:
+            return true;
         case BinaryType::SystemClass:
         case BinaryType::Class:
             return kind == Value::Kind::Null || kind == Value::Kind::Instance || kind == Value::Kind::Array;

@@ -43,7 +43,7 @@ public:
     enum class Kind : uint8_t { Null, Primitive, String, Instance, Array };
 
     Value() = default;
-    Value(std::nullptr_t) {}  // NOLINT: null converts like a pointer
+    Value(std::nullptr_t) {}      // NOLINT: null converts like a pointer
     Value(InstancePtr instance);  // NOLINT
     Value(ArrayPtr array);        // NOLINT
 

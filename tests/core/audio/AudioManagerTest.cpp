@@ -53,7 +53,8 @@ protected:
         Content::RegisterResource("Audio/SceneSoundsList", kSceneSounds);
         Content::RegisterResource("Audio/Mixer", R"({"exposedParameters": {"MusicVolume": 0, "AmbientVolume": 0},
             "snapshots": ["Music", "Ambient", "Silence"]})");
-        Content::RegisterTemplate("TestSound", R"({"name": "TestSound", "components": [{"type": "AudioSource"}, {"type": "Sound"}]})");
+        Content::RegisterTemplate(
+            "TestSound", R"({"name": "TestSound", "components": [{"type": "AudioSource"}, {"type": "Sound"}]})");
         Content::RegisterScene("Managers", R"({"objects": [
             {"name": "ObjectPoolManager", "components": [{"type": "ObjectPoolManager",
                 "m_poolLibrary": [{"name": "Sound", "template": "TestSound", "maximum": 2}]}]},
@@ -159,9 +160,9 @@ TEST_F(WithWeather, AmbienceFollowsSceneSeasonHourAndWeatherWithItsLevelInDecibe
         const char* clip;
         float decibels;
     } cases[] = {
-        {Season::Spring, 10, Weather::Dry, "day", -10}, {Season::Summer, 5, Weather::Dry, "night", -30},
+        {Season::Spring, 10, Weather::Dry, "day", -10},       {Season::Summer, 5, Weather::Dry, "night", -30},
         {Season::Winter, 6, Weather::Dry, "winter_day", -40}, {Season::Winter, 20, Weather::Dry, "winter_night", -50},
-        {Season::Winter, 0, Weather::LightRain, "rain", 0}, {Season::Winter, 13, Weather::HeavySnow, "snow", 10},
+        {Season::Winter, 0, Weather::LightRain, "rain", 0},   {Season::Winter, 13, Weather::HeavySnow, "snow", 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);

@@ -17,7 +17,8 @@ class DungeonAudioTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::RegisterResource("Audio/Clips", R"({"clips": [{"name": "cave", "length": 20}, {"name": "deep", "length": 20},
+        Content::RegisterResource("Audio/Clips",
+                                  R"({"clips": [{"name": "cave", "length": 20}, {"name": "deep", "length": 20},
             {"name": "abyss", "length": 20}]})");
         Content::RegisterScene("Managers", R"({"objects": [
             {"name": "DungeonManager", "components": [{"type": "DungeonManager"}]},
@@ -42,7 +43,8 @@ protected:
 
 TEST_F(DungeonAudioTest, TheFirstPresetReachingTheLevelsSerialNumberPlaysAndDeeperLevelsKeepTheLast) {
     // Presets of maxLevel 10, 5 and 20 authored in that order.
-    Content::RegisterTemplate("Depths", R"({"name": "Depths", "components": [{"type": "DungeonAudio", "dungeonAudioLevelPresets": [
+    Content::RegisterTemplate(
+        "Depths", R"({"name": "Depths", "components": [{"type": "DungeonAudio", "dungeonAudioLevelPresets": [
         {"maxLevel": 10, "ambient": {"soundName": "AmbientCave2", "soundClip": "deep", "soundVolume": 0.5}},
         {"maxLevel": 5, "ambient": {"soundName": "AmbientCave1", "soundClip": "cave", "soundVolume": 0.5}},
         {"maxLevel": 20, "ambient": {"soundName": "AmbientCave2", "soundClip": "abyss", "soundVolume": 0.5}}]}]})");
@@ -56,7 +58,8 @@ TEST_F(DungeonAudioTest, TheFirstPresetReachingTheLevelsSerialNumberPlaysAndDeep
     struct Case {
         int serial;
         const char* clip;
-    } cases[] = {{1, "cave"}, {5, "cave"}, {6, "deep"}, {10, "deep"}, {11, "abyss"}, {20, "abyss"}, {21, "abyss"}, {99, "abyss"}};
+    } cases[] = {{1, "cave"},   {5, "cave"},   {6, "deep"},   {10, "deep"},
+                 {11, "abyss"}, {20, "abyss"}, {21, "abyss"}, {99, "abyss"}};
     for (const Case& c : cases) {
         dungeon->SetDungeonLevel(c.serial - 1);
         EXPECT_EQ(dungeon->DungeonLevelSerialNumber(), c.serial);
@@ -68,7 +71,8 @@ TEST_F(DungeonAudioTest, TheFirstPresetReachingTheLevelsSerialNumberPlaysAndDeep
 }
 
 TEST_F(DungeonAudioTest, ADestroyedDungeonAudioNoLongerListens) {
-    Content::RegisterTemplate("Depths", R"({"name": "Depths", "components": [{"type": "DungeonAudio", "dungeonAudioLevelPresets": [
+    Content::RegisterTemplate(
+        "Depths", R"({"name": "Depths", "components": [{"type": "DungeonAudio", "dungeonAudioLevelPresets": [
         {"maxLevel": 10, "ambient": {"soundClip": "cave"}}]}]})");
     GameObject* depths = Instantiate("Depths");
     const size_t listeners = dungeon->DungeonLevelChanged.SubscriberCount();

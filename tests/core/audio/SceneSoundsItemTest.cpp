@@ -50,7 +50,8 @@ TEST(SceneSoundsItemTest, TheChoiceFollowsSeasonHourAndWeather) {
     };
     SceneSoundsItem item = EveryCondition(true);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(ToString(c.season)) + " " + std::to_string(c.hour) + " " + std::string(ToString(c.weather)));
+        SCOPED_TRACE(std::string(ToString(c.season)) + " " + std::to_string(c.hour) + " " +
+                     std::string(ToString(c.weather)));
         EXPECT_EQ(item.GetSoundName(item.ambient, c.season, c.hour, c.weather), c.expected);
     }
 }

@@ -1,9 +1,9 @@
-#include "core/constants/Constants.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "core/constants/Constants.h"
 
 namespace BrindleMark {
 namespace {
@@ -27,11 +27,15 @@ const KeyCase kItemKeyCases[] = {
     {"Корм для птиц", "I_Кормдляптиц"},
     {"Ёлка-палка, 3 шт.", "I_Ёлкапалка3шт"},
     {"Café au lait", "I_Caféaulait"},
-    {"Cafe\xCC\x81", "I_Cafe\xCC\x81"},   // combining acute accent (a non-spacing mark) stays
+    {"Cafe\xCC\x81", "I_Cafe\xCC\x81"},  // combining acute accent (a non-spacing mark) stays
     {"Ωμέγα 苹果", "I_Ωμέγα苹果"},
-    {"Gold\xC2\xA0" "Bar", "I_GoldBar"},   // no-break space
+    {"Gold\xC2\xA0"
+     "Bar",
+     "I_GoldBar"},                                // no-break space
     {"Bar\xC2\xB2 $5 \xE2\x82\xAC 🍎", "I_Bar5"},  // superscript two, currency signs, emoji
-    {"\xD9\xA3 apples", "I_\xD9\xA3" "apples"},    // Arabic-Indic digit three
+    {"\xD9\xA3 apples",
+     "I_\xD9\xA3"
+     "apples"},  // Arabic-Indic digit three
 };
 
 TEST(ConstantsTest, ItemNameKeysDropNonWordCharacters) {
@@ -50,12 +54,19 @@ TEST(ConstantsTest, ItemDescriptionKeysFollowTheSameRuleWithTheirPrefix) {
 }
 
 TEST(ConstantsTest, ItemKeysSurviveBrokenText) {
-    struct Case { std::string name; const char* expected; };
+    struct Case {
+        std::string name;
+        const char* expected;
+    };
     const Case cases[] = {
         {"Ha\xFFy", "I_Hay"},
-        {"Hay\xD0", "I_Hay"},                 // truncated two-byte sequence
-        {"H\xC0\xAF" "ay", "I_Hay"},          // overlong "/"
-        {"H\xED\xA0\x80" "ay", "I_Hay"},      // encoded surrogate
+        {"Hay\xD0", "I_Hay"},  // truncated two-byte sequence
+        {"H\xC0\xAF"
+         "ay",
+         "I_Hay"},  // overlong "/"
+        {"H\xED\xA0\x80"
+         "ay",
+         "I_Hay"},  // encoded surrogate
         {std::string("H\0ay", 4), "I_Hay"},
     };
     for (const auto& c : cases) {
@@ -64,7 +75,11 @@ TEST(ConstantsTest, ItemKeysSurviveBrokenText) {
 }
 
 TEST(ConstantsTest, DialogueKeysRemoveEveryHyphenAndNothingElse) {
-    struct Case { const char* dialogue; const char* node; const char* expected; };
+    struct Case {
+        const char* dialogue;
+        const char* node;
+        const char* expected;
+    };
     const Case cases[] = {
         {"BeryozichDialogue", "0910ab8c-3706-46ea-a078-33488442e2ff",
          "D_BeryozichDialogue_0910ab8c370646eaa07833488442e2ff"},
@@ -79,7 +94,10 @@ TEST(ConstantsTest, DialogueKeysRemoveEveryHyphenAndNothingElse) {
 }
 
 TEST(ConstantsTest, AnimatorFieldsHashTheirParameterNames) {
-    struct Case { int field; const char* parameter; };
+    struct Case {
+        int field;
+        const char* parameter;
+    };
     const Case renamed[] = {
         {Constants::directionInput, "direction"},
         {Constants::fishPull, "Pull"},
@@ -96,18 +114,52 @@ TEST(ConstantsTest, AnimatorFieldsHashTheirParameterNames) {
 
 TEST(ConstantsTest, AnimatorFieldsAreAllDistinct) {
     const std::set<int> hashes = {
-        Constants::eventAnimation, Constants::directionInput, Constants::actionIndex, Constants::random,
-        Constants::isSleeping, Constants::isWalking, Constants::isDashing, Constants::isAttacking,
-        Constants::isEating, Constants::isRunning, Constants::isIdle, Constants::isCarrying,
-        Constants::toolEffect, Constants::isUsingToolRight, Constants::isUsingToolLeft, Constants::isUsingToolUp,
-        Constants::isUsingToolDown, Constants::isLiftingToolRight, Constants::isLiftingToolLeft,
-        Constants::isLiftingToolUp, Constants::isLiftingToolDown, Constants::holding,
-        Constants::isSwingingToolRight, Constants::isSwingingToolLeft, Constants::isSwingingToolUp,
-        Constants::isSwingingToolDown, Constants::idleRight, Constants::idleLeft, Constants::idleUp,
-        Constants::idleDown, Constants::idle, Constants::sow, Constants::pullUp, Constants::sitOnChair,
-        Constants::sword, Constants::fishingRod, Constants::fishingStop, Constants::fishingFail, Constants::reel,
-        Constants::fishPull, Constants::bobInWater, Constants::attack, Constants::death,
-        Constants::stopedWorkingLongAgo, Constants::stopedWorking, Constants::working,
+        Constants::eventAnimation,
+        Constants::directionInput,
+        Constants::actionIndex,
+        Constants::random,
+        Constants::isSleeping,
+        Constants::isWalking,
+        Constants::isDashing,
+        Constants::isAttacking,
+        Constants::isEating,
+        Constants::isRunning,
+        Constants::isIdle,
+        Constants::isCarrying,
+        Constants::toolEffect,
+        Constants::isUsingToolRight,
+        Constants::isUsingToolLeft,
+        Constants::isUsingToolUp,
+        Constants::isUsingToolDown,
+        Constants::isLiftingToolRight,
+        Constants::isLiftingToolLeft,
+        Constants::isLiftingToolUp,
+        Constants::isLiftingToolDown,
+        Constants::holding,
+        Constants::isSwingingToolRight,
+        Constants::isSwingingToolLeft,
+        Constants::isSwingingToolUp,
+        Constants::isSwingingToolDown,
+        Constants::idleRight,
+        Constants::idleLeft,
+        Constants::idleUp,
+        Constants::idleDown,
+        Constants::idle,
+        Constants::sow,
+        Constants::pullUp,
+        Constants::sitOnChair,
+        Constants::sword,
+        Constants::fishingRod,
+        Constants::fishingStop,
+        Constants::fishingFail,
+        Constants::reel,
+        Constants::fishPull,
+        Constants::bobInWater,
+        Constants::attack,
+        Constants::death,
+        Constants::stopedWorkingLongAgo,
+        Constants::stopedWorking,
+        Constants::working,
     };
     EXPECT_EQ(hashes.size(), 46u);
 }

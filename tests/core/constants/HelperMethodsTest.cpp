@@ -105,21 +105,36 @@ TEST_F(HelperMethodsTest, ListVariantsFindTheComponentsTheirWay) {
         {"point, all layers: own object, else active descendants",
          [&](auto& out) { return HelperMethods::GetComponentAtCursorLocation(out, here); },
          {"tree", "berries", "cow", "rock"}},
-        {"point on a mask", [&](auto& out) { return HelperMethods::GetComponentAtCursorLocation(out, here, Layers::ChoppableMask); },
+        {"point on a mask",
+         [&](auto& out) { return HelperMethods::GetComponentAtCursorLocation(out, here, Layers::ChoppableMask); },
          {"tree"}},
         {"point where the trigger's object has no mark of its own",
          [&](auto& out) { return HelperMethods::GetComponentAtCursorLocation(out, here, Layers::HitableMask); },
          {"cow"}},
-        {"square on a mask", [&](auto& out) { return HelperMethods::GetComponentAtCursorBoxLocation(out, here, Layers::PlantSpawnMask, 0.3f); },
+        {"square on a mask",
+         [&](auto& out) {
+             return HelperMethods::GetComponentAtCursorBoxLocation(out, here, Layers::PlantSpawnMask, 0.3f);
+         },
          {"tree", "berries", "rock"}},
         {"box: own object or ancestors, else active descendants",
-         [&](auto& out) { return HelperMethods::GetComponentAtBoxLocation(out, here, {0.5f, 0.5f}, 0, -1); },
+         [&](auto& out) {
+             return HelperMethods::GetComponentAtBoxLocation(out, here, {0.5f, 0.5f}, 0, -1);
+         },
          {"tree", "berries", "yard", "cow", "cow", "rock"}},
-        {"box on a mask", [&](auto& out) { return HelperMethods::GetComponentAtBoxLocation(out, here, {0.5f, 0.5f}, 0, Layers::ChoppableMask); },
+        {"box on a mask",
+         [&](auto& out) {
+             return HelperMethods::GetComponentAtBoxLocation(out, here, {0.5f, 0.5f}, 0, Layers::ChoppableMask);
+         },
          {"tree", "yard"}},
-        {"box reaching the far tree", [&](auto& out) { return HelperMethods::GetComponentAtBoxLocation(out, Vector3{5, 0, 0}, {10, 1}, 0, Layers::ChoppableMask); },
+        {"box reaching the far tree",
+         [&](auto& out) {
+             return HelperMethods::GetComponentAtBoxLocation(out, Vector3{5, 0, 0}, {10, 1}, 0, Layers::ChoppableMask);
+         },
          {"tree", "yard", "far"}},
-        {"nothing at the point", [&](auto& out) { return HelperMethods::GetComponentAtCursorLocation(out, Vector3{50, 50, 0}); },
+        {"nothing at the point",
+         [&](auto& out) {
+             return HelperMethods::GetComponentAtCursorLocation(out, Vector3{50, 50, 0});
+         },
          {}},
     };
     for (const ListCase& c : cases) {
@@ -138,7 +153,8 @@ TEST_F(HelperMethodsTest, ArrayVariantsFillOneSlotPerColliderFound) {
               (Labels{"tree", "-", "-", "cow", "-", "rock", "-", "-"}));
     EXPECT_EQ(LabelsOf(HelperMethods::GetComponentAtBoxLocationNonAlloc<IMark>(3, here, {0.5f, 0.5f}, 0)),
               (Labels{"tree", "-", "-"}));
-    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentAtBoxLocationNonAlloc<IMark>(3, here, {0.5f, 0.5f}, 0, Layers::ChoppableMask)),
+    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentAtBoxLocationNonAlloc<IMark>(3, here, {0.5f, 0.5f}, 0,
+                                                                               Layers::ChoppableMask)),
               (Labels{"tree", "-", "-"}));
     EXPECT_EQ(LabelsOf(HelperMethods::GetComponentAtBoxLocationNonAlloc<IMark>(2, Vector3{50, 0, 0}, {1, 1}, 0)),
               (Labels{"-", "-"}));
@@ -150,24 +166,32 @@ TEST_F(HelperMethodsTest, BodyVariantsLookOnTheAttachedBody) {
     const Vector3 here{0, 0, 0};
     const int mask = Layers::HitableMask | Layers::ChoppableMask;
     // Slots: tree (no body), fence (no body), cow (its body), sensor (a trigger on the cow's body).
-    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAlloc<IMark>(5, here, {0.5f, 0.5f}, 0, mask, false)),
+    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAlloc<IMark>(5, here, {0.5f, 0.5f},
+                                                                                                  0, mask, false)),
               (Labels{"-", "-", "cow", "-", "-"}));
-    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAlloc<IMark>(5, here, {0.5f, 0.5f}, 0, mask, true)),
+    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAlloc<IMark>(5, here, {0.5f, 0.5f},
+                                                                                                  0, mask, true)),
               (Labels{"-", "-", "cow", "cow", "-"}));
-    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAllocReturnList<IMark>(5, here, {0.5f, 0.5f}, 0, mask, false)),
+    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAllocReturnList<IMark>(
+                  5, here, {0.5f, 0.5f}, 0, mask, false)),
               (Labels{"cow"}));
-    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAllocReturnList<IMark>(5, here, {0.5f, 0.5f}, 0, mask, true)),
+    EXPECT_EQ(LabelsOf(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAllocReturnList<IMark>(
+                  5, here, {0.5f, 0.5f}, 0, mask, true)),
               (Labels{"cow", "cow"}));
     // Only the first n colliders are looked at, whatever they hold.
-    EXPECT_TRUE(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAllocReturnList<IMark>(2, here, {0.5f, 0.5f}, 0, mask, true).empty());
+    EXPECT_TRUE(HelperMethods::GetComponentInAttachedRigidbodyAtBoxLocationNonAllocReturnList<IMark>(
+                    2, here, {0.5f, 0.5f}, 0, mask, true)
+                    .empty());
 }
 
 TEST_F(HelperMethodsTest, ATurnedBoxFindsOnlyWhatItCovers) {
     Tag(Collider("post", {3, 3}, Layers::Choppable), "post");
     std::vector<IMark*> found;
-    EXPECT_TRUE(HelperMethods::GetComponentAtBoxLocation(found, Vector3{1.5f, 1.5f, 0}, {4.5f, 0.2f}, 45, Layers::ChoppableMask));
+    EXPECT_TRUE(HelperMethods::GetComponentAtBoxLocation(found, Vector3{1.5f, 1.5f, 0}, {4.5f, 0.2f}, 45,
+                                                         Layers::ChoppableMask));
     EXPECT_EQ(LabelsOf(found), (Labels{"tree", "yard", "post"}));
-    EXPECT_FALSE(HelperMethods::GetComponentAtBoxLocation(found, Vector3{1.5f, 1.5f, 0}, {4.5f, 0.2f}, -45, Layers::ChoppableMask));
+    EXPECT_FALSE(HelperMethods::GetComponentAtBoxLocation(found, Vector3{1.5f, 1.5f, 0}, {4.5f, 0.2f}, -45,
+                                                          Layers::ChoppableMask));
 }
 
 TEST_F(HelperMethodsTest, AnAbsurdCountIsCutAndLogged) {

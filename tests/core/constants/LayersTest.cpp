@@ -1,15 +1,18 @@
-#include "core/constants/Layers.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
+#include "core/constants/Layers.h"
+
 namespace BrindleMark {
 namespace {
 
 TEST(LayersTest, EachMaskNamesItsLayer) {
-    struct Case { int layer; int mask; };
+    struct Case {
+        int layer;
+        int mask;
+    };
     const Case cases[] = {
         {Layers::Water, Layers::WaterMask},
         {Layers::Choppable, Layers::ChoppableMask},
@@ -36,7 +39,10 @@ TEST(LayersTest, CombinedMasksHoldExactlyTheirLayers) {
 }
 
 TEST(LayersTest, MaskForLayerUsesTheLowFiveBits) {
-    struct Case { int layer; std::int32_t mask; };
+    struct Case {
+        int layer;
+        std::int32_t mask;
+    };
     const Case cases[] = {
         {0, 1},
         {13, 8192},
@@ -52,7 +58,11 @@ TEST(LayersTest, MaskForLayerUsesTheLowFiveBits) {
 }
 
 TEST(LayersTest, CompareMasksEqualsWantsThatOneLayerOnly) {
-    struct Case { std::int32_t mask; int layer; bool equal; };
+    struct Case {
+        std::int32_t mask;
+        int layer;
+        bool equal;
+    };
     const Case cases[] = {
         {8192, 13, true},
         {8192 + 16, 13, false},

@@ -1,12 +1,16 @@
-#include "core/constants/WordCharacters.h"
-
 #include <gtest/gtest.h>
+
+#include "core/constants/WordCharacters.h"
 
 namespace BrindleMark {
 namespace {
 
 TEST(WordCharactersTest, ClassifiesLettersDigitsMarksAndConnectors) {
-    struct Case { char32_t codePoint; bool word; const char* what; };
+    struct Case {
+        char32_t codePoint;
+        bool word;
+        const char* what;
+    };
     const Case cases[] = {
         {U'0', true, "digit"},
         {U'9', true, "digit"},
@@ -42,16 +46,19 @@ TEST(WordCharactersTest, ClassifiesLettersDigitsMarksAndConnectors) {
 }
 
 TEST(WordCharactersTest, RemovesWholeCodePointsAndInvalidBytes) {
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"", ""},
         {"a b-c", "abc"},
-        {"я\xE2\x80\x94ё", "яё"},               // em dash between Cyrillic letters
-        {"x\xF0\x9F\x8D\x8Ey", "xy"},          // emoji, four bytes
-        {"x\xF0\x9F\x8Dy", "xy"},              // the same, cut short
-        {"x\x80\xBFy", "xy"},                  // stray continuation bytes
-        {"x\xF4\x90\x80\x80y", "xy"},          // beyond U+10FFFF
-        {"x\xE0\x80\xAFy", "xy"},              // overlong three-byte form
+        {"я\xE2\x80\x94ё", "яё"},      // em dash between Cyrillic letters
+        {"x\xF0\x9F\x8D\x8Ey", "xy"},  // emoji, four bytes
+        {"x\xF0\x9F\x8Dy", "xy"},      // the same, cut short
+        {"x\x80\xBFy", "xy"},          // stray continuation bytes
+        {"x\xF4\x90\x80\x80y", "xy"},  // beyond U+10FFFF
+        {"x\xE0\x80\xAFy", "xy"},      // overlong three-byte form
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RemoveNonWordCharacters(c.text), c.expected) << c.text;

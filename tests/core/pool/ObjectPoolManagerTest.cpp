@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kNoManager = "No Object Pool object found in scene, but another behaviour still attempted to access it!";
+constexpr const char* kNoManager =
+    "No Object Pool object found in scene, but another behaviour still attempted to access it!";
 constexpr const char* kOverdraw =
     "Failed to release object. Object not destroyed as pooling is enforced. A pool overdraw has occured. Ensure that "
     "no new objects were instantiated by the pool if \"Enforce Pooling\" was at one point disabled during runtime.";
@@ -43,7 +44,8 @@ public:
         ++subscriptions;
     }
     void OnDestroy() override {
-        for (; subscriptions > 0; --subscriptions) EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &StartSubscriber::React);
+        for (; subscriptions > 0; --subscriptions)
+            EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &StartSubscriber::React);
     }
     void React(const std::string&) { ++reactions; }
 
@@ -77,7 +79,8 @@ protected:
     // Loads a scene whose "ObjectPoolManager" holds the given fields, and starts it.
     ObjectPoolManager& LoadManager(const std::string& fields) {
         Content::RegisterScene("PoolScene", R"({"objects": [{"name": "ObjectPoolManager", "position": [0, 0, 0],
-            "components": [{"type": "ObjectPoolManager", )" + fields + "}]}]}");
+            "components": [{"type": "ObjectPoolManager", )" +
+                                                fields + "}]}]}");
         EXPECT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PoolScene")));
         Tick();
         return ObjectPoolManager::Instance();
@@ -139,12 +142,14 @@ TEST_F(ObjectPoolManagerTest, StartBuildsThePoolsUnderTheManagerSortedByName) {
 }
 
 TEST_F(ObjectPoolManagerTest, PresetsAreMergedOnlyWhenUsed) {
-    Content::RegisterResource("Data/Pools/Extra.json", R"({"m_library": [{"name": "Extra", "template": "Loose", "maximum": 1}]})");
+    Content::RegisterResource("Data/Pools/Extra.json",
+                              R"({"m_library": [{"name": "Extra", "template": "Loose", "maximum": 1}]})");
     for (const bool use : {true, false}) {
         Engine::Reset();
         LogCapture cap;
-        ObjectPoolManager& manager = LoadManager(std::string(R"("m_usePreset": )") + (use ? "true" : "false") +
-                                                 R"(, "m_poolLibrary": [], "m_presets": ["Data/Pools/Extra", "Data/Pools/Missing",
+        ObjectPoolManager& manager =
+            LoadManager(std::string(R"("m_usePreset": )") + (use ? "true" : "false") +
+                        R"(, "m_poolLibrary": [], "m_presets": ["Data/Pools/Extra", "Data/Pools/Missing",
                                                     {"m_library": [{"name": "Inline", "template": "Loose", "maximum": 1}]}])");
         const auto* library = manager.PoolLibrary();
         EXPECT_EQ(library->Pools().size(), use ? 2u : 0u);
@@ -182,7 +187,8 @@ TEST_F(ObjectPoolManagerTest, AnExhaustedPoolMakesCopiesOutsideItUnlessPoolingIs
             EXPECT_NE(second, first);
             EXPECT_EQ(second->name(), c.secondName);
         }
-        EXPECT_EQ(manager.PoolLibrary()->FindPool(std::string_view("Popup"))->copies.size(), 1u) << "the pool never grows";
+        EXPECT_EQ(manager.PoolLibrary()->FindPool(std::string_view("Popup"))->copies.size(), 1u)
+            << "the pool never grows";
     }
 }
 
@@ -430,8 +436,10 @@ TEST_F(ObjectPoolManagerTest, ACopySubscribedWhileEnabledReactsOnceAfterItsSecon
         Engine::Reset();
         reactions = 0;
         const size_t before = EventHandler::AfterSceneLoadEvent.SubscriberCount();
-        Content::RegisterTemplate("Listener", std::string(R"({"name": "Listener", "components": [{"type": ")") + c.component + R"("}]})");
-        ObjectPoolManager& manager = LoadManager(R"("m_poolLibrary": [{"name": "Listener", "template": "Listener", "maximum": 1}])");
+        Content::RegisterTemplate(
+            "Listener", std::string(R"({"name": "Listener", "components": [{"type": ")") + c.component + R"("}]})");
+        ObjectPoolManager& manager =
+            LoadManager(R"("m_poolLibrary": [{"name": "Listener", "template": "Listener", "maximum": 1}])");
         GameObject* copy = manager.Acquire("Listener");
         Tick();
         manager.Release(copy);

@@ -12,7 +12,8 @@ class ReturnToObjectPoolTimeTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::RegisterTemplate("Flash", R"({"name": "Flash", "components": [{"type": "ReturnToObjectPoolTime", "time": 0.5}]})");
+        Content::RegisterTemplate(
+            "Flash", R"({"name": "Flash", "components": [{"type": "ReturnToObjectPoolTime", "time": 0.5}]})");
         Content::RegisterScene("PoolScene", R"({"objects": [{"name": "ObjectPoolManager", "components": [
             {"type": "ObjectPoolManager", "m_poolLibrary": [{"name": "Flash", "template": "Flash", "maximum": 1}]}]}]})");
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PoolScene")));

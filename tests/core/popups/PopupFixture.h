@@ -20,17 +20,28 @@ protected:
 
     void SetUp() override {
         TranslationTest::SetUp();
-        UseTable(R"({"allText": [{"ID": "Skill_Fishing", "enumID": )" + std::to_string(static_cast<int>(BrindleMark::WordIDs::Skill_Fishing)) +
+        UseTable(R"({"allText": [{"ID": "Skill_Fishing", "enumID": )" +
+                 std::to_string(static_cast<int>(BrindleMark::WordIDs::Skill_Fishing)) +
                  R"(, "translations": [{"language": 10, "word": "Fishing"}, {"language": 30, "word": "Рыбалка"}]}]})");
-        const std::string label = R"({"name": "Text", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "TextLabel"}]})";
+        const std::string label =
+            R"({"name": "Text", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "TextLabel"}]})";
         engine::Content::RegisterTemplate("Popup", R"({"name": "Popup", "components": [{"type": "Popup", "speed": 2}],
             "children": [{"name": "Text", "components": [{"type": "TextLabel", "color": [1, 1, 1, 1]}]}]})");
         for (const char* name : {"CongratulationPopup", "XPpopup"})
-            engine::Content::RegisterTemplate(name, std::string(R"({"name": ")") + name + R"(", "components": [{"type": "RectTransform", "sizeDelta": [200, 50]}], "children": [)" + label + "]}");
-        engine::Content::RegisterTemplate("SkillPopup", R"({"name": "SkillPopup", "components": [{"type": "RectTransform", "sizeDelta": [300, 60]}, {"type": "FollowPlayerOnCanvas"}],
-            "children": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}, )" + label + "]}");
-        engine::Content::RegisterTemplate("BonusHarvestPopup", R"({"name": "BonusHarvestPopup", "components": [{"type": "RectTransform"}, {"type": "FollowPlayerOnCanvas"}],
-            "children": [)" + label + "]}");
+            engine::Content::RegisterTemplate(
+                name, std::string(R"({"name": ")") + name +
+                          R"(", "components": [{"type": "RectTransform", "sizeDelta": [200, 50]}], "children": [)" +
+                          label + "]}");
+        engine::Content::RegisterTemplate(
+            "SkillPopup",
+            R"({"name": "SkillPopup", "components": [{"type": "RectTransform", "sizeDelta": [300, 60]}, {"type": "FollowPlayerOnCanvas"}],
+            "children": [{"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}, )" +
+                label + "]}");
+        engine::Content::RegisterTemplate(
+            "BonusHarvestPopup",
+            R"({"name": "BonusHarvestPopup", "components": [{"type": "RectTransform"}, {"type": "FollowPlayerOnCanvas"}],
+            "children": [)" +
+                label + "]}");
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1);
@@ -46,7 +57,8 @@ protected:
                      R"(", "maximum": )" + n + "}";
         engine::Content::RegisterScene("Popups", R"({"objects": [
             {"name": "ObjectPoolManager", "position": [50, 50, 0], "components": [{"type": "ObjectPoolManager", "m_enforcePooling": )" +
-                                                     std::string(enforce ? "true" : "false") + R"(, "m_poolLibrary": [)" + pools + R"(]}]},
+                                                     std::string(enforce ? "true" : "false") +
+                                                     R"(, "m_poolLibrary": [)" + pools + R"(]}]},
             {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "CameraProjection", "orthographicSize": 5, "screenSize": [1920, 1080]}]},
             {"name": "Player", "position": [1, 1, 0], "components": [{"type": "Player"}]},
             {"name": "UICanvas", "components": [{"type": "Canvas"}, {"type": "RectTransform", "pivot": [0, 0], "sizeDelta": [1920, 1080]}],

@@ -40,8 +40,16 @@ protected:
     };
     static std::vector<Kind> InterfaceKinds() {
         return {
-            {"CongratulationPopup", [](PopupManager& m) { return m.ShowCongratulationPopup({1, 2, 0}, "New fish!", 2.5f); }, 2.5f},
-            {"XPpopup", [](PopupManager& m) { return m.ShowXPpopup({1, 2, 0}, "+5 XP"); }, 4},
+            {"CongratulationPopup",
+             [](PopupManager& m) {
+                 return m.ShowCongratulationPopup({1, 2, 0}, "New fish!", 2.5f);
+             },
+             2.5f},
+            {"XPpopup",
+             [](PopupManager& m) {
+                 return m.ShowXPpopup({1, 2, 0}, "+5 XP");
+             },
+             4},
             {"SkillPopup", [](PopupManager& m) { return m.ShowNewLevelSkillText(FishingSkill(), 3); }, 3},
             {"BonusHarvestPopup", [](PopupManager& m) { return m.ShowBonusHarvest(2); }, 1},
         };
@@ -199,7 +207,8 @@ TEST_F(PopupManagerTest, AnExhaustedPoolWithoutEnforcementLendsACopyThatIsDestro
 }
 
 TEST_F(PopupManagerTest, WithoutAPoolManagerPopupsAreRefusedWithThePoolError) {
-    Content::RegisterScene("Lonely", R"({"objects": [{"name": "PopupManager", "components": [{"type": "PopupManager"}]}]})");
+    Content::RegisterScene("Lonely",
+                           R"({"objects": [{"name": "PopupManager", "components": [{"type": "PopupManager"}]}]})");
     ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("Lonely")));
     LogCapture cap;
     EXPECT_EQ(PopupManager::Instance()->Show({}, "1", Color::white(), 1, 0), nullptr);

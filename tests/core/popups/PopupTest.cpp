@@ -33,7 +33,8 @@ TEST_F(PopupTest, AWorldPopupComesFromItsPoolWithItsTextAndColour) {
     EXPECT_TRUE(popup->gameObject().activeInHierarchy());
     EXPECT_TRUE(Listed(popup));
     EXPECT_EQ(popup->controller.get(), manager);
-    EXPECT_EQ(popup->showToCamera.get(), GameObject::Find("Camera")->GetComponent<CameraProjection>()) << "the game camera";
+    EXPECT_EQ(popup->showToCamera.get(), GameObject::Find("Camera")->GetComponent<CameraProjection>())
+        << "the game camera";
     EXPECT_EQ(popup->textMesh->text(), "12");
     const Color c = popup->textMesh->color();
     EXPECT_EQ(Color(c.r, c.g, c.b, 1), kOrange);

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-
 #include "core/save/GenerateGUID.h"
 #include "support/EngineFixture.h"
 
@@ -26,7 +25,9 @@ class GenerateGUIDTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::RegisterTemplate("Saveable", R"({"name": "Saveable", "components": [{"type": "GenerateGUID", "GUID": "1f0c2b9e-5d7a-4c1e-9b3f-0a1b2c3d4e5f"}]})");
+        Content::RegisterTemplate(
+            "Saveable",
+            R"({"name": "Saveable", "components": [{"type": "GenerateGUID", "GUID": "1f0c2b9e-5d7a-4c1e-9b3f-0a1b2c3d4e5f"}]})");
     }
 };
 

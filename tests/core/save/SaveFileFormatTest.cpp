@@ -1,5 +1,3 @@
-#include "core/save/SaveFileFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/SaveFileFormat.h"
 #include "interop/SaveTree.h"
 #include "platform/serialization/NrbfTestSupport.h"
 #include "platform/serialization/nrbf/NrbfWriter.h"
@@ -37,10 +36,13 @@ std::vector<uint8_t> GraphBytes(const Value& root) {
 // A non-null live cell map without knowing its type: only its presence matters here.
 std::shared_ptr<GridPropertyDetailsMap> SomeLiveCells() {
     static int token = 0;
-    return std::shared_ptr<GridPropertyDetailsMap>(std::shared_ptr<int>(), reinterpret_cast<GridPropertyDetailsMap*>(&token));
+    return std::shared_ptr<GridPropertyDetailsMap>(std::shared_ptr<int>(),
+                                                   reinterpret_cast<GridPropertyDetailsMap*>(&token));
 }
 
-Value& Member(const Value& instance, const char* name) { return *instance.AsInstance()->Get(name); }
+Value& Member(const Value& instance, const char* name) {
+    return *instance.AsInstance()->Get(name);
+}
 
 // The first saver's first scene in SaveShape::Build().
 Value& FirstScene(const Value& root) {
@@ -61,9 +63,11 @@ TEST(SaveFileFormatTest, RoundTripKeepsTheWholeTreeAndWritesTheSameBytesAgain) {
     EXPECT_EQ(savetree::Dump(*read), savetree::Dump(original));
     EXPECT_EQ(WriteOk(*read), bytes) << "what was read is written back byte for byte";
 
-    const SceneSave* interior = read->gameObjectData.Find(savetree::PLAYER_ID)->get()->sceneData.Find(savetree::INTERIOR);
+    const SceneSave* interior =
+        read->gameObjectData.Find(savetree::PLAYER_ID)->get()->sceneData.Find(savetree::INTERIOR);
     ASSERT_NE(interior, nullptr);
-    EXPECT_TRUE(interior->boolDictionary && interior->boolDictionary->empty() && interior->boolDictionary->everHeldEntries());
+    EXPECT_TRUE(interior->boolDictionary && interior->boolDictionary->empty() &&
+                interior->boolDictionary->everHeldEntries());
     EXPECT_FALSE(interior->stringDictionary);
     const SceneSave* farm = read->gameObjectData.Find(savetree::PLAYER_ID)->get()->sceneData.Find("Scene1_Farm");
     EXPECT_TRUE(farm->intDictionary && farm->intDictionary->empty() && !farm->intDictionary->everHeldEntries());
@@ -94,7 +98,8 @@ TEST(SaveFileFormatTest, NewSceneRecordStaysAbsentAndLiveCellsNeverReachTheFile)
 TEST(SaveFileFormatTest, ReadsTheCodecsSaveShapedGraph) {
     const std::unique_ptr<GameSave> save = ReadOk(GraphBytes(SaveShape::Build()));
     ASSERT_EQ(save->gameObjectData.size(), 4u);
-    const SceneSave& farm = *save->gameObjectData.Find("6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d")->get()->sceneData.Find("Scene1_Farm");
+    const SceneSave& farm =
+        *save->gameObjectData.Find("6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d")->get()->sceneData.Find("Scene1_Farm");
     EXPECT_EQ(*farm.intDictionary->Find("negative"), -2);
     EXPECT_EQ(*farm.intArrayDictionary->Find("position"), (std::vector<int32_t>{1, 2, -3}));
     ASSERT_TRUE(farm.currencyOwnerSaveData.CurrencyAmounts);
@@ -135,24 +140,31 @@ TEST(SaveFileFormatTest, ForeignClassesAndWrongShapesGiveClearErrors) {
     const TypeSpec int32 = TypeSpec::Primitive(PrimitiveType::Int32);
     const GraphCase cases[] = {
         {"a foreign class of the game's library",
-         [](Value& root) { Member(FirstScene(root), "stringDictionary") = Value(Foreign("Exploit", std::string(GAME_LIBRARY))); },
+         [](Value& root) {
+             Member(FirstScene(root), "stringDictionary") = Value(Foreign("Exploit", std::string(GAME_LIBRARY)));
+         },
          "class 'Exploit' is not accepted"},
         {"a system class outside the save's types",
          [](Value& root) { Member(root, "gameObjectData") = Value(Foreign("System.Collections.Hashtable", "")); },
          "class 'System.Collections.Hashtable' is not accepted"},
         {"a save record's name in another library",
-         [](Value& root) { root = Value(Foreign("GameSave", "Evil, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null")); },
+         [](Value& root) {
+             root = Value(Foreign("GameSave", "Evil, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"));
+         },
          "class 'GameSave' is not accepted"},
         {"a dictionary of another value type",
-         [](Value& root) { Member(FirstScene(root), "intDictionary") = Value(MakeStringDictionary(TypeSpec::Object(), {})); },
+         [](Value& root) {
+             Member(FirstScene(root), "intDictionary") = Value(MakeStringDictionary(TypeSpec::Object(), {}));
+         },
          "is not accepted"},
-        {"a root that is not a GameSave",
-         [](Value& root) { root = Value(FirstScene(root)); },
+        {"a root that is not a GameSave", [](Value& root) { root = Value(FirstScene(root)); },
          "the root is a 'SceneSave', not a 'GameSave'"},
         {"a string root", [](Value& root) { root = Value::String("GameSave"); }, "the root is a string"},
         {"a missing member",
          [](Value& root) {
-             root = Value(InstanceBuilder("GameSave", std::string(GAME_LIBRARY)).Member("other", TypeSpec::Object(), Value()).Build());
+             root = Value(InstanceBuilder("GameSave", std::string(GAME_LIBRARY))
+                              .Member("other", TypeSpec::Object(), Value())
+                              .Build());
          },
          "GameSave: class 'GameSave' has no member 'gameObjectData'"},
         {"a map of another kind than its member",
@@ -170,11 +182,12 @@ TEST(SaveFileFormatTest, ForeignClassesAndWrongShapesGiveClearErrors) {
         {"an amount of the wrong type",
          [](Value& root) {
              const Value& amounts = Member(Member(FirstScene(root), "currencyOwnerSaveData"), "CurrencyAmounts");
-             amounts.AsArray()->elements[0] = Value(MakeInstance(
-                 MakeLayout("InvIdAmountRecord", std::string(INVENTORY_LIBRARY),
-                            {{"ID", TypeSpec::Primitive(PrimitiveType::Int32)}, {"Amount", TypeSpec::Primitive(PrimitiveType::Int32)},
-                             {"name", TypeSpec::String()}}),
-                 {Value::Int32(7), Value::Int32(1), Value()}, true));
+             amounts.AsArray()->elements[0] =
+                 Value(MakeInstance(MakeLayout("InvIdAmountRecord", std::string(INVENTORY_LIBRARY),
+                                               {{"ID", TypeSpec::Primitive(PrimitiveType::Int32)},
+                                                {"Amount", TypeSpec::Primitive(PrimitiveType::Int32)},
+                                                {"name", TypeSpec::String()}}),
+                                    {Value::Int32(7), Value::Int32(1), Value()}, true));
          },
          "CurrencyAmounts[0].ID is a System.Int32, not a uint32"},
     };
@@ -191,20 +204,23 @@ TEST(SaveFileFormatTest, ForeignClassesAndWrongShapesGiveClearErrors) {
 TEST(SaveFileFormatTest, WrongValueInsideAMapNamesItsKey) {
     // Dictionary<string, int> whose pairs declare their values as objects and hold a bool.
     const TypeSpec int32 = TypeSpec::Primitive(PrimitiveType::Int32);
-    const LayoutPtr pair = MakeLayout(StringKeyValuePairClassName(int32), "", {{"key", TypeSpec::String()}, {"value", TypeSpec::Object()}});
-    const InstancePtr map = InstanceBuilder(StringDictionaryClassName(int32), "")
-                                .Member("Version", int32, Value::Int32(1))
-                                .Member("Comparer", TypeSpec::SystemClass(std::string(STRING_COMPARER_CLASS)), Value(StringComparer()))
-                                .Member("HashSize", int32, Value::Int32(3))
-                                .Member("KeyValuePairs", TypeSpec::SystemClass(StringKeyValuePairClassName(int32) + "[]"),
-                                        Value(MakeArray(TypeSpec::SystemClass(StringKeyValuePairClassName(int32)),
-                                                        {Value(MakeInstance(pair, {Value::String("D"), Value::Boolean(true)}, true))})))
-                                .Build();
+    const LayoutPtr pair = MakeLayout(StringKeyValuePairClassName(int32), "",
+                                      {{"key", TypeSpec::String()}, {"value", TypeSpec::Object()}});
+    const InstancePtr map =
+        InstanceBuilder(StringDictionaryClassName(int32), "")
+            .Member("Version", int32, Value::Int32(1))
+            .Member("Comparer", TypeSpec::SystemClass(std::string(STRING_COMPARER_CLASS)), Value(StringComparer()))
+            .Member("HashSize", int32, Value::Int32(3))
+            .Member("KeyValuePairs", TypeSpec::SystemClass(StringKeyValuePairClassName(int32) + "[]"),
+                    Value(MakeArray(TypeSpec::SystemClass(StringKeyValuePairClassName(int32)),
+                                    {Value(MakeInstance(pair, {Value::String("D"), Value::Boolean(true)}, true))})))
+            .Build();
     Value root = SaveShape::Build();
     Member(FirstScene(root), "intDictionary") = Value(map);
     const auto read = SaveFileFormat::Read(GraphBytes(root));
     ASSERT_FALSE(read.IsOk());
-    EXPECT_NE(read.Error().find("sceneData['Scene1_Farm'].intDictionary['D'] is a System.Boolean, not an int32"), std::string::npos)
+    EXPECT_NE(read.Error().find("sceneData['Scene1_Farm'].intDictionary['D'] is a System.Boolean, not an int32"),
+              std::string::npos)
         << read.Error();
 }
 
@@ -216,7 +232,8 @@ TEST(SaveFileFormatTest, NullsTheGameCannotHoldReadAsEmptyValues) {
         Value(MakeStringDictionary(TypeSpec::PrimitiveArray(PrimitiveType::Int32), {{"list", Value()}}));
     Member(scene, "currencyOwnerSaveData") = Value();
     const std::unique_ptr<GameSave> save = ReadOk(GraphBytes(root));
-    const SceneSave& read = *save->gameObjectData.Find("6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d")->get()->sceneData.Find("Scene1_Farm");
+    const SceneSave& read =
+        *save->gameObjectData.Find("6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d")->get()->sceneData.Find("Scene1_Farm");
     EXPECT_EQ(*read.stringDictionary->Find("k"), "");
     EXPECT_TRUE(read.intArrayDictionary->Find("list")->empty());
     EXPECT_FALSE(read.currencyOwnerSaveData.CurrencyAmounts);

@@ -5,10 +5,10 @@
 
 #include "core/events/EventHandler.h"
 #include "core/messages/MessagesQueue.h"
-#include "core/text/TextCatalogManager.h"
 #include "core/save/GenerateGUID.h"
 #include "core/save/SaveFileFormat.h"
 #include "core/save/SaveLoadManager.h"
+#include "core/text/TextCatalogManager.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/FaultyFileWriter.h"
 #include "platform/storage/PersistentData.h"
@@ -155,8 +155,9 @@ TEST_F(SaveLoadManagerTest, ASavedGameLoadsBackAndAnAbsentSaveableKeepsItsState)
     manager->LoadDataFromFile();
     EXPECT_EQ(kept->value, 41);
     EXPECT_EQ(added->value, 9);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "When loading component added-later has been corrupted. Or there was no such a component in last save."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "When loading component added-later has been corrupted. Or there was no such a component in last save."));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "load added-later"), 0);
 }
 
@@ -170,7 +171,8 @@ TEST_F(SaveLoadManagerTest, RefusalsWriteTheMessageAndNothingElse) {
     player->messageQueue = log;
     auto* story = GameObject::Create("StoryManager")->AddComponent<BrindleMark::Story::StoryManager>();
     AddSaveable("s");
-    const std::string cantSave = BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow);
+    const std::string cantSave =
+        BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow);
     ASSERT_FALSE(cantSave.empty());
     int attempt = 0;
     auto refused = [&](bool suppress) {
@@ -255,7 +257,7 @@ TEST_F(SaveLoadManagerTest, UnreadableFilesAreLoggedSetAsideAndLoadingStillFinis
     manager->SaveDataToFile(true, false);
     const std::string valid = ReadFile(SaveLoadManager::FullPath());
     const std::vector<std::string> damaged = {
-        valid.substr(0, valid.size() / 2),             // truncated
+        valid.substr(0, valid.size() / 2),               // truncated
         std::string("\x13\x37garbage\x00\xff\x10", 12),  // random bytes
         valid.substr(0, 17) + std::string(valid.size() - 17, '\x09'),
     };
@@ -299,7 +301,8 @@ TEST_F(SaveLoadManagerTest, AFailedWriteOrDuplicateIdsKeepThePreviousSave) {
     const std::string before = ReadFile(SaveLoadManager::FullPath());
 
     s->value = 2;
-    PersistentData::SetWriterFactory([] { return std::make_unique<FaultyFileWriter>(FaultyFileWriter::Fault::AfterBytes, 10); });
+    PersistentData::SetWriterFactory(
+        [] { return std::make_unique<FaultyFileWriter>(FaultyFileWriter::Fault::AfterBytes, 10); });
     LogCapture log;
     manager->SaveDataToFile(true, false);
     PersistentData::SetWriterFactory(nullptr);
@@ -312,7 +315,8 @@ TEST_F(SaveLoadManagerTest, AFailedWriteOrDuplicateIdsKeepThePreviousSave) {
 }
 
 TEST_F(SaveLoadManagerTest, ClearingDeletesOnlyItsOwnFiles) {
-    for (const char* name : {"Hollowmere_1.save", "Hollowmere_x.save", "Hollowmere.save", "backup_Hollowmere.save", "other.txt"})
+    for (const char* name :
+         {"Hollowmere_1.save", "Hollowmere_x.save", "Hollowmere.save", "backup_Hollowmere.save", "other.txt"})
         std::ofstream(folder / name) << "x";
     PreferencesStore::Instance().Unload();
     PreferencesStore::Instance().SetInt("Review", 3);

@@ -38,7 +38,7 @@ TEST_F(SaveLoadUITest, ShowsFullyForHalfASecondThenFadesOverASecondOfRealTime) {
     Time::SetTimeScale(0);  // a paused game still fades the icon
     Tick(20, 0.02);         // 0.4 s
     EXPECT_FLOAT_EQ(image->color().a, 0.8f);
-    Tick(25, 0.02);         // 0.9 s: 0.4 s into the fade
+    Tick(25, 0.02);  // 0.9 s: 0.4 s into the fade
     EXPECT_NEAR(image->color().a, 0.6f, 0.03f);
     Tick(40, 0.02);
     EXPECT_FALSE(icon->activeSelf());

@@ -3,7 +3,10 @@
 #include "core/save/SerializableVectors.h"
 
 TEST(Vector3IntSerializableTest, FloatsAreRoundedUpPerComponent) {
-    struct Case { float x, y, z; Vector3IntSerializable expected; };
+    struct Case {
+        float x, y, z;
+        Vector3IntSerializable expected;
+    };
     const Case cases[] = {
         {0.1f, -0.9f, 2.0f, {1, 0, 2}},
         {1.2f, -1.5f, 0.0f, {2, -1, 0}},

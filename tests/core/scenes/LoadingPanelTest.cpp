@@ -1,7 +1,6 @@
-#include "core/scenes/LoadingPanel.h"
-
 #include <gtest/gtest.h>
 
+#include "core/scenes/LoadingPanel.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
 

@@ -1,9 +1,8 @@
-#include "core/scenes/SceneControllerManager.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/SceneTestSupport.h"
 #include "core/scenes/ScreenFader.h"
 #include "platform/engine/Log.h"
@@ -24,10 +23,16 @@ void FailingHandler(const std::string&) {
 }
 
 float alphaBeforeUnload = -1, alphaAfterLoad = -1;
-void NoteAlphaBeforeUnload() { alphaBeforeUnload = SceneControllerManager::Instance()->screenFaderComponent()->alpha(); }
-void NoteAlphaAfterLoad(const std::string&) { alphaAfterLoad = SceneControllerManager::Instance()->screenFaderComponent()->alpha(); }
+void NoteAlphaBeforeUnload() {
+    alphaBeforeUnload = SceneControllerManager::Instance()->screenFaderComponent()->alpha();
+}
+void NoteAlphaAfterLoad(const std::string&) {
+    alphaAfterLoad = SceneControllerManager::Instance()->screenFaderComponent()->alpha();
+}
 
-void RequestAnotherSwitch() { SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene2_Town, {}); }
+void RequestAnotherSwitch() {
+    SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene2_Town, {});
+}
 
 }  // namespace
 
@@ -150,7 +155,8 @@ TEST_F(SceneControllerManagerTest, AFailingListenerOrSaveableDoesNotWedgeTheSwit
 TEST_F(SceneControllerManagerTest, ASceneThatIsNotInTheContentIsRefusedBeforeAnythingChanges) {
     StartGame();
     Journal().clear();
-    for (SceneName missing : {SceneName::Scene5_NorthForest, SceneName::BuildingRuntimeScene, static_cast<SceneName>(7)}) {
+    for (SceneName missing :
+         {SceneName::Scene5_NorthForest, SceneName::BuildingRuntimeScene, static_cast<SceneName>(7)}) {
         LogCapture log;
         Scenes().FadeAndLoadScene(missing, {});
         EXPECT_TRUE(log.Contains(LogLevel::Error, "FadeAndLoadScene: there is no scene"));

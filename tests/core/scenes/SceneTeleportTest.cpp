@@ -1,7 +1,6 @@
-#include "core/scenes/SceneTeleport.h"
-
 #include <gtest/gtest.h>
 
+#include "core/scenes/SceneTeleport.h"
 #include "core/scenes/SceneTestSupport.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -69,7 +68,9 @@ protected:
 };
 
 int playerEnteredCount = 0;
-void CountPlayerEntered() { ++playerEnteredCount; }
+void CountPlayerEntered() {
+    ++playerEnteredCount;
+}
 
 }  // namespace
 

@@ -32,8 +32,12 @@ inline std::vector<std::string>& Journal() {
     return journal;
 }
 
-inline std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-inline void Note(const std::string& what) { Journal().push_back(what + " @" + ActiveScene()); }
+inline std::string ActiveScene() {
+    return engine::SceneManager::GetActiveScene().name();
+}
+inline void Note(const std::string& what) {
+    Journal().push_back(what + " @" + ActiveScene());
+}
 
 inline bool Journaled(const std::string& prefix) {
     for (const std::string& line : Journal())

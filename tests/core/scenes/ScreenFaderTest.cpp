@@ -1,9 +1,8 @@
-#include "core/scenes/ScreenFader.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/scenes/ScreenFader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
@@ -100,9 +99,7 @@ TEST_F(ScreenFaderTest, AFadeAskedForDuringAFadeWaitsAFrameAndChangesNothing) {
 }
 
 TEST_F(ScreenFaderTest, TargetsOutsideTheAlphaRangeEndAtItsLimit) {
-    const struct {
-        float to, expected;
-    } cases[] = {{3, 1}, {-2, 0}};
+    const struct { float to, expected; } cases[] = {{3, 1}, {-2, 0}};
     for (const auto& c : cases) {
         fader->SetAlpha(0.5f);
         const RoutineHandle fade = StartFade(c.to);

@@ -1,8 +1,7 @@
-#include "core/scenes/SwitchConfineBoundingShape.h"
-
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
+#include "core/scenes/SwitchConfineBoundingShape.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "support/EngineFixture.h"
@@ -32,7 +31,8 @@ protected:
     void Enter(const std::string& scene) {
         for (int i = 0; i < SceneManager::sceneCount(); ++i) {
             const Scene loaded = SceneManager::GetSceneAt(i);
-            if (loaded.name() == "Walled" || loaded.name() == "Open") TickUntilDone(SceneManager::UnloadSceneAsync(loaded));
+            if (loaded.name() == "Walled" || loaded.name() == "Open")
+                TickUntilDone(SceneManager::UnloadSceneAsync(loaded));
         }
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync(scene)));
         EventHandler::CallAfterSceneLoadEvent(scene);

@@ -1,5 +1,3 @@
-#include "core/scenes/TitleScreenMenu.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 
 #include "core/save/SaveLoadManager.h"
+#include "core/scenes/TitleScreenMenu.h"
 #include "menus/dialogs/AreUsureMenu.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/ApplicationInfo.h"
@@ -80,7 +79,8 @@ TEST_F(TitleScreenMenuTest, ContinueIsOfferedExactlyWhenTheMainSaveFileExists) {
         const char* what;
         bool main, backup;
     };
-    const Case cases[] = {{"no save", false, false}, {"main", true, false}, {"backup only", false, true}, {"both", true, true}};
+    const Case cases[] = {
+        {"no save", false, false}, {"main", true, false}, {"backup only", false, true}, {"both", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine::Reset();

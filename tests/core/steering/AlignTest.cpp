@@ -1,9 +1,8 @@
-#include "core/steering/Align.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/steering/Align.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -31,18 +30,15 @@ Align TransparentAlign(float characterOrientation, float targetOrientation) {
 }
 
 TEST(AlignTest, TurnsTheShortWayReadingOrientationsAsDegrees) {
-    struct Case { float character, target, expectedTurnDegrees; };
+    struct Case {
+        float character, target, expectedTurnDegrees;
+    };
     const Case cases[] = {
-        {350, 10, 20},     // difference -340 aims at +20, not -340
-        {10, 350, -20},
-        {0, 90, 90},
-        {0, -90, -90},
-        {-30, 30, 60},
-        {0, 180, 180},     // exactly half a turn stays positive
-        {0, 181, -179},
-        {0, 750, 30},      // more than a full turn
-        {720, 0, 0},
-        {45, 45, 0},       // no turn: 0 / 0 is caught
+        {350, 10, 20},  // difference -340 aims at +20, not -340
+        {10, 350, -20}, {0, 90, 90},   {0, -90, -90},
+        {-30, 30, 60},  {0, 180, 180},  // exactly half a turn stays positive
+        {0, 181, -179}, {0, 750, 30},   // more than a full turn
+        {720, 0, 0},    {45, 45, 0},    // no turn: 0 / 0 is caught
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.character << " -> " << c.target);

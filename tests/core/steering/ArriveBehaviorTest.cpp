@@ -1,10 +1,9 @@
-#include "core/steering/ArriveBehavior.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/steering/ArriveBehavior.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {

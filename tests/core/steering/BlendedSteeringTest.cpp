@@ -1,8 +1,7 @@
-#include "core/steering/BlendedSteering.h"
-
 #include <gtest/gtest.h>
 
 #include "core/steering/ArriveBehavior.h"
+#include "core/steering/BlendedSteering.h"
 #include "core/steering/Separation.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 

@@ -1,9 +1,8 @@
-#include "core/steering/Face.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/steering/Face.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -28,13 +27,14 @@ Face MakeFace(const Vector3& targetPosition) {
 // The facing angle is measured x over z, so on the ground plane (z = 0) it only
 // tells left from right.
 TEST(FaceTest, WritesTheFacingAngleIntoTheTargetAndAlignsToIt) {
-    struct Case { const char* name; Vector3 targetPosition; float expectedOrientation; };
+    struct Case {
+        const char* name;
+        Vector3 targetPosition;
+        float expectedOrientation;
+    };
     const Case cases[] = {
-        {"to the right", {3, 1, 0}, kPi / 2},
-        {"to the left", {-2, 1, 0}, -kPi / 2},
-        {"straight up", {1, 5, 0}, 0.0f},
-        {"along z", {1, 1, 4}, 0.0f},
-        {"between x and z", {2, 1, 1}, kPi / 4},
+        {"to the right", {3, 1, 0}, kPi / 2}, {"to the left", {-2, 1, 0}, -kPi / 2},   {"straight up", {1, 5, 0}, 0.0f},
+        {"along z", {1, 1, 4}, 0.0f},         {"between x and z", {2, 1, 1}, kPi / 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,11 +1,10 @@
-#include "core/steering/Kinematic.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
 #include "core/constants/Constants.h"
+#include "core/steering/Kinematic.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -152,12 +151,15 @@ TEST(KinematicKnockbackTest, StartKickingSetsTheVectorWithoutMoving) {
 
 TEST(KinematicKnockbackTest, PushFadesLinearlyToNothingThenReverses) {
     ASSERT_FLOAT_EQ(Constants::KICK_TIME_TO_FINISH, 0.3f);
-    struct Step { float step; float expectedDx; };
+    struct Step {
+        float step;
+        float expectedDx;
+    };
     // kickVector.x = 10: displacement = 10 * (1 - kickTime / 0.3) * step.
     const Step steps[] = {
         {0.15f, 10 * 0.5f * 0.15f},
-        {0.15f, 0.0f},                   // 0.3 s in: no push left
-        {0.15f, 10 * -0.5f * 0.15f},     // the caller should have stopped by now
+        {0.15f, 0.0f},                // 0.3 s in: no push left
+        {0.15f, 10 * -0.5f * 0.15f},  // the caller should have stopped by now
     };
     FakeBody body({0, 0});
     Kinematic k;

@@ -1,9 +1,8 @@
-#include "core/steering/LookWhereYoureGoing.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/steering/LookWhereYoureGoing.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -26,13 +25,13 @@ LookWhereYoureGoing MakeLook(const Vector3& velocity) {
 }
 
 TEST(LookWhereYoureGoingTest, FacesTheVelocityInRadians) {
-    struct Case { Vector3 velocity; float expectedOrientation; };
+    struct Case {
+        Vector3 velocity;
+        float expectedOrientation;
+    };
     const Case cases[] = {
-        {{1, 0, 0}, 0.0f},
-        {{0, 2, 0}, kPi / 2},
-        {{-1, 0, 0}, kPi},
-        {{0, -3, 0}, -kPi / 2},
-        {{1, 1, 5}, kPi / 4},  // z plays no part
+        {{1, 0, 0}, 0.0f},      {{0, 2, 0}, kPi / 2}, {{-1, 0, 0}, kPi},
+        {{0, -3, 0}, -kPi / 2}, {{1, 1, 5}, kPi / 4},  // z plays no part
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.velocity.x << "," << c.velocity.y);

@@ -1,9 +1,8 @@
-#include "core/steering/PrioritySteering.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/steering/PrioritySteering.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -33,8 +32,10 @@ TEST(PrioritySteeringTest, FirstGroupAboveEpsilonWins) {
         {"a quiet group falls through", {Group({0.0005f, 0, 0}), Group({0, 5, 0})}, {0, 5, 0}, 0},
         {"a turn alone is enough", {Group({}), Group({}, -0.01f), Group({9, 0, 0})}, {}, -0.01f},
         {"exactly epsilon is not above it", {Group({}, 0.001f), Group({0, 2, 0})}, {0, 2, 0}, 0},
-        {"all quiet: the last group's small output", {Group({0.0002f, 0, 0}), Group({0, 0.0003f, 0}, 0.0004f)},
-         {0, 0.0003f, 0}, 0.0004f},
+        {"all quiet: the last group's small output",
+         {Group({0.0002f, 0, 0}), Group({0, 0.0003f, 0}, 0.0004f)},
+         {0, 0.0003f, 0},
+         0.0004f},
         {"a missing group asks for nothing", {nullptr, Group({0, 0, 3})}, {0, 0, 3}, 0},
         {"a missing last group leaves nothing", {Group({0.0002f, 0, 0}), nullptr}, {}, 0},
         {"no groups", {}, {}, 0},

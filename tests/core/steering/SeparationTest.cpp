@@ -1,10 +1,9 @@
-#include "core/steering/Separation.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "core/steering/Separation.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -25,7 +24,11 @@ Separation MakeSeparation(const std::vector<Vector3>& others, float decayCoeffic
 }
 
 TEST(SeparationTest, PushesAwayFromNearbyTargets) {
-    struct Case { const char* name; std::vector<Vector3> others; Vector3 expected; };
+    struct Case {
+        const char* name;
+        std::vector<Vector3> others;
+        Vector3 expected;
+    };
     const Case cases[] = {
         {"no targets", {}, {}},
         {"inverse square of the distance", {{1, 0, 0}}, {-4, 0, 0}},

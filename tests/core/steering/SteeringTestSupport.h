@@ -19,8 +19,7 @@ inline void ExpectVectorNear(const engine::Vector3& actual, const engine::Vector
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-inline std::shared_ptr<Kinematic> MakeKinematic(const engine::Vector3& position,
-                                                const engine::Vector3& velocity = {}) {
+inline std::shared_ptr<Kinematic> MakeKinematic(const engine::Vector3& position, const engine::Vector3& velocity = {}) {
     auto k = std::make_shared<Kinematic>();
     k->position = position;
     k->velocity = velocity;

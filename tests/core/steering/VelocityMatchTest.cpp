@@ -1,7 +1,6 @@
-#include "core/steering/VelocityMatch.h"
-
 #include <gtest/gtest.h>
 
+#include "core/steering/VelocityMatch.h"
 #include "tests/core/steering/SteeringTestSupport.h"
 
 namespace BrindleMark {
@@ -12,7 +11,12 @@ using steering_test::ExpectVectorNear;
 using steering_test::MakeKinematic;
 
 TEST(VelocityMatchTest, AcceleratesTowardsTheTargetVelocity) {
-    struct Case { const char* name; Vector3 own, target; float maxAcceleration, timeToTarget; Vector3 expected; };
+    struct Case {
+        const char* name;
+        Vector3 own, target;
+        float maxAcceleration, timeToTarget;
+        Vector3 expected;
+    };
     const Case cases[] = {
         {"within the limit", {1, 0, 0}, {2, 1, 0}, 100, 0.5f, {2, 2, 0}},
         {"clamped, direction kept", {0, 0, 0}, {3, -4, 0}, 1, 0.1f, {0.6f, -0.8f, 0}},

@@ -32,7 +32,8 @@ protected:
 }  // namespace
 
 TEST_F(CanvasPlacementTest, AnElementLandsOnTheScreenPointWhateverItsAnchors) {
-    for (const Vector3 screen : {Vector3(960, 540, 0), Vector3(0, 0, 0), Vector3(1900.5f, 12, 7), Vector3(-50, 2000, 0)}) {
+    for (const Vector3 screen :
+         {Vector3(960, 540, 0), Vector3(0, 0, 0), Vector3(1900.5f, 12, 7), Vector3(-50, 2000, 0)}) {
         CanvasPlacement::PlaceAtScreenPoint(*element, screen);
         EXPECT_NEAR(element->transform().position().x, screen.x, 1e-3);
         EXPECT_NEAR(element->transform().position().y, screen.y, 1e-3);

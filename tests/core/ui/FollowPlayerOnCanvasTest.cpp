@@ -61,7 +61,8 @@ TEST_F(FollowPlayerOnCanvasTest, TheElementKeepsUpWithThePlayerAndTheCameraEvery
         Vector3 playerAt;
         Vector3 cameraAt;
     };
-    for (const Step& s : {Step{{2, 0, 0}, {0, 0, -10}}, Step{{2, 0, 0}, {1, -1, -10}}, Step{{-4, 3, 0}, {-4, 3, -10}}}) {
+    for (const Step& s :
+         {Step{{2, 0, 0}, {0, 0, -10}}, Step{{2, 0, 0}, {1, -1, -10}}, Step{{-4, 3, 0}, {-4, 3, -10}}}) {
         player->transform().SetPosition(s.playerAt);
         camera->transform().SetPosition(s.cameraAt);
         Tick();

@@ -51,10 +51,10 @@ TEST_F(JoysticAutoChooseUIElementTest, WhatIsSelectedDecidesWhetherToChoose) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Menu/Quit", ControllerType::Joystick, "Menu/Quit"},        // a control is selected already
-        {"Menu/Locked", ControllerType::Joystick, "Menu/Locked"},    // even one that cannot be pressed
-        {"Label", ControllerType::Joystick, "Menu/Play"},            // an object without a control
-        {nullptr, ControllerType::Keyboard, nullptr},                // no gamepad, no choice
+        {"Menu/Quit", ControllerType::Joystick, "Menu/Quit"},      // a control is selected already
+        {"Menu/Locked", ControllerType::Joystick, "Menu/Locked"},  // even one that cannot be pressed
+        {"Label", ControllerType::Joystick, "Menu/Play"},          // an object without a control
+        {nullptr, ControllerType::Keyboard, nullptr},              // no gamepad, no choice
         {nullptr, ControllerType::Mouse, nullptr},
     };
     for (const Case& c : cases) {
@@ -63,7 +63,8 @@ TEST_F(JoysticAutoChooseUIElementTest, WhatIsSelectedDecidesWhetherToChoose) {
         ui::EventSystem::current().SetSelectedGameObject(c.selected ? GameObject::Find(c.selected) : nullptr);
         UseController(c.controller);
         Tick(kPeriod);
-        EXPECT_EQ(Selected(), c.expected ? GameObject::Find(c.expected) : nullptr) << (c.selected ? c.selected : "none");
+        EXPECT_EQ(Selected(), c.expected ? GameObject::Find(c.expected) : nullptr)
+            << (c.selected ? c.selected : "none");
     }
 }
 

@@ -12,7 +12,8 @@ constexpr int kPeriod = JoystickUIHelpers::kFrequency + JoystickUIHelpers::kPhas
 class JoystickUIHelpersTest : public testsupport::SchedulerTest {
 protected:
     void Load() {
-        LoadWith(R"({"name": "Hud", "components": [{"type": "JoystickUIHelpers", "joystickButtonHelpers": ["Hud/A", "Hud/B"]}],
+        LoadWith(
+            R"({"name": "Hud", "components": [{"type": "JoystickUIHelpers", "joystickButtonHelpers": ["Hud/A", "Hud/B"]}],
                      "children": [{"name": "A"}, {"name": "B"}]})");
         hud = GameObject::Find("Hud");
         helpers = hud->GetComponent<JoystickUIHelpers>();
@@ -48,8 +49,8 @@ TEST_F(JoystickUIHelpersTest, HintsFollowTheControllerAtTheNextTick) {
     Load();
     TickJustPastRun(kPeriod);
     ASSERT_FALSE(HintsShown());
-    for (const ControllerType type : {ControllerType::Joystick, ControllerType::Keyboard, ControllerType::Joystick,
-                                      ControllerType::Custom}) {
+    for (const ControllerType type :
+         {ControllerType::Joystick, ControllerType::Keyboard, ControllerType::Joystick, ControllerType::Custom}) {
         const bool gamepad = type == ControllerType::Joystick;
         UseController(type);
         Tick(kPeriod - 1);

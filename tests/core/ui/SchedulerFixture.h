@@ -20,14 +20,14 @@ protected:
     }
 
     void LoadWith(const std::string& objects) {
-        engine::Content::RegisterScene("Hints", R"({"objects": [{"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]}, )" +
-                                                    objects + "]}");
+        engine::Content::RegisterScene(
+            "Hints",
+            R"({"objects": [{"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]}, )" +
+                objects + "]}");
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("Hints")));
     }
 
-    static void UseController(engine::ControllerType type) {
-        engine::InputMapper::Get().SetLastActiveController(type);
-    }
+    static void UseController(engine::ControllerType type) { engine::InputMapper::Get().SetLastActiveController(type); }
 
     // Steps until a frame on which records of that period ran has just ended.
     static void TickJustPastRun(int period) {

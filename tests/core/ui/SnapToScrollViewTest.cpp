@@ -25,19 +25,23 @@ protected:
         std::string rows;
         for (int i = 0; i < kRows; ++i) {
             const float top = kTopPadding + static_cast<float>(i) * (kRowHeight + spacing);
-            rows += std::string(i ? ", " : "") + R"({"name": "Row)" + std::to_string(i) +
-                    R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
-                        "sizeDelta": [0, 50], "anchoredPosition": [0, )" + std::to_string(-top) + "]}]}";
+            rows +=
+                std::string(i ? ", " : "") + R"({"name": "Row)" + std::to_string(i) +
+                R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
+                        "sizeDelta": [0, 50], "anchoredPosition": [0, )" +
+                std::to_string(-top) + "]}]}";
         }
         Content::RegisterScene("List", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"},
               {"type": "RectTransform", "pivot": [0, 0], "sizeDelta": [1920, 1080]}], "children": [
             {"name": "Viewport", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 1],
                 "anchoredPosition": [100, 900], "sizeDelta": [300, 250]},
                 {"type": "SnapToScrollView", "contentVerticalLayoutGroup": "Canvas/Viewport/Content", "scrollViewRectTransoform": "Canvas/Viewport",
-                 "contentRectTransoform": "Canvas/Viewport/Content", "ySpacing": )" + std::to_string(ySpacing) + R"(}],
+                 "contentRectTransoform": "Canvas/Viewport/Content", "ySpacing": )" +
+                                           std::to_string(ySpacing) + R"(}],
              "children": [{"name": "Content", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1],
                 "anchoredPosition": [7, 0], "sizeDelta": [0, 1000]},
-                {"type": "VerticalLayoutGroup", "spacing": )" + std::to_string(spacing) + R"(, "padding": {"top": 5}}],
+                {"type": "VerticalLayoutGroup", "spacing": )" +
+                                           std::to_string(spacing) + R"(, "padding": {"top": 5}}],
                "children": [)" + rows + "]}]}]}]}");
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("List")));
         snap = GameObject::Find("Canvas/Viewport")->GetComponent<SnapToScrollView>();
@@ -120,7 +124,8 @@ TEST_F(SnapToScrollViewTest, SeveralElementsPerRowShareOneLine) {
     auto& row = *Row(0)->GetComponent<ui::RectTransform>();
     row.SetAnchoredPosition({0, -(kTopPadding + 5 * kRowHeight)});
     snap->UpdateScrollView(11, row, 0, kTopPadding, 2);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, kTopPadding + kRowHeight * 6 - kViewportHeight) << "element 11 is on line 5";
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, kTopPadding + kRowHeight * 6 - kViewportHeight)
+        << "element 11 is on line 5";
     snap->UpdateScrollView(0, row, 0, kTopPadding, 0);
     EXPECT_EQ(snap->LastIndexOfEntry(), 0) << "no elements per row counts as one";
 }

@@ -15,7 +15,8 @@ class TouchUIHelpersTest : public testsupport::SchedulerTest {
 protected:
     void Load(bool mobile) {
         Application::SetMobilePlatform(mobile);
-        LoadWith(R"({"name": "Hud", "components": [{"type": "TouchUIHelpers", "touchHelpers": ["Hud/Stick", "Hud/Buttons"]},
+        LoadWith(
+            R"({"name": "Hud", "components": [{"type": "TouchUIHelpers", "touchHelpers": ["Hud/Stick", "Hud/Buttons"]},
                         {"type": "JoystickUIHelpers", "joystickButtonHelpers": ["Hud/PadHint"]}],
                      "children": [{"name": "Stick"}, {"name": "Buttons"}, {"name": "PadHint"}]})");
         hud = GameObject::Find("Hud");

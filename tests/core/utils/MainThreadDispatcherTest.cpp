@@ -26,7 +26,8 @@ protected:
 TEST_F(MainThreadDispatcherTest, ActionsQueuedFromAnotherThreadRunInTheNextFrameInOrder) {
     std::vector<int> ran;
     std::thread producer([&] {
-        for (int i = 0; i < 10; ++i) MainThreadDispatcher::Instance()->Enqueue(std::function<void()>([&ran, i] { ran.push_back(i); }));
+        for (int i = 0; i < 10; ++i)
+            MainThreadDispatcher::Instance()->Enqueue(std::function<void()>([&ran, i] { ran.push_back(i); }));
     });
     producer.join();
     EXPECT_TRUE(ran.empty()) << "nothing runs before the dispatcher's next update";

@@ -32,8 +32,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         acquired.clear();
-        for (const char* name : {"Leaf0", "Leaf1", "Leaf2", "Leaf3", "FishingNewRecordEffectStars", "SkillNewLevelEffect", "Charge"})
-            Content::RegisterTemplate(name, std::string(R"({"name": ")") + name + R"(", "components": [{"type": "VfxEffectProbe"}]})");
+        for (const char* name :
+             {"Leaf0", "Leaf1", "Leaf2", "Leaf3", "FishingNewRecordEffectStars", "SkillNewLevelEffect", "Charge"})
+            Content::RegisterTemplate(
+                name, std::string(R"({"name": ")") + name + R"(", "components": [{"type": "VfxEffectProbe"}]})");
         Content::RegisterScene("PersistentScene", R"({"objects": [
             {"name": "ObjectPoolManager", "components": [{"type": "ObjectPoolManager", "m_poolLibrary": [
                 {"name": "Leaf0", "template": "Leaf0", "maximum": 2}, {"name": "Leaf1", "template": "Leaf1", "maximum": 2},
@@ -49,8 +51,11 @@ protected:
         vfx = VFXManager::Instance();
         ASSERT_TRUE(vfx);
         VFXManager::itemEffectTemplates = [](const InvItem* item) -> std::vector<ObjectTemplate> {
-            if (item == kHarvestable) return {ObjectTemplate("Leaf0"), ObjectTemplate("Leaf1"), ObjectTemplate("Leaf2"), ObjectTemplate("Leaf3")};
-            if (item == kThreeSeasons) return {ObjectTemplate("Leaf0"), ObjectTemplate("Leaf1"), ObjectTemplate("Leaf2")};
+            if (item == kHarvestable)
+                return {ObjectTemplate("Leaf0"), ObjectTemplate("Leaf1"), ObjectTemplate("Leaf2"),
+                        ObjectTemplate("Leaf3")};
+            if (item == kThreeSeasons)
+                return {ObjectTemplate("Leaf0"), ObjectTemplate("Leaf1"), ObjectTemplate("Leaf2")};
             return {};
         };
         acquired.clear();

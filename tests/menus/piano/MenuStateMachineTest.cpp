@@ -85,8 +85,8 @@ TEST_F(MenuStateMachineTest, RequestsSwitchToggleAndSetTheTimeScale) {
         {Menu::Inventory, Menu::Inventory, true, 0, 2, 1},
         {Menu::Inventory, Menu::Inventory, false, 0, 0, 1},  // toggle off: scale stays 0
         {Menu::Inventory, Menu::Inventory, true, 0, 2, 1},   // toggle on
-        {Menu::None, Menu::None, true, 1, 0, 2},  // a switch opens the None state as any other
-        {Menu::Fishing, Menu::Fishing, true, 1, 1, 3},  // fishing keeps game time running
+        {Menu::None, Menu::None, true, 1, 0, 2},             // a switch opens the None state as any other
+        {Menu::Fishing, Menu::Fishing, true, 1, 1, 3},       // fishing keeps game time running
         {Menu::None, Menu::None, true, 1, 0, 4},
     };
     for (const Step& s : steps) {

@@ -31,11 +31,11 @@ TEST_F(CameraProjectionTest, WorldPointsLandWhereTheOrthographicViewPutsThem) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 0, -10}, 5, {1920, 1080}, {0, 0, 0}, {960, 540, 10}},            // the centre of the view
-        {{0, 0, -10}, 5, {1920, 1080}, {0, 5, 0}, {960, 1080, 10}},           // the top edge
-        {{0, 0, -10}, 5, {1920, 1080}, {-1, -2.5f, 0}, {852, 270, 10}},       // 108 pixels per unit
-        {{10, 4, -10}, 5, {1920, 1080}, {10, 4, 2}, {960, 540, 12}},          // the view follows the camera
-        {{0, 0, 0}, 2, {800, 600}, {4, -2, 0}, {400 + 4 * 150, 0, 0}},        // a smaller screen and view
+        {{0, 0, -10}, 5, {1920, 1080}, {0, 0, 0}, {960, 540, 10}},               // the centre of the view
+        {{0, 0, -10}, 5, {1920, 1080}, {0, 5, 0}, {960, 1080, 10}},              // the top edge
+        {{0, 0, -10}, 5, {1920, 1080}, {-1, -2.5f, 0}, {852, 270, 10}},          // 108 pixels per unit
+        {{10, 4, -10}, 5, {1920, 1080}, {10, 4, 2}, {960, 540, 12}},             // the view follows the camera
+        {{0, 0, 0}, 2, {800, 600}, {4, -2, 0}, {400 + 4 * 150, 0, 0}},           // a smaller screen and view
         {{3, 3, -10}, 5, {1920, 1080}, {-20, 3, 0}, {960 - 23 * 108, 540, 10}},  // off screen to the left
     };
     for (const Case& c : cases) {
@@ -73,6 +73,7 @@ TEST_F(CameraProjectionTest, ContentConfiguresTheView) {
     EXPECT_EQ(fallback->orthographicSize(), CameraProjection::kDefaultOrthographicSize);
     EXPECT_EQ(fallback->screenSize(), CameraProjection::kDefaultScreenSize);
     const auto* broken = GameObject::Find("Broken")->GetComponent<CameraProjection>();
-    EXPECT_EQ(broken->orthographicSize(), CameraProjection::kDefaultOrthographicSize) << "bad content keeps the defaults";
+    EXPECT_EQ(broken->orthographicSize(), CameraProjection::kDefaultOrthographicSize)
+        << "bad content keeps the defaults";
     EXPECT_EQ(cap.Count(LogLevel::Error), 2u);
 }

@@ -7,7 +7,9 @@
 using engine::Dictionary;
 
 namespace {
-std::vector<std::string> KeysOf(const Dictionary<std::string, int>& d) { return d.Keys(); }
+std::vector<std::string> KeysOf(const Dictionary<std::string, int>& d) {
+    return d.Keys();
+}
 }  // namespace
 
 TEST(DictionaryTest, EnumeratesInInsertionOrder) {

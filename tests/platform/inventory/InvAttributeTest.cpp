@@ -15,10 +15,14 @@ using namespace engine;
 enum class TestSize { Small, Middle, Big };
 
 bool InvParseEnum(std::string_view text, TestSize& out) {
-    if (text == "Small") out = TestSize::Small;
-    else if (text == "Middle") out = TestSize::Middle;
-    else if (text == "Big") out = TestSize::Big;
-    else return false;
+    if (text == "Small")
+        out = TestSize::Small;
+    else if (text == "Middle")
+        out = TestSize::Middle;
+    else if (text == "Big")
+        out = TestSize::Big;
+    else
+        return false;
     return true;
 }
 
@@ -51,10 +55,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         InvRegistry::Reset();
-        Content::RegisterResource("Sprites/Crops",
-                                  R"({"pixelsPerUnit":16,"sprites":[{"name":"parsnip_0","rect":[0,0,16,16]},)"
-                                  R"({"name":"parsnip_1","rect":[16,0,16,16]},{"name":"parsnip_2","rect":[32,0,16,16]},)"
-                                  R"({"name":"parsnip_3","rect":[48,0,16,16]},{"name":"withered","rect":[64,0,16,16]}]})");
+        Content::RegisterResource(
+            "Sprites/Crops", R"({"pixelsPerUnit":16,"sprites":[{"name":"parsnip_0","rect":[0,0,16,16]},)"
+                             R"({"name":"parsnip_1","rect":[16,0,16,16]},{"name":"parsnip_2","rect":[32,0,16,16]},)"
+                             R"({"name":"parsnip_3","rect":[48,0,16,16]},{"name":"withered","rect":[64,0,16,16]}]})");
     }
     void TearDown() override {
         InvRegistry::Reset();
@@ -75,16 +79,28 @@ TEST_F(InvAttributeTest, EveryKindReadsBackFromTheDatabase) {
     };
     const Case cases[] = {
         {"Parsnip", "GrowthStages",
-         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<std::vector<int32_t>>(a), (std::vector<int32_t>{1, 2, 2, 3})); }},
+         [](const InvItem& i, const char* a) {
+             EXPECT_EQ(i.GetAttributeValue<std::vector<int32_t>>(a), (std::vector<int32_t>{1, 2, 2, 3}));
+         }},
         {"Tea", "IsDrink", [](const InvItem& i, const char* a) { EXPECT_TRUE(i.GetAttributeValue<bool>(a)); }},
-        {"Bread", "HealthPointsRestore", [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<int32_t>(a), 30); }},
-        {"Axe", "ItemUseRadius", [](const InvItem& i, const char* a) { EXPECT_FLOAT_EQ(i.GetAttributeValue<float>(a), 1.5f); }},
-        {"Bread", "Description", [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<std::string>(a), "Tasty bread."); }},
-        {"Small Coop", "Size", [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<Vector2Int>(a), (Vector2Int{3, 2})); }},
+        {"Bread", "HealthPointsRestore",
+         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<int32_t>(a), 30); }},
+        {"Axe", "ItemUseRadius",
+         [](const InvItem& i, const char* a) { EXPECT_FLOAT_EQ(i.GetAttributeValue<float>(a), 1.5f); }},
+        {"Bread", "Description",
+         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<std::string>(a), "Tasty bread."); }},
+        {"Small Coop", "Size",
+         [](const InvItem& i, const char* a) {
+             EXPECT_EQ(i.GetAttributeValue<Vector2Int>(a), (Vector2Int{3, 2}));
+         }},
         {"Hoe", "ListOfGridPropertyDetailOffsets",
-         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<std::vector<Vector2Int>>(a), (std::vector<Vector2Int>{{0, 0}})); }},
+         [](const InvItem& i, const char* a) {
+             EXPECT_EQ(i.GetAttributeValue<std::vector<Vector2Int>>(a), (std::vector<Vector2Int>{{0, 0}}));
+         }},
         {"Small Coop", "PreviewBuildableSpriteOffset",
-         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<Vector2>(a), (Vector2{0.5f, 0.0f})); }},
+         [](const InvItem& i, const char* a) {
+             EXPECT_EQ(i.GetAttributeValue<Vector2>(a), (Vector2{0.5f, 0.0f}));
+         }},
         {"Sofa", "PreviewBuildableSpriteOffsetsDownLeftUpRight",
          [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<std::vector<Vector2>>(a).size(), 4u); }},
         {"Parsnip", "WitheredSprite",
@@ -99,10 +115,14 @@ TEST_F(InvAttributeTest, EveryKindReadsBackFromTheDatabase) {
              ASSERT_EQ(sprites.size(), 4u);
              EXPECT_EQ(sprites[2]->name(), "parsnip_2");
          }},
-        {"Chest", "BuildableItem", [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<InvTemplateName>(a).name, "Chest"); }},
+        {"Chest", "BuildableItem",
+         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<InvTemplateName>(a).name, "Chest"); }},
         {"Parsnip", "Effect",
-         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<std::vector<InvTemplateName>>(a).at(3).name, "HarvestEffectWinter"); }},
-        {"Hoe", "Tool", [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<InvAssetName>(a).name, "ToolHoe"); }},
+         [](const InvItem& i, const char* a) {
+             EXPECT_EQ(i.GetAttributeValue<std::vector<InvTemplateName>>(a).at(3).name, "HarvestEffectWinter");
+         }},
+        {"Hoe", "Tool",
+         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<InvAssetName>(a).name, "ToolHoe"); }},
         {"Parsnip Seeds", "Plant",
          [](const InvItem& i, const char* a) {
              const InvItemDefinition* plant = i.GetAttributeValue<const InvItemDefinition*>(a);
@@ -116,8 +136,11 @@ TEST_F(InvAttributeTest, EveryKindReadsBackFromTheDatabase) {
              EXPECT_EQ(categories[0]->name(), "Fence");
          }},
         {"Bread", "BuyPrice",
-         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<InvCurrencyAmounts>(a).TotalInRoot(), 170u); }},
-        {"Copper Vein", "ItemSize", [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<TestSize>(a), TestSize::Middle); }},
+         [](const InvItem& i, const char* a) {
+             EXPECT_EQ(i.GetAttributeValue<InvCurrencyAmounts>(a).TotalInRoot(), 170u);
+         }},
+        {"Copper Vein", "ItemSize",
+         [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<TestSize>(a), TestSize::Middle); }},
         {"Copper Vein", "OreVeinInfo",
          [](const InvItem& i, const char* a) {
              TestOreVein vein;

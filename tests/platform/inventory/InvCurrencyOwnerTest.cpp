@@ -20,7 +20,8 @@ protected:
         return out;
     }
     std::vector<int64_t> Held() const {
-        return {owner_->AmountOf(*InvRegistry::GetCurrency("Gold")), owner_->AmountOf(*InvRegistry::GetCurrency("Silver")),
+        return {owner_->AmountOf(*InvRegistry::GetCurrency("Gold")),
+                owner_->AmountOf(*InvRegistry::GetCurrency("Silver")),
                 owner_->AmountOf(*InvRegistry::GetCurrency("Bronze"))};
     }
     InvCurrencyOwner* owner_ = nullptr;
@@ -33,12 +34,8 @@ TEST_F(InvCurrencyOwnerTest, ConvertsBothWays) {
         std::vector<int64_t> held;
     };
     const Case cases[] = {
-        {{1, 0, 0}, 10000, {1, 0, 0}},
-        {{0, 100, 0}, 10000, {1, 0, 0}},
-        {{0, 0, 10000}, 10000, {1, 0, 0}},
-        {{0, 0, 150}, 150, {0, 1, 50}},
-        {{2, 250, 12345}, 57345, {5, 73, 45}},
-        {{0, 0, 0}, 0, {0, 0, 0}},
+        {{1, 0, 0}, 10000, {1, 0, 0}},  {{0, 100, 0}, 10000, {1, 0, 0}},       {{0, 0, 10000}, 10000, {1, 0, 0}},
+        {{0, 0, 150}, 150, {0, 1, 50}}, {{2, 250, 12345}, 57345, {5, 73, 45}}, {{0, 0, 0}, 0, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         owner_->RemoveAll();

@@ -45,8 +45,9 @@ TEST(InvDatabaseLoaderTest, BrokenEntriesAreLoggedAndTheRestLoads) {
     LogCapture cap;
     auto db = InvDatabaseLoader::LoadFromText(text, "fixture");
 
-    for (const char* logged : {"SameId", "NoId", "'Loop", "Nowhere", "Copper", "'Bad'", "WrongKind", "UnknownKind", "Matrix",
-                               "TwoKinds", "Orphan", "Missing", "TakenId", "ZeroStack", "Huge", "#9", "Ghost", "Negative", "'Plant' refers to the unknown item 'Nothing'"})
+    for (const char* logged : {"SameId", "NoId", "'Loop", "Nowhere", "Copper", "'Bad'", "WrongKind", "UnknownKind",
+                               "Matrix", "TwoKinds", "Orphan", "Missing", "TakenId", "ZeroStack", "Huge", "#9", "Ghost",
+                               "Negative", "'Plant' refers to the unknown item 'Nothing'"})
         EXPECT_TRUE(cap.Contains(logged)) << logged;
 
     ASSERT_NE(db->FindDefinition("Fine"), nullptr);
@@ -99,10 +100,10 @@ TEST_F(InvContentDatabaseTest, ShippedDatabaseLoadsCleanlyWithTheGameNames) {
     auto db = InvDatabaseLoader::LoadResource();
     EXPECT_FALSE(cap.Contains("skipped")) << "every entry of the shipped database loads";
     EXPECT_FALSE(cap.Contains("unknown")) << "every name inside an attribute resolves";
-    for (const char* name : {"Reapable", "Pickaxe Respondent Item", "Buildable", "BuildableRotatable",
-                             "BuildableRotatableMulticellular", "Animal", "Quest Item", "EatableByAnimals", "Eatable",
-                             "Pickupable", "Wearable", "Foot Wear", "Head Wear", "Bottoms", "Chest Wear", "Shield",
-                             "IExperienceGiver", "CanBeBuildOn", "Axe"})
+    for (const char* name :
+         {"Reapable", "Pickaxe Respondent Item", "Buildable", "BuildableRotatable", "BuildableRotatableMulticellular",
+          "Animal", "Quest Item", "EatableByAnimals", "Eatable", "Pickupable", "Wearable", "Foot Wear", "Head Wear",
+          "Bottoms", "Chest Wear", "Shield", "IExperienceGiver", "CanBeBuildOn", "Axe"})
         EXPECT_NE(db->FindCategory(name), nullptr) << name;
     for (const char* name : {"Gold", "Silver", "Bronze"}) EXPECT_NE(db->FindCurrency(name), nullptr) << name;
     EXPECT_EQ(db->FindCurrency("Gold")->ValueInRoot(), 10000u);

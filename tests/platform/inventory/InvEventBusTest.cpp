@@ -32,9 +32,8 @@ TEST_F(InvEventBusTest, DeliversOnlyToThatNameAndScope) {
 
 TEST_F(InvEventBusTest, CarriesUpToThreeTypedArgumentsAndRefusesOthers) {
     std::string got;
-    InvEventBus::Listen<const std::string&, int, bool>(&a_, "E", [&](const std::string& s, int n, bool f) {
-        got = s + std::to_string(n) + (f ? "T" : "F");
-    });
+    InvEventBus::Listen<const std::string&, int, bool>(
+        &a_, "E", [&](const std::string& s, int n, bool f) { got = s + std::to_string(n) + (f ? "T" : "F"); });
     int zeroArgs = 0;
     InvEventBus::Listen<>(&a_, "Z", [&] { ++zeroArgs; });
     InvEventBus::Execute(&a_, "E", std::string("x"), 4, true);

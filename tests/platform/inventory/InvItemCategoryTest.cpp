@@ -27,7 +27,7 @@ TEST_F(InvItemCategoryTest, AncestryAndInherentContainment) {
         bool contains;
     };
     const Case cases[] = {
-        {"Grain", "Wheat", true},  {"Food", "Wheat", true},   {"Fodder", "Wheat", true},  // both parents
+        {"Grain", "Wheat", true},  {"Food", "Wheat", true},    {"Fodder", "Wheat", true},  // both parents
         {"Goods", "Wheat", true},  {"Fodder", "Apple", false}, {"Tools", "Apple", false},
         {"Grain", "Apple", false}, {"Goods", "Hammer", false},
     };

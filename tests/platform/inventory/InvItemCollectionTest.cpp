@@ -168,12 +168,12 @@ TEST_F(InvItemCollectionTest, InventoryRaisesAddAndUpdateEventsAndCachesInfos) {
     int updates = 0;
     int32_t addedAmount = 0;
     InvEventBus::Listen<>(&inventory, InvEventNames::Inventory_OnUpdate, [&] { ++updates; });
-    InvEventBus::Listen<const InvItemInfo&, InvItemStack*>(
-        &inventory, InvEventNames::Inventory_OnAdd_ItemInfo_ItemStack,
-        [&](const InvItemInfo& info, InvItemStack* stack) {
-            addedAmount += info.Amount();
-            EXPECT_NE(stack, nullptr);
-        });
+    InvEventBus::Listen<const InvItemInfo&, InvItemStack*>(&inventory,
+                                                           InvEventNames::Inventory_OnAdd_ItemInfo_ItemStack,
+                                                           [&](const InvItemInfo& info, InvItemStack* stack) {
+                                                               addedAmount += info.Amount();
+                                                               EXPECT_NE(stack, nullptr);
+                                                           });
     inventory.AddItem(Info("Apple", 7));
     EXPECT_EQ(addedAmount, 7);
     EXPECT_EQ(updates, 1);

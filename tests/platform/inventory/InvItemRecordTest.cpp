@@ -13,7 +13,8 @@ class InvItemRecordTest : public invtest::InvTest {};
 TEST_F(InvItemRecordTest, SavedItemsComeBackWithTheirIdAndOverrides) {
     auto hammer = InvRegistry::CreateItem(Def("Hammer"));
     hammer->OverrideAttribute("ItemDamage", InvAttributeValue::FromInt(7));
-    hammer->OverrideAttribute("Offsets", InvAttributeValue(InvAttributeType::IntPairList, std::vector<Vector2Int>{{1, 2}}));
+    hammer->OverrideAttribute("Offsets",
+                              InvAttributeValue(InvAttributeType::IntPairList, std::vector<Vector2Int>{{1, 2}}));
     const uint32_t id = hammer->ID();
     const std::string payload = inv::WrapToJson(InvItemRecord::FromItem(*hammer));
 

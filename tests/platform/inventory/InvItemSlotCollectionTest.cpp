@@ -15,7 +15,7 @@ TEST_F(InvItemSlotCollectionTest, TargetSlotsHoldOneStackOfOneKind) {
     EXPECT_EQ(inventory.MainItemCollection()->name(), "Main");
 
     EXPECT_EQ(equipped.AddItem(Info("Hammer", 1), 2).Amount(), 1);
-    EXPECT_TRUE(equipped.AddItem(Info("Apple", 1), 2).IsNone());  // slot 2 holds a hammer
+    EXPECT_TRUE(equipped.AddItem(Info("Apple", 1), 2).IsNone());   // slot 2 holds a hammer
     EXPECT_EQ(equipped.AddItem(Info("Apple", 7), 0).Amount(), 5);  // one stack per slot
     EXPECT_EQ(equipped.AddItem(Info("Wheat", 1)).Amount(), 1);     // first free slot
     EXPECT_EQ(equipped.ItemInfoAtSlot(1).Item()->name(), "Wheat");

@@ -61,7 +61,8 @@ struct Evolving {
 
 std::vector<uint8_t> EntryBytes(const InvSerializationRecord& r, size_t i) {
     const int32_t begin = r.m_ValuePositions[i];
-    const int32_t end = i + 1 < r.m_ValuePositions.size() ? r.m_ValuePositions[i + 1] : static_cast<int32_t>(r.m_Values.size());
+    const int32_t end =
+        i + 1 < r.m_ValuePositions.size() ? r.m_ValuePositions[i + 1] : static_cast<int32_t>(r.m_Values.size());
     return {r.m_Values.begin() + begin, r.m_Values.begin() + end};
 }
 

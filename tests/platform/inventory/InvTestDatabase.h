@@ -48,14 +48,17 @@ protected:
         EngineTest::TearDown();
     }
 
-    static const engine::InvItemDefinition& Def(const char* name) { return *engine::InvRegistry::GetItemDefinition(name); }
+    static const engine::InvItemDefinition& Def(const char* name) {
+        return *engine::InvRegistry::GetItemDefinition(name);
+    }
     static engine::InvItemInfo Info(const char* name, int32_t amount) {
         return engine::InvRegistry::CreateItemInfo(name, amount);
     }
     static engine::InvInventory& MakeInventory(const char* objectName = "Player") {
         engine::GameObject* object = engine::GameObject::Create(objectName);
         auto* inventory = object->AddComponent<engine::InvInventory>();
-        if (!inventory->MainItemCollection()) inventory->AddItemCollection("Main", engine::InvItemCollectionPurpose::Main);
+        if (!inventory->MainItemCollection())
+            inventory->AddItemCollection("Main", engine::InvItemCollectionPurpose::Main);
         return *inventory;
     }
     static std::vector<int32_t> StackAmounts(const engine::InvItemCollection& collection) {

@@ -138,12 +138,14 @@ TEST_F(ObjectPoolLibraryTest, ReleaseDeactivatesAndDisablesScriptsAndAcquireEnab
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_FALSE(pool.copies[0].acquired);
     EXPECT_EQ(copy->parent(), pool.container.get());
-    EXPECT_EQ(copy->transform().localPosition(), Vector3(3, 4, 0)) << "placed, then re-parented keeping local placement";
+    EXPECT_EQ(copy->transform().localPosition(), Vector3(3, 4, 0))
+        << "placed, then re-parented keeping local placement";
     for (Component* c : copy->GetComponentsInChildren<Component>(true)) EXPECT_FALSE(c->enabled());
 
     const int enablesBefore = counts.enable;
     library.Acquire(pool, {}, {});
-    for (Component* c : copy->GetComponentsInChildren<Component>(true)) EXPECT_TRUE(c->enabled()) << "inactive child too";
+    for (Component* c : copy->GetComponentsInChildren<Component>(true))
+        EXPECT_TRUE(c->enabled()) << "inactive child too";
     EXPECT_EQ(counts.enable, enablesBefore + 1) << "only the active root's script is enabled in the hierarchy";
 }
 
@@ -168,7 +170,8 @@ TEST_F(ObjectPoolLibraryTest, DestroyedCopiesAreSkippedAndPurged) {
     ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 2);
     GameObject* doomed = pool.copies[0].object.get();
     Destroy(doomed);
-    EXPECT_EQ(library.Acquire(pool, {}, {}), pool.copies[1].object.get()) << "a copy awaiting destruction is not handed out";
+    EXPECT_EQ(library.Acquire(pool, {}, {}), pool.copies[1].object.get())
+        << "a copy awaiting destruction is not handed out";
     Tick();
     library.PurgeDestroyed();
     EXPECT_EQ(pool.copies.size(), 1u);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
@@ -22,7 +21,8 @@ AnimationCurve Parse(const char* text) {
 TEST(AnimationCurveTest, HermiteBetweenKeysWithTheirTangents) {
     // Flat tangents: the smoothstep 3t² − 2t³ between the values.
     const AnimationCurve flat({{0, 0, 0, 0}, {1, 2, 0, 0}});
-    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.9f, 1.0f}) EXPECT_NEAR(flat.Evaluate(t), 2 * (3 * t * t - 2 * t * t * t), 1e-6f);
+    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.9f, 1.0f})
+        EXPECT_NEAR(flat.Evaluate(t), 2 * (3 * t * t - 2 * t * t * t), 1e-6f);
     // Tangents of the straight line: exact on the line.
     const AnimationCurve line = AnimationCurve::Linear(2, 1, 6, 9);
     for (float t : {2.0f, 3.0f, 4.5f, 6.0f}) EXPECT_NEAR(line.Evaluate(t), 1 + 2 * (t - 2), 1e-5f);
@@ -52,6 +52,7 @@ TEST(AnimationCurveTest, ContentKeysSortAndLinearTangentsFollowTheSegments) {
     EXPECT_FLOAT_EQ(c.keys()[0].time, 0);
     EXPECT_NEAR(c.Evaluate(0.25f), 0.625f, 1e-6f);
     EXPECT_NEAR(c.Evaluate(0.75f), 0.125f, 1e-6f);
-    const AnimationCurve full = Parse(R"({"keys": [{"time": 0, "value": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1}]})");
+    const AnimationCurve full =
+        Parse(R"({"keys": [{"time": 0, "value": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1}]})");
     EXPECT_NEAR(full.Evaluate(0.3f), 0.3f, 1e-6f);
 }

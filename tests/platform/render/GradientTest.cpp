@@ -31,7 +31,7 @@ TEST(GradientTest, BlendInterpolatesColourAndAlphaSeparatelyAndHoldsTheEnds) {
         float t;
         Color want;
     } cases[] = {
-        {-1, {0, 0, 0, 1}}, {0, {0, 0, 0, 1}}, {0.25f, {0, 0, 0, 0.75f}}, {0.5f, {0.5f, 0.25f, 0, 0.5f}},
+        {-1, {0, 0, 0, 1}},           {0, {0, 0, 0, 1}},    {0.25f, {0, 0, 0, 0.75f}}, {0.5f, {0.5f, 0.25f, 0, 0.5f}},
         {0.75f, {1, 0.5f, 0, 0.25f}}, {1, {1, 0.5f, 0, 0}}, {2, {1, 0.5f, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -61,4 +61,6 @@ TEST(GradientTest, ReadFromContentWithUnsortedKeysAndAtMostEightOfEach) {
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "at most 8"));
 }
 
-TEST(GradientTest, WithoutKeysItIsOpaqueWhite) { ExpectColour(Gradient().Evaluate(0.3f), Color::white()); }
+TEST(GradientTest, WithoutKeysItIsOpaqueWhite) {
+    ExpectColour(Gradient().Evaluate(0.3f), Color::white());
+}

@@ -33,7 +33,9 @@ TEST_F(SpriteRendererTest, SheetSpritesAreSharedAndSizedInWorldUnits) {
 
 TEST_F(SpriteRendererTest, MissingOrMalformedSpritesAreLoggedAndAbsent) {
     // A sheet is read once per text, so its faults are reported once.
-    Content::RegisterResource("Sprites/Faulty", R"({"sprites": [{"name": "broken", "rect": [0, 0, -4, 16]}, {"name": "ok", "rect": [0, 0, 4, 4]}]})");
+    Content::RegisterResource(
+        "Sprites/Faulty",
+        R"({"sprites": [{"name": "broken", "rect": [0, 0, -4, 16]}, {"name": "ok", "rect": [0, 0, 4, 4]}]})");
     LogCapture cap;
     EXPECT_FALSE(Sprites::Find("Faulty/broken"));
     EXPECT_TRUE(Sprites::Find("Faulty/ok"));

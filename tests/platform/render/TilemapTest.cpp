@@ -37,7 +37,8 @@ protected:
         map = layer->AddComponent<Tilemap>();
         Content::RegisterResource("Sprites/Ground", R"({"sprites": [{"name": "dirt", "rect": [0, 0, 16, 16]},
             {"name": "a", "rect": [0, 0, 16, 16]}, {"name": "b", "rect": [16, 0, 16, 16]}]})");
-        Content::RegisterResource("Tiles/Dirt", R"({"type": "Tile", "sprite": "Ground/dirt", "color": [0.5, 0.5, 0.5]})");
+        Content::RegisterResource("Tiles/Dirt",
+                                  R"({"type": "Tile", "sprite": "Ground/dirt", "color": [0.5, 0.5, 0.5]})");
     }
     Tilemap* map = nullptr;
 };
@@ -121,7 +122,8 @@ TEST_F(TilemapTest, TileAssetsAreSharedAndBrokenOnesAreLogged) {
 }
 
 TEST_F(TilemapTest, AuthoredTilesArePaintedWhenTheSceneLoadsAndSizesAreBounded) {
-    Content::RegisterScene("Painted", R"({"objects": [{"name": "PaintedGrid", "components": [{"type": "Grid"}], "children": [
+    Content::RegisterScene("Painted",
+                           R"({"objects": [{"name": "PaintedGrid", "components": [{"type": "Grid"}], "children": [
         {"name": "Ground", "components": [{"type": "Tilemap", "tiles": [
             {"tile": "Dirt", "cells": [[5, 5], [6, 5, 0]]}, {"tile": "Dirt", "from": [0, 0], "to": [2, 1]}]}]},
         {"name": "Huge", "components": [{"type": "Tilemap", "size": [100000, 3, 1]}]}]}]})");

@@ -180,31 +180,48 @@ TEST(JsonRecordTest, WritesAbsentValuesAsTheirEmptyForm) {
 }
 
 TEST(JsonRecordTest, WritesNumbersInShortestRoundTripForm) {
-    struct Case { float value; const char* json; };
+    struct Case {
+        float value;
+        const char* json;
+    };
     const Case cases[] = {
-        {0.5f, "0.5"}, {1.0f, "1"}, {0.1f, "0.1"}, {-2.75f, "-2.75"}, {1e20f, "1e+20"},
-        {16777216.0f, "16777216"}, {-0.0f, "-0.0"}, {std::numeric_limits<float>::quiet_NaN(), R"("NaN")"},
-        {std::numeric_limits<float>::infinity(), R"("Infinity")"}, {-std::numeric_limits<float>::infinity(), R"("-Infinity")"},
+        {0.5f, "0.5"},
+        {1.0f, "1"},
+        {0.1f, "0.1"},
+        {-2.75f, "-2.75"},
+        {1e20f, "1e+20"},
+        {16777216.0f, "16777216"},
+        {-0.0f, "-0.0"},
+        {std::numeric_limits<float>::quiet_NaN(), R"("NaN")"},
+        {std::numeric_limits<float>::infinity(), R"("Infinity")"},
+        {-std::numeric_limits<float>::infinity(), R"("-Infinity")"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToJson(One<float>{c.value}), std::string(R"({"value":)") + c.json + "}") << c.json;
     EXPECT_EQ(ToJson(One<double>{0.1}), R"({"value":0.1})");
     EXPECT_EQ(ToJson(One<double>{static_cast<double>(0.1f)}), R"({"value":0.10000000149011612})");
     EXPECT_EQ(ToJson(One<std::int64_t>{std::numeric_limits<std::int64_t>::min()}), R"({"value":-9223372036854775808})");
-    EXPECT_EQ(ToJson(One<std::uint64_t>{std::numeric_limits<std::uint64_t>::max()}), R"({"value":18446744073709551615})");
+    EXPECT_EQ(ToJson(One<std::uint64_t>{std::numeric_limits<std::uint64_t>::max()}),
+              R"({"value":18446744073709551615})");
 }
 
 TEST(JsonRecordTest, EscapesTextAndRepairsBrokenUtf8) {
-    struct Case { std::string text; const char* json; };
+    struct Case {
+        std::string text;
+        const char* json;
+    };
     const Case cases[] = {
         {"quote\" back\\ slash/", R"("quote\" back\\ slash/")"},
         {"\n\r\t\b\f", R"("\n\r\t\b\f")"},
         {std::string("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
-        {"\xD0\x9F\xF0\x9F\x98\x80", "\"\xD0\x9F\xF0\x9F\x98\x80\""},      // kept as raw UTF-8
-        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},                              // stray byte
-        {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                         // truncated sequence
-        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},         // encoded surrogate
-        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                         // overlong
+        {"\xD0\x9F\xF0\x9F\x98\x80", "\"\xD0\x9F\xF0\x9F\x98\x80\""},  // kept as raw UTF-8
+        {"a\xFF"
+         "b",
+         "\"a\xEF\xBF\xBD"
+         "b\""},                                                       // stray byte
+        {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // truncated sequence
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // encoded surrogate
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // overlong
     };
     for (const Case& c : cases) {
         const std::string json = ToJson(One<std::string>{c.text});
@@ -274,7 +291,8 @@ TEST(JsonRecordTest, RoundTripsFloatsBitForBitAcrossTheirRange) {
         if (std::isnan(value)) continue;
         One<float> back;
         ASSERT_TRUE(FromJson(ToJson(One<float>{value}), back)) << ToJson(One<float>{value});
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(back.value), static_cast<std::uint32_t>(bits)) << ToJson(One<float>{value});
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(back.value), static_cast<std::uint32_t>(bits))
+            << ToJson(One<float>{value});
     }
 }
 
@@ -336,7 +354,10 @@ TEST(JsonRecordTest, AcceptsWholeNumbersWrittenAsFloats) {
 }
 
 TEST(JsonRecordTest, RejectsMalformedTextAndWrongTypesWithAClearError) {
-    struct Case { std::string json; std::string error; };
+    struct Case {
+        std::string json;
+        std::string error;
+    };
     const Case cases[] = {
         {"", "malformed JSON"},
         {R"({"year":)", "malformed JSON"},
@@ -364,7 +385,10 @@ TEST(JsonRecordTest, RejectsMalformedTextAndWrongTypesWithAClearError) {
 }
 
 TEST(JsonRecordTest, RejectsValuesOutOfRangeForTheirField) {
-    struct Case { std::string json; std::string error; };
+    struct Case {
+        std::string json;
+        std::string error;
+    };
     const Case cases[] = {
         {R"({"flag":1})", "field 'flag': expected true or false"},
         {R"({"u32":-1})", "field 'u32': value -1 is out of range"},

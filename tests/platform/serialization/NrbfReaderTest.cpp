@@ -1,14 +1,13 @@
-#include "platform/serialization/nrbf/NrbfReader.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <stdexcept>
 
+#include "platform/serialization/NrbfTestSupport.h"
 #include "platform/serialization/nrbf/Libraries.h"
+#include "platform/serialization/nrbf/NrbfReader.h"
 #include "platform/serialization/nrbf/NrbfWriter.h"
 #include "platform/serialization/nrbf/StringDictionary.h"
-#include "platform/serialization/NrbfTestSupport.h"
 
 namespace {
 
@@ -33,10 +32,14 @@ TEST(NrbfReaderTest, ReadsTheFormattersTwoFieldClass) {
     const std::vector<uint8_t> bytes = Stream()
                                            .Hex("00 01000000 ffffffff 01000000 00000000 0c 02000000 4a")
                                            .Text(library)
-                                           .Hex("05 01000000 15").Text("ConsoleApplication1.A")
-                                           .Hex("02000000 1b").Text("<SomeString>k__BackingField")
-                                           .Hex("1a").Text("<SomeValue>k__BackingField")
-                                           .Hex("01 00 08 02000000 06 03000000 03").Text("abc")
+                                           .Hex("05 01000000 15")
+                                           .Text("ConsoleApplication1.A")
+                                           .Hex("02000000 1b")
+                                           .Text("<SomeString>k__BackingField")
+                                           .Hex("1a")
+                                           .Text("<SomeValue>k__BackingField")
+                                           .Hex("01 00 08 02000000 06 03000000 03")
+                                           .Text("abc")
                                            .Hex("7b000000 0b")
                                            .bytes;
     const Value root = ReadOk(bytes);
@@ -54,12 +57,20 @@ TEST(NrbfReaderTest, ResolvesForwardReferencesAndReusesClassMetadata) {
     const std::vector<uint8_t> bytes = Stream()
                                            .Header()
                                            .Library(2, "L")
-                                           .Hex("05 01000000").Lps("Node").I32(2).Lps("name").Lps("next")
-                                           .Hex("01 04").Lps("Node").I32(2).I32(2)
-                                           .Hex("06 03000000").Lps("first")
-                                           .Hex("09 04000000")                     // refers to a later record
-                                           .Hex("01 04000000 01000000")            // ClassWithId, metadata of 1
-                                           .Hex("09 03000000 0a")                  // the string again, no next
+                                           .Hex("05 01000000")
+                                           .Lps("Node")
+                                           .I32(2)
+                                           .Lps("name")
+                                           .Lps("next")
+                                           .Hex("01 04")
+                                           .Lps("Node")
+                                           .I32(2)
+                                           .I32(2)
+                                           .Hex("06 03000000")
+                                           .Lps("first")
+                                           .Hex("09 04000000")           // refers to a later record
+                                           .Hex("01 04000000 01000000")  // ClassWithId, metadata of 1
+                                           .Hex("09 03000000 0a")        // the string again, no next
                                            .End()
                                            .bytes;
     const Value root = ReadOk(bytes);
@@ -74,7 +85,8 @@ TEST(NrbfReaderTest, ResolvesForwardReferencesAndReusesClassMetadata) {
 TEST(NrbfReaderTest, TheRootMayFollowTheObjectsItRefersTo) {
     const std::vector<uint8_t> bytes = Stream()
                                            .Header(2)
-                                           .Hex("06 01000000").Lps("shared")
+                                           .Hex("06 01000000")
+                                           .Lps("shared")
                                            .Hex("11 02000000 02000000 09 01000000 09 01000000")
                                            .End()
                                            .bytes;
@@ -87,12 +99,22 @@ TEST(NrbfReaderTest, TheRootMayFollowTheObjectsItRefersTo) {
 TEST(NrbfReaderTest, ReadsClassRecordsWithoutMemberTypes) {
     const std::vector<uint8_t> bytes = Stream()
                                            .Header()
-                                           .Hex("02 01000000").Lps("System.Thing").I32(3).Lps("a").Lps("b").Lps("c")
+                                           .Hex("02 01000000")
+                                           .Lps("System.Thing")
+                                           .I32(3)
+                                           .Lps("a")
+                                           .Lps("b")
+                                           .Lps("c")
                                            .Hex("08 08 07000000")
-                                           .Hex("06 02000000").Lps("x")
+                                           .Hex("06 02000000")
+                                           .Lps("x")
                                            .Hex("09 03000000")
                                            .Library(4, "L")
-                                           .Hex("03 03000000").Lps("Other").I32(1).Lps("z").I32(4)
+                                           .Hex("03 03000000")
+                                           .Lps("Other")
+                                           .I32(1)
+                                           .Lps("z")
+                                           .I32(4)
                                            .Hex("08 01 01")
                                            .End()
                                            .bytes;
@@ -112,12 +134,21 @@ TEST(NrbfReaderTest, ReadsClassRecordsWithoutMemberTypes) {
 TEST(NrbfReaderTest, LibraryRecordsMayStandBetweenElements) {
     const std::vector<uint8_t> bytes = Stream()
                                            .Header()
-                                           .Hex("07 01000000 00 01000000 01000000 03").Lps("Pair")
+                                           .Hex("07 01000000 00 01000000 01000000 03")
+                                           .Lps("Pair")
                                            .Library(2, "G")
-                                           .Hex("04 feffffff").Lps("Pair").I32(1).Lps("value")
-                                           .Hex("04").Lps("Thing").I32(2)
+                                           .Hex("04 feffffff")
+                                           .Lps("Pair")
+                                           .I32(1)
+                                           .Lps("value")
+                                           .Hex("04")
+                                           .Lps("Thing")
+                                           .I32(2)
                                            .Hex("09 03000000")
-                                           .Hex("05 03000000").Lps("Thing").I32(0).I32(2)
+                                           .Hex("05 03000000")
+                                           .Lps("Thing")
+                                           .I32(0)
+                                           .I32(2)
                                            .End()
                                            .bytes;
     const Value root = ReadOk(bytes);
@@ -156,8 +187,13 @@ TEST(NrbfReaderTest, ReadsMultiDimensionalAndOffsetArrays) {
     EXPECT_EQ(grid.AsArray()->lengths, (std::vector<int32_t>{2, 3}));
     EXPECT_EQ(*grid.AsArray()->elements[5].Get<int32_t>(), 50);
 
-    const std::vector<uint8_t> offset =
-        Stream().Header().Hex("07 01000000 03 01000000 02000000 05000000 01 06 02000000").Lps("p").Hex("0a").End().bytes;
+    const std::vector<uint8_t> offset = Stream()
+                                            .Header()
+                                            .Hex("07 01000000 03 01000000 02000000 05000000 01 06 02000000")
+                                            .Lps("p")
+                                            .Hex("0a")
+                                            .End()
+                                            .bytes;
     const Value shifted = ReadOk(offset);
     ASSERT_NE(shifted.AsArray(), nullptr);
     EXPECT_EQ(shifted.AsArray()->lowerBounds, (std::vector<int32_t>{5}));
@@ -170,25 +206,37 @@ TEST(NrbfReaderTest, ReadsMultiDimensionalAndOffsetArrays) {
 }
 
 TEST(NrbfReaderTest, EveryPrimitiveKindRoundTrips) {
-    const std::vector<Value> values = {
-        Value::Boolean(true),      Value::Byte(0xFE),           Value::Char(u'\u00e9'),    Value::Char(u'\u20ac'),
-        Value::Decimal("-12.50"),  Value::Double(-2.5e300),     Value::Int16(-32768),      Value::Int32(-7),
-        Value::Int64(INT64_MIN),   Value::SByte(-128),          Value::Single(1.25f),      Value::TimeSpan(-36000000000),
-        Value::DateTime(0x48D2C1A1B2C3D4E5ull),                 Value::UInt16(65535),      Value::UInt32(4000000000u),
-        Value::UInt64(UINT64_MAX)};
+    const std::vector<Value> values = {Value::Boolean(true),
+                                       Value::Byte(0xFE),
+                                       Value::Char(u'\u00e9'),
+                                       Value::Char(u'\u20ac'),
+                                       Value::Decimal("-12.50"),
+                                       Value::Double(-2.5e300),
+                                       Value::Int16(-32768),
+                                       Value::Int32(-7),
+                                       Value::Int64(INT64_MIN),
+                                       Value::SByte(-128),
+                                       Value::Single(1.25f),
+                                       Value::TimeSpan(-36000000000),
+                                       Value::DateTime(0x48D2C1A1B2C3D4E5ull),
+                                       Value::UInt16(65535),
+                                       Value::UInt32(4000000000u),
+                                       Value::UInt64(UINT64_MAX)};
     InstanceBuilder typed("AllKinds", "L");
     for (size_t i = 0; i < values.size(); ++i) {
         typed.Member("m" + std::to_string(i), TypeSpec::Primitive(values[i].GetPrimitiveType()), values[i]);
     }
-    const Value root(InstanceBuilder("Root", "L")
-                         .Member("typed", TypeSpec::Class("AllKinds", "L"), Value(typed.Build()))
-                         .Member("boxed", TypeSpec::ObjectArray(), Value(MakeArray(TypeSpec::Object(), values)))
-                         .Member("bytes", TypeSpec::PrimitiveArray(PrimitiveType::Byte),
-                                 Value(MakeArray(TypeSpec::Primitive(PrimitiveType::Byte), {Value::Byte(1), Value::Byte(2)})))
-                         .Build());
+    const Value root(
+        InstanceBuilder("Root", "L")
+            .Member("typed", TypeSpec::Class("AllKinds", "L"), Value(typed.Build()))
+            .Member("boxed", TypeSpec::ObjectArray(), Value(MakeArray(TypeSpec::Object(), values)))
+            .Member("bytes", TypeSpec::PrimitiveArray(PrimitiveType::Byte),
+                    Value(MakeArray(TypeSpec::Primitive(PrimitiveType::Byte), {Value::Byte(1), Value::Byte(2)})))
+            .Build());
     const Value read = ReadOk(Written(root));
     EXPECT_TRUE(nrbf_test::SameGraph(root, read));
-    const std::vector<uint8_t> euro = Written(Value(MakeArray(TypeSpec::Primitive(PrimitiveType::Char), {Value::Char(u'\u20ac')})));
+    const std::vector<uint8_t> euro =
+        Written(Value(MakeArray(TypeSpec::Primitive(PrimitiveType::Char), {Value::Char(u'\u20ac')})));
     EXPECT_EQ(std::vector<uint8_t>(euro.end() - 4, euro.end() - 1), (std::vector<uint8_t>{0xE2, 0x82, 0xAC}));
 }
 
@@ -201,7 +249,8 @@ TEST(NrbfReaderTest, ReadsBackTheSaveShapedGraphItWrote) {
 }
 
 TEST(NrbfReaderTest, ObjectsSharedInTheStreamStaySharedInTheGraph) {
-    auto shared = InstanceBuilder("Box", "L").Member("n", TypeSpec::Primitive(PrimitiveType::Int32), Value::Int32(1)).Build();
+    auto shared =
+        InstanceBuilder("Box", "L").Member("n", TypeSpec::Primitive(PrimitiveType::Int32), Value::Int32(1)).Build();
     const Value root(InstanceBuilder("Root", "L")
                          .Member("a", TypeSpec::Class("Box", "L"), Value(shared))
                          .Member("b", TypeSpec::Class("Box", "L"), Value(shared))
@@ -219,7 +268,8 @@ TEST(NrbfReaderTest, TheClassFilterDecidesWhichClassesAStreamMayHold) {
     onlyRoot.acceptClass = AcceptOnly({{"GameSave", std::string(GAME_LIBRARY)}});
     const auto refused = NrbfReader(onlyRoot).Read(bytes);
     ASSERT_FALSE(refused.IsOk());
-    EXPECT_NE(refused.Error().find("class 'System.Collections.Generic.Dictionary`2"), std::string::npos) << refused.Error();
+    EXPECT_NE(refused.Error().find("class 'System.Collections.Generic.Dictionary`2"), std::string::npos)
+        << refused.Error();
 
     std::vector<std::string> seen;
     ReadOptions recording;
@@ -232,15 +282,18 @@ TEST(NrbfReaderTest, TheClassFilterDecidesWhichClassesAStreamMayHold) {
     for (const std::string& name : seen) {
         const bool game = name == "GameSave" || name == "GameObjectSave" || name == "SceneSave" ||
                           name == "CurrencyOwnerSaver+CurrencyOwnerSaveData";
-        classes.emplace_back(name, game ? std::string(GAME_LIBRARY)
-                                        : name == "InvIdAmountRecord" ? std::string(INVENTORY_LIBRARY) : "");
+        classes.emplace_back(name, game                          ? std::string(GAME_LIBRARY)
+                                   : name == "InvIdAmountRecord" ? std::string(INVENTORY_LIBRARY)
+                                                                 : "");
     }
     ReadOptions whitelist;
     whitelist.acceptClass = AcceptOnly(classes);
     EXPECT_TRUE(NrbfReader(whitelist).Read(bytes).IsOk());
 
     ReadOptions throwing;
-    throwing.acceptClass = [](const std::string&, const std::string&) -> bool { throw std::runtime_error("filter broke"); };
+    throwing.acceptClass = [](const std::string&, const std::string&) -> bool {
+        throw std::runtime_error("filter broke");
+    };
     const auto failed = NrbfReader(throwing).Read(bytes);
     ASSERT_FALSE(failed.IsOk());
     EXPECT_NE(failed.Error().find("filter broke"), std::string::npos) << failed.Error();
@@ -287,7 +340,8 @@ std::vector<Malformed> MalformedStreams() {
          "library id 9 is not defined"},
         {"object id used twice", Stream().Header().Hex("06 01000000 00 06 01000000 00").End().bytes,
          "object id 1 is used twice"},
-        {"library id used twice", Stream().Header().Library(2, "a").Library(2, "b").bytes, "library id 2 is defined twice"},
+        {"library id used twice", Stream().Header().Library(2, "a").Library(2, "b").bytes,
+         "library id 2 is defined twice"},
         {"null run longer than its array", Stream().Header().Hex("10 01000000 03000000 0d 04").End().bytes,
          "run of 4 nulls"},
         {"empty null run", Stream().Header().Hex("10 01000000 03000000 0d 00").End().bytes, "run of 0 nulls"},
@@ -296,15 +350,37 @@ std::vector<Malformed> MalformedStreams() {
         {"no message end", Stream().Header().Hex("06 01000000 00").bytes, "ends early"},
         {"root never defined", Stream().Header(5).Hex("06 01000000 00").End().bytes, "root object 5 is missing"},
         {"string member referring to an object",
-         Stream().Header().Hex("04 01000000").Lps("X").I32(1).Lps("s").Hex("01 09 02000000 04 02000000").Lps("Y").I32(0).End().bytes,
+         Stream()
+             .Header()
+             .Hex("04 01000000")
+             .Lps("X")
+             .I32(1)
+             .Lps("s")
+             .Hex("01 09 02000000 04 02000000")
+             .Lps("Y")
+             .I32(0)
+             .End()
+             .bytes,
          "does not match the type declared"},
         {"string member holding an object in place",
-         Stream().Header().Hex("04 01000000").Lps("X").I32(1).Lps("s").Hex("01 04 02000000").Lps("Y").I32(0).End().bytes,
+         Stream()
+             .Header()
+             .Hex("04 01000000")
+             .Lps("X")
+             .I32(1)
+             .Lps("s")
+             .Hex("01 04 02000000")
+             .Lps("Y")
+             .I32(0)
+             .End()
+             .bytes,
          "does not match its declared type"},
-        {"null run in a class member", Stream().Header().Hex("04 01000000").Lps("X").I32(1).Lps("o").Hex("02 0d 02").End().bytes,
+        {"null run in a class member",
+         Stream().Header().Hex("04 01000000").Lps("X").I32(1).Lps("o").Hex("02 0d 02").End().bytes,
          "unexpected record type 13 inside an object"},
         {"top-level null", Stream().Header().Hex("0a").End().bytes, "unexpected record type 10 between objects"},
-        {"invalid primitive code", Stream().Header().Hex("0f 01000000 01000000 04").bytes, "invalid primitive type code 4"},
+        {"invalid primitive code", Stream().Header().Hex("0f 01000000 01000000 04").bytes,
+         "invalid primitive type code 4"},
         {"invalid member type code", Stream().Header().Hex("04 01000000").Lps("X").I32(1).Lps("o").Hex("09").bytes,
          "invalid member type code 9"},
         {"invalid array shape", Stream().Header().Hex("07 01000000 06").bytes, "invalid array shape 6"},

@@ -1,10 +1,9 @@
-#include "platform/serialization/nrbf/StringDictionary.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/serialization/NrbfTestSupport.h"
 #include "platform/serialization/nrbf/NrbfReader.h"
 #include "platform/serialization/nrbf/NrbfWriter.h"
-#include "platform/serialization/NrbfTestSupport.h"
+#include "platform/serialization/nrbf/StringDictionary.h"
 
 namespace {
 
@@ -17,7 +16,8 @@ class NrbfStringDictionaryTest : public ::testing::Test {
 protected:
     // Writes the dictionary as a member of a root object and reads the member back.
     Value RoundTrip(const TypeSpec& valueType, const InstancePtr& dictionary) {
-        const Value root(InstanceBuilder("Holder", "L").Member("map", StringDictionaryType(valueType), Value(dictionary)).Build());
+        const Value root(
+            InstanceBuilder("Holder", "L").Member("map", StringDictionaryType(valueType), Value(dictionary)).Build());
         auto written = NrbfWriter().Write(root);
         EXPECT_TRUE(written.IsOk()) << written.Error();
         bytes = written.IsOk() ? written.Get() : std::vector<uint8_t>{};
@@ -123,9 +123,11 @@ TEST(NrbfStringDictionaryNames, BrokenDictionariesAreReportedNotGuessed) {
         map->Get("KeyValuePairs")->AsArray()->elements = std::move(pairs);
         return Value(map);
     };
-    const LayoutPtr pairLayout = MakeLayout(StringKeyValuePairClassName(kInt32), "",
-                                            {{"key", TypeSpec::String()}, {"value", kInt32}});
-    const auto pair = [&](Value key) { return Value(MakeInstance(pairLayout, {std::move(key), Value::Int32(0)}, true)); };
+    const LayoutPtr pairLayout =
+        MakeLayout(StringKeyValuePairClassName(kInt32), "", {{"key", TypeSpec::String()}, {"value", kInt32}});
+    const auto pair = [&](Value key) {
+        return Value(MakeInstance(pairLayout, {std::move(key), Value::Int32(0)}, true));
+    };
     InstancePtr notArray = MakeStringDictionary(kInt32, {{"a", Value::Int32(1)}});
     *notArray->Get("KeyValuePairs") = Value::String("?");
 

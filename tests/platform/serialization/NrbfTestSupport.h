@@ -87,7 +87,8 @@ inline size_t CountOccurrences(const std::vector<uint8_t>& bytes, std::string_vi
 inline ::testing::AssertionResult SameGraph(const Value& a, const Value& b, const std::string& path = "root") {
     if (a.GetKind() != b.GetKind()) return ::testing::AssertionFailure() << path << ": kinds differ";
     switch (a.GetKind()) {
-        case Value::Kind::Null: return ::testing::AssertionSuccess();
+        case Value::Kind::Null:
+            return ::testing::AssertionSuccess();
         case Value::Kind::String:
             if (*a.AsString() != *b.AsString()) return ::testing::AssertionFailure() << path << ": strings differ";
             return ::testing::AssertionSuccess();
@@ -97,22 +98,38 @@ inline ::testing::AssertionResult SameGraph(const Value& a, const Value& b, cons
             }
             const bool same = [&] {
                 switch (a.GetPrimitiveType()) {
-                    case PrimitiveType::Boolean: return *a.Get<bool>() == *b.Get<bool>();
-                    case PrimitiveType::Byte: return *a.Get<uint8_t>() == *b.Get<uint8_t>();
-                    case PrimitiveType::Char: return *a.Get<char16_t>() == *b.Get<char16_t>();
-                    case PrimitiveType::Decimal: return *a.Get<DecimalValue>() == *b.Get<DecimalValue>();
-                    case PrimitiveType::Double: return *a.Get<double>() == *b.Get<double>();
-                    case PrimitiveType::Int16: return *a.Get<int16_t>() == *b.Get<int16_t>();
-                    case PrimitiveType::Int32: return *a.Get<int32_t>() == *b.Get<int32_t>();
-                    case PrimitiveType::Int64: return *a.Get<int64_t>() == *b.Get<int64_t>();
-                    case PrimitiveType::SByte: return *a.Get<int8_t>() == *b.Get<int8_t>();
-                    case PrimitiveType::Single: return *a.Get<float>() == *b.Get<float>();
-                    case PrimitiveType::TimeSpan: return *a.Get<TimeSpanValue>() == *b.Get<TimeSpanValue>();
-                    case PrimitiveType::DateTime: return *a.Get<DateTimeValue>() == *b.Get<DateTimeValue>();
-                    case PrimitiveType::UInt16: return *a.Get<uint16_t>() == *b.Get<uint16_t>();
-                    case PrimitiveType::UInt32: return *a.Get<uint32_t>() == *b.Get<uint32_t>();
-                    case PrimitiveType::UInt64: return *a.Get<uint64_t>() == *b.Get<uint64_t>();
-                    default: return false;
+                    case PrimitiveType::Boolean:
+                        return *a.Get<bool>() == *b.Get<bool>();
+                    case PrimitiveType::Byte:
+                        return *a.Get<uint8_t>() == *b.Get<uint8_t>();
+                    case PrimitiveType::Char:
+                        return *a.Get<char16_t>() == *b.Get<char16_t>();
+                    case PrimitiveType::Decimal:
+                        return *a.Get<DecimalValue>() == *b.Get<DecimalValue>();
+                    case PrimitiveType::Double:
+                        return *a.Get<double>() == *b.Get<double>();
+                    case PrimitiveType::Int16:
+                        return *a.Get<int16_t>() == *b.Get<int16_t>();
+                    case PrimitiveType::Int32:
+                        return *a.Get<int32_t>() == *b.Get<int32_t>();
+                    case PrimitiveType::Int64:
+                        return *a.Get<int64_t>() == *b.Get<int64_t>();
+                    case PrimitiveType::SByte:
+                        return *a.Get<int8_t>() == *b.Get<int8_t>();
+                    case PrimitiveType::Single:
+                        return *a.Get<float>() == *b.Get<float>();
+                    case PrimitiveType::TimeSpan:
+                        return *a.Get<TimeSpanValue>() == *b.Get<TimeSpanValue>();
+                    case PrimitiveType::DateTime:
+                        return *a.Get<DateTimeValue>() == *b.Get<DateTimeValue>();
+                    case PrimitiveType::UInt16:
+                        return *a.Get<uint16_t>() == *b.Get<uint16_t>();
+                    case PrimitiveType::UInt32:
+                        return *a.Get<uint32_t>() == *b.Get<uint32_t>();
+                    case PrimitiveType::UInt64:
+                        return *a.Get<uint64_t>() == *b.Get<uint64_t>();
+                    default:
+                        return false;
                 }
             }();
             if (!same) return ::testing::AssertionFailure() << path << ": primitive values differ";
@@ -122,8 +139,10 @@ inline ::testing::AssertionResult SameGraph(const Value& a, const Value& b, cons
             const ClassInstance& x = *a.AsInstance();
             const ClassInstance& y = *b.AsInstance();
             if (!(*x.layout == *y.layout)) return ::testing::AssertionFailure() << path << ": class layouts differ";
-            if (x.isValueType != y.isValueType) return ::testing::AssertionFailure() << path << ": value-type flags differ";
-            if (x.values.size() != y.values.size()) return ::testing::AssertionFailure() << path << ": member counts differ";
+            if (x.isValueType != y.isValueType)
+                return ::testing::AssertionFailure() << path << ": value-type flags differ";
+            if (x.values.size() != y.values.size())
+                return ::testing::AssertionFailure() << path << ": member counts differ";
             for (size_t i = 0; i < x.values.size(); ++i) {
                 auto r = SameGraph(x.values[i], y.values[i], path + "." + x.layout->members[i].name);
                 if (!r) return r;
@@ -156,13 +175,13 @@ struct SaveShape {
     static TypeSpec IdAmountArray() { return TypeSpec::Class("InvIdAmountRecord[]", std::string(INVENTORY_LIBRARY)); }
 
     static LayoutPtr SceneSaveLayout() {
-        static const LayoutPtr layout = MakeLayout(
-            "SceneSave", std::string(GAME_LIBRARY),
-            {{"boolDictionary", StringDictionaryType(TypeSpec::Primitive(PrimitiveType::Boolean))},
-             {"stringDictionary", StringDictionaryType(TypeSpec::String())},
-             {"intDictionary", StringDictionaryType(TypeSpec::Primitive(PrimitiveType::Int32))},
-             {"intArrayDictionary", StringDictionaryType(TypeSpec::PrimitiveArray(PrimitiveType::Int32))},
-             {"currencyOwnerSaveData", Money()}});
+        static const LayoutPtr layout =
+            MakeLayout("SceneSave", std::string(GAME_LIBRARY),
+                       {{"boolDictionary", StringDictionaryType(TypeSpec::Primitive(PrimitiveType::Boolean))},
+                        {"stringDictionary", StringDictionaryType(TypeSpec::String())},
+                        {"intDictionary", StringDictionaryType(TypeSpec::Primitive(PrimitiveType::Int32))},
+                        {"intArrayDictionary", StringDictionaryType(TypeSpec::PrimitiveArray(PrimitiveType::Int32))},
+                        {"currencyOwnerSaveData", Money()}});
         return layout;
     }
 
@@ -175,7 +194,8 @@ struct SaveShape {
                                                         {"name", TypeSpec::String()}});
             std::vector<Value> elements;
             for (const auto& [id, amount] : amounts) {
-                elements.emplace_back(MakeInstance(record, {Value::UInt32(id), Value::Int32(amount), Value::String("")}, true));
+                elements.emplace_back(
+                    MakeInstance(record, {Value::UInt32(id), Value::Int32(amount), Value::String("")}, true));
             }
             array = MakeArray(IdAmount(), std::move(elements));
         }
@@ -185,18 +205,20 @@ struct SaveShape {
     }
 
     static InstancePtr FilledScene(int seed) {
-        std::vector<DictionaryEntry> flags = {{"isFirstTime", Value::Boolean(seed % 2 == 0)}, {"open", Value::Boolean(true)}};
+        std::vector<DictionaryEntry> flags = {{"isFirstTime", Value::Boolean(seed % 2 == 0)},
+                                              {"open", Value::Boolean(true)}};
         std::vector<DictionaryEntry> texts = {{"gridData", Value::String("cells:" + std::to_string(seed))},
                                               {"shared", Value::String("same text in every scene")}};
         std::vector<DictionaryEntry> numbers = {{"day", Value::Int32(seed)}, {"negative", Value::Int32(-seed - 1)}};
         std::vector<DictionaryEntry> lists = {{"position", Value(MakeInt32Array({seed, 2, -3}))},
                                               {"empty", Value(MakeInt32Array({}))}};
-        return MakeInstance(SceneSaveLayout(),
-                            {Value(MakeStringDictionary(TypeSpec::Primitive(PrimitiveType::Boolean), std::move(flags))),
-                             Value(MakeStringDictionary(TypeSpec::String(), std::move(texts))),
-                             Value(MakeStringDictionary(TypeSpec::Primitive(PrimitiveType::Int32), std::move(numbers))),
-                             Value(MakeStringDictionary(TypeSpec::PrimitiveArray(PrimitiveType::Int32), std::move(lists))),
-                             Value(MoneyRecord({{7u, 120}, {8u, 3}}, false))});
+        return MakeInstance(
+            SceneSaveLayout(),
+            {Value(MakeStringDictionary(TypeSpec::Primitive(PrimitiveType::Boolean), std::move(flags))),
+             Value(MakeStringDictionary(TypeSpec::String(), std::move(texts))),
+             Value(MakeStringDictionary(TypeSpec::Primitive(PrimitiveType::Int32), std::move(numbers))),
+             Value(MakeStringDictionary(TypeSpec::PrimitiveArray(PrimitiveType::Int32), std::move(lists))),
+             Value(MoneyRecord({{7u, 120}, {8u, 3}}, false))});
     }
 
     static InstancePtr EmptyScene() {
@@ -204,22 +226,24 @@ struct SaveShape {
     }
 
     static InstancePtr GameObject(std::vector<DictionaryEntry> scenes) {
-        static const LayoutPtr layout =
-            MakeLayout("GameObjectSave", std::string(GAME_LIBRARY), {{"sceneData", StringDictionaryType(GameClass("SceneSave"))}});
+        static const LayoutPtr layout = MakeLayout("GameObjectSave", std::string(GAME_LIBRARY),
+                                                   {{"sceneData", StringDictionaryType(GameClass("SceneSave"))}});
         return MakeInstance(layout, {Value(MakeStringDictionary(GameClass("SceneSave"), std::move(scenes)))});
     }
 
     static Value Build() {
         std::vector<DictionaryEntry> savers;
-        savers.push_back({"6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d",
-                          Value(GameObject({{"Scene1_Farm", Value(FilledScene(1))},
-                                            {"PersistentScene", Value(EmptyScene())}}))});
+        savers.push_back(
+            {"6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d",
+             Value(GameObject({{"Scene1_Farm", Value(FilledScene(1))}, {"PersistentScene", Value(EmptyScene())}}))});
         savers.push_back({"a0b1c2d3-e4f5-4a6b-9c8d-7e6f5a4b3c2d", Value()});
-        savers.push_back({"11111111-2222-4333-8444-555555555555",
-                          Value(GameObject({{"Scene2_Field", Value(FilledScene(2))}, {"Scene3_Cabin", Value(FilledScene(3))}}))});
+        savers.push_back(
+            {"11111111-2222-4333-8444-555555555555",
+             Value(GameObject({{"Scene2_Field", Value(FilledScene(2))}, {"Scene3_Cabin", Value(FilledScene(3))}}))});
         savers.push_back({"99999999-8888-4777-a666-555555555555", Value(GameObject({}))});
         static const LayoutPtr root =
-            MakeLayout("GameSave", std::string(GAME_LIBRARY), {{"gameObjectData", StringDictionaryType(GameClass("GameObjectSave"))}});
+            MakeLayout("GameSave", std::string(GAME_LIBRARY),
+                       {{"gameObjectData", StringDictionaryType(GameClass("GameObjectSave"))}});
         return Value(MakeInstance(root, {Value(MakeStringDictionary(GameClass("GameObjectSave"), std::move(savers)))}));
     }
 };

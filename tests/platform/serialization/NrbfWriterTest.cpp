@@ -1,10 +1,9 @@
-#include "platform/serialization/nrbf/NrbfWriter.h"
-
 #include <gtest/gtest.h>
 
-#include "platform/serialization/nrbf/NrbfReader.h"
-#include "platform/serialization/nrbf/StringDictionary.h"
 #include "platform/serialization/NrbfTestSupport.h"
+#include "platform/serialization/nrbf/NrbfReader.h"
+#include "platform/serialization/nrbf/NrbfWriter.h"
+#include "platform/serialization/nrbf/StringDictionary.h"
 
 namespace {
 
@@ -49,21 +48,43 @@ TEST(NrbfWriterTest, TwoFieldClassMatchesTheFormattersBytes) {
 }
 
 TEST(NrbfWriterTest, StructsAreWrittenInPlaceAndObjectsAfterTheirHolder) {
-    const Value root(InstanceBuilder("Holder", "L")
-                         .Member("pos", TypeSpec::Class("Vec", "L"),
-                                 Value(InstanceBuilder("Vec", "L").Member("x", kInt32, Value::Int32(1)).AsValueType().Build()))
-                         .Member("other", TypeSpec::Class("Box", "L"),
-                                 Value(InstanceBuilder("Box", "L").Member("n", kInt32, Value::Int32(5)).Build()))
-                         .Build());
+    const Value root(
+        InstanceBuilder("Holder", "L")
+            .Member("pos", TypeSpec::Class("Vec", "L"),
+                    Value(InstanceBuilder("Vec", "L").Member("x", kInt32, Value::Int32(1)).AsValueType().Build()))
+            .Member("other", TypeSpec::Class("Box", "L"),
+                    Value(InstanceBuilder("Box", "L").Member("n", kInt32, Value::Int32(5)).Build()))
+            .Build());
     const std::vector<uint8_t> expected = Stream()
                                               .Header()
                                               .Library(2, "L")
-                                              .Hex("05 01000000").Lps("Holder").I32(2).Lps("pos").Lps("other")
-                                              .Hex("04 04").Lps("Vec").I32(2).Lps("Box").I32(2).I32(2)
+                                              .Hex("05 01000000")
+                                              .Lps("Holder")
+                                              .I32(2)
+                                              .Lps("pos")
+                                              .Lps("other")
+                                              .Hex("04 04")
+                                              .Lps("Vec")
+                                              .I32(2)
+                                              .Lps("Box")
+                                              .I32(2)
+                                              .I32(2)
                                               // the struct, in place, with an id no reference uses
-                                              .Hex("05 fdffffff").Lps("Vec").I32(1).Lps("x").Hex("00 08").I32(2).I32(1)
+                                              .Hex("05 fdffffff")
+                                              .Lps("Vec")
+                                              .I32(1)
+                                              .Lps("x")
+                                              .Hex("00 08")
+                                              .I32(2)
+                                              .I32(1)
                                               .Hex("09 04000000")
-                                              .Hex("05 04000000").Lps("Box").I32(1).Lps("n").Hex("00 08").I32(2).I32(5)
+                                              .Hex("05 04000000")
+                                              .Lps("Box")
+                                              .I32(1)
+                                              .Lps("n")
+                                              .Hex("00 08")
+                                              .I32(2)
+                                              .I32(5)
                                               .End()
                                               .bytes;
     EXPECT_EQ(Hex(WriteOk(root)), Hex(expected));
@@ -72,19 +93,39 @@ TEST(NrbfWriterTest, StructsAreWrittenInPlaceAndObjectsAfterTheirHolder) {
 TEST(NrbfWriterTest, StringDictionaryHasTheRuntimesSerializedForm) {
     const std::string pair = StringKeyValuePairClassName(kInt32);
     const Value root(MakeStringDictionary(kInt32, {{"a", Value::Int32(1)}}));
-    const std::vector<uint8_t> expected =
-        Stream()
-            .Header()
-            .Hex("04 01000000").Lps(StringDictionaryClassName(kInt32)).I32(4)
-            .Lps("Version").Lps("Comparer").Lps("HashSize").Lps("KeyValuePairs")
-            .Hex("00 03 00 03 08").Lps(STRING_COMPARER_CLASS).Hex("08").Lps(pair + "[]")
-            .I32(1).Hex("09 02000000").I32(3).Hex("09 03000000")
-            .Hex("04 02000000").Lps(STRING_COMPARER_CLASS).I32(0)
-            .Hex("07 03000000 00 01000000 01000000 03").Lps(pair)
-            .Hex("04 fcffffff").Lps(pair).I32(2).Lps("key").Lps("value").Hex("01 00 08")
-            .Hex("06 05000000").Lps("a").I32(1)
-            .End()
-            .bytes;
+    const std::vector<uint8_t> expected = Stream()
+                                              .Header()
+                                              .Hex("04 01000000")
+                                              .Lps(StringDictionaryClassName(kInt32))
+                                              .I32(4)
+                                              .Lps("Version")
+                                              .Lps("Comparer")
+                                              .Lps("HashSize")
+                                              .Lps("KeyValuePairs")
+                                              .Hex("00 03 00 03 08")
+                                              .Lps(STRING_COMPARER_CLASS)
+                                              .Hex("08")
+                                              .Lps(pair + "[]")
+                                              .I32(1)
+                                              .Hex("09 02000000")
+                                              .I32(3)
+                                              .Hex("09 03000000")
+                                              .Hex("04 02000000")
+                                              .Lps(STRING_COMPARER_CLASS)
+                                              .I32(0)
+                                              .Hex("07 03000000 00 01000000 01000000 03")
+                                              .Lps(pair)
+                                              .Hex("04 fcffffff")
+                                              .Lps(pair)
+                                              .I32(2)
+                                              .Lps("key")
+                                              .Lps("value")
+                                              .Hex("01 00 08")
+                                              .Hex("06 05000000")
+                                              .Lps("a")
+                                              .I32(1)
+                                              .End()
+                                              .bytes;
     EXPECT_EQ(Hex(WriteOk(root)), Hex(expected));
 }
 
@@ -128,11 +169,12 @@ TEST(NrbfWriterTest, LaterInstancesOfAClassReuseItsMetadata) {
 
 TEST(NrbfWriterTest, AClassMetAgainWithOtherMembersGetsFullMetadataAgain) {
     const TypeSpec dictionaryType = StringDictionaryType(kInt32);
-    const Value root(InstanceBuilder("Root", "L")
-                         .Member("empty", dictionaryType, Value(MakeStringDictionary(kInt32, {})))
-                         .Member("filled", dictionaryType, Value(MakeStringDictionary(kInt32, {{"k", Value::Int32(4)}})))
-                         .Member("again", dictionaryType, Value(MakeStringDictionary(kInt32, {})))
-                         .Build());
+    const Value root(
+        InstanceBuilder("Root", "L")
+            .Member("empty", dictionaryType, Value(MakeStringDictionary(kInt32, {})))
+            .Member("filled", dictionaryType, Value(MakeStringDictionary(kInt32, {{"k", Value::Int32(4)}})))
+            .Member("again", dictionaryType, Value(MakeStringDictionary(kInt32, {})))
+            .Build());
     const std::vector<uint8_t> bytes = WriteOk(root);
     // Three times in Root's member types, then one class record each: the filled dictionary's
     // layout replaced the empty one's, so the third dictionary cannot point back to the first.
@@ -149,9 +191,11 @@ TEST(NrbfWriterTest, NullRunsUseTheShortestNullRecords) {
     const std::vector<uint8_t> bytes = WriteOk(Value(MakeArray(TypeSpec::Object(), elements)));
     const std::vector<uint8_t> expected = Stream()
                                               .Header()
-                                              .Hex("10 01000000").I32(305)
+                                              .Hex("10 01000000")
+                                              .I32(305)
                                               .Hex("0a")
-                                              .Hex("06 02000000").Lps("x")
+                                              .Hex("06 02000000")
+                                              .Lps("x")
                                               .Hex("0d 02")
                                               .Hex("08 08 09000000")
                                               .Hex("0e 2c010000")
@@ -174,7 +218,9 @@ TEST(NrbfWriterTest, StringLengthsUseSevenBitGroups) {
 }
 
 TEST(NrbfWriterTest, TextThatIsNotUtf8IsWrittenAsTheReplacementCharacter) {
-    const std::vector<uint8_t> bytes = WriteOk(Value::String("a\xff" "b"));
+    const std::vector<uint8_t> bytes =
+        WriteOk(Value::String("a\xff"
+                              "b"));
     const std::vector<uint8_t> expected = Stream().Header().Hex("06 01000000 05 61 efbfbd 62").End().bytes;
     EXPECT_EQ(bytes, expected);
 }
@@ -199,8 +245,7 @@ TEST(NrbfWriterTest, GraphsItCannotRepresentAreRefusedWithAReason) {
     } cases[] = {
         {"null root", Value(), "root is null"},
         {"primitive root", Value::Int32(3), "root must be"},
-        {"member of another type",
-         Value(InstanceBuilder("A", "L").Member("x", kInt32, Value::String("no")).Build()),
+        {"member of another type", Value(InstanceBuilder("A", "L").Member("x", kInt32, Value::String("no")).Build()),
          "member 'x' of class 'A'"},
         {"members without values", Value(short_values), "has 1 members but 0 values"},
         {"reference cycle", Value(cyclic), "cycle"},
@@ -211,8 +256,7 @@ TEST(NrbfWriterTest, GraphsItCannotRepresentAreRefusedWithAReason) {
         {"lengths not matching elements", Value(bad_array), "lengths do not match"},
         {"null in a primitive array", with_null, "another type"},
         {"class without library",
-         Value(InstanceBuilder("A", "L").Member("x", TypeSpec::Class("B", ""), Value()).Build()),
-         "no name or library"},
+         Value(InstanceBuilder("A", "L").Member("x", TypeSpec::Class("B", ""), Value()).Build()), "no name or library"},
     };
     for (const auto& c : cases) {
         const auto written = NrbfWriter().Write(c.root);

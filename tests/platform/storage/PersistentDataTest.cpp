@@ -59,9 +59,7 @@ protected:
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
     }
-    std::string ReadFile(const fs::path& path) const {
-        return PersistentData::ReadAll(path).value_or("<missing>");
-    }
+    std::string ReadFile(const fs::path& path) const { return PersistentData::ReadAll(path).value_or("<missing>"); }
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -69,8 +67,7 @@ protected:
         return names;
     }
     static void InjectFault(FaultyFileWriter::Fault fault, std::size_t failAfterBytes = 0) {
-        PersistentData::SetWriterFactory(
-            [=] { return std::make_unique<FaultyFileWriter>(fault, failAfterBytes); });
+        PersistentData::SetWriterFactory([=] { return std::make_unique<FaultyFileWriter>(fault, failAfterBytes); });
     }
 
     fs::path root_;
@@ -121,7 +118,11 @@ TEST_F(PersistentDataTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST_F(PersistentDataTest, FailedWriteAtAnyStepKeepsThePreviousFile) {
-    struct Case { const char* name; FaultyFileWriter::Fault fault; std::size_t failAfter; };
+    struct Case {
+        const char* name;
+        FaultyFileWriter::Fault fault;
+        std::size_t failAfter;
+    };
     const Case cases[] = {
         {"open", FaultyFileWriter::Fault::OnOpen, 0},
         {"halfway", FaultyFileWriter::Fault::AfterBytes, 5000},
@@ -190,7 +191,11 @@ TEST_F(PersistentDataTest, ListMatchesTopLevelFilesByPatternInNameOrder) {
 }
 
 TEST_F(PersistentDataTest, PatternsMatchWholeNames) {
-    struct Case { const char* name; const char* pattern; bool matches; };
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
     const Case cases[] = {
         {"Hollowmere_1.save", "Hollowmere_*.save", true},
         {"Hollowmere.save", "Hollowmere_*.save", false},

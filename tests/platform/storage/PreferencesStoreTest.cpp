@@ -107,8 +107,8 @@ TEST_F(PreferencesStoreTest, ReadsTheFileOnFirstUseOnly) {
 }
 
 TEST_F(PreferencesStoreTest, CorruptFileStartsEmptyAndIsKeptUntilTheNextChange) {
-    const std::string cases[] = {"", "not json", "{\"ints\":{\"a\":1}", "[1,2]", "\"text\"",
-                                 std::string(100000, '[') + std::string(100000, ']')};
+    const std::string cases[] = {"",      "not json", "{\"ints\":{\"a\":1}",
+                                 "[1,2]", "\"text\"", std::string(100000, '[') + std::string(100000, ']')};
     for (const std::string& content : cases) {
         SCOPED_TRACE(content.substr(0, 20));
         WriteFile(content);
@@ -143,9 +143,8 @@ TEST_F(PreferencesStoreTest, FailedWriteKeepsTheValueAndTheOldFileUntilSaveSucce
     store.SetInt("Review", 1);
     const std::string before = ReadFile();
 
-    engine::PersistentData::SetWriterFactory([] {
-        return std::make_unique<engine::FaultyFileWriter>(engine::FaultyFileWriter::Fault::AfterBytes, 4);
-    });
+    engine::PersistentData::SetWriterFactory(
+        [] { return std::make_unique<engine::FaultyFileWriter>(engine::FaultyFileWriter::Fault::AfterBytes, 4); });
     LogCapture log;
     store.SetInt("Review", 2);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write"));

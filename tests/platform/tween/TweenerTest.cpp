@@ -135,8 +135,10 @@ TEST_F(TweenerTest, KillAllEndsEveryTweenOfATargetOrId) {
     float a = 0, b = 0, c = 0, d = 0;
     FloatTween(a, 1, 1);
     FloatTween(b, 1, 1);
-    Tweener::Float(other, [&] { return c; }, [&](float v) { c = v; }, 1, 1);
-    Tweener::Float(nullptr, [&] { return d; }, [&](float v) { d = v; }, 1, 1, TweenOptions().SetId(42));
+    Tweener::Float(
+        other, [&] { return c; }, [&](float v) { c = v; }, 1, 1);
+    Tweener::Float(
+        nullptr, [&] { return d; }, [&](float v) { d = v; }, 1, 1, TweenOptions().SetId(42));
     EXPECT_EQ(Tweener::KillAll(holder->GetInstanceID()), 2);
     EXPECT_EQ(Tweener::KillAll(42), 1);
     EXPECT_EQ(Tweener::KillAll(*holder), 0);
@@ -169,8 +171,12 @@ TEST_F(TweenerTest, ATweenWhoseTargetWasDestroyedEndsSilently) {
     int sets = 0;
     bool completed = false;
     Tweener::Float(
-        holder, [&] { return value; }, [&](float v) { value = v; ++sets; }, 1, 1,
-        TweenOptions().OnComplete([&] { completed = true; }));
+        holder, [&] { return value; },
+        [&](float v) {
+            value = v;
+            ++sets;
+        },
+        1, 1, TweenOptions().OnComplete([&] { completed = true; }));
     Destroy(holder);
     Tick(1, 0.25);  // still alive at this frame's start; gone at its end
     const int setsBefore = sets;
@@ -195,7 +201,8 @@ TEST_F(TweenerTest, ADelayedTweenReadsItsStartValueWhenTheDelayEnds) {
 
 TEST_F(TweenerTest, AFailingSetterEndsOnlyItsOwnTween) {
     float good = 0;
-    Tweener::Float(holder, [] { return 0.0f; }, [](float) { throw std::runtime_error("broken"); }, 1, 1);
+    Tweener::Float(
+        holder, [] { return 0.0f; }, [](float) { throw std::runtime_error("broken"); }, 1, 1);
     FloatTween(good, 1, 1);
     LogCapture cap;
     Tick(4, 0.25);

@@ -26,7 +26,8 @@ TEST(CropTest, BoundaryTablesNeedNoLuck) {
     };
     // A certain chance (1 at level 10) reaches the maximum, a zero chance stays at the minimum,
     // and a minimum at or above the maximum is the answer whatever the chance.
-    const Case cases[] = {{2, 7, 1.0f, 10, 7}, {2, 7, 0.0f, 0, 2}, {5, 5, 1.0f, 10, 5}, {6, 3, 1.0f, 10, 6}, {0, 4, 0.0f, 0, 0}};
+    const Case cases[] = {
+        {2, 7, 1.0f, 10, 7}, {2, 7, 0.0f, 0, 2}, {5, 5, 1.0f, 10, 5}, {6, 3, 1.0f, 10, 6}, {0, 4, 0.0f, 0, 0}};
     for (const Case& c : cases) {
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             engine::Random::InitState(seed);
@@ -59,7 +60,8 @@ TEST(CropTest, EachExtraItemIsOneDrawBelowTheSkillWeightedChance) {
 }
 
 TEST(CropTest, AuthoredAmountsOutOfRangeAreClampedAndLogged) {
-    const nlohmann::json node = {{"itemDefenition", "Wood"}, {"minAmount", -3}, {"maxAmount", 5000000}, {"probabilityToYieldEachItem", 0.5}};
+    const nlohmann::json node = {
+        {"itemDefenition", "Wood"}, {"minAmount", -3}, {"maxAmount", 5000000}, {"probabilityToYieldEachItem", 0.5}};
     engine::LogCapture cap;
     const Crop crop = Crop::FromConfig(engine::ConfigNode(&node, nullptr, "test crop"), "test crop");
     EXPECT_EQ(crop.itemDefenitionName, "Wood");

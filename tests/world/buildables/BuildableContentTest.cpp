@@ -1,8 +1,7 @@
-#include <algorithm>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -15,9 +14,9 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvItemObject.h"
 #include "platform/inventory/InvSerializationRecord.h"
-#include "player/movement/MovementInfo.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
+#include "player/movement/MovementInfo.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/items/SceneItemsManager.h"
 
@@ -145,8 +144,8 @@ TEST_F(BuildableGameRunTest, AChestPlacedOnTheFarmStandsWhereItWasAfterLeavingSa
     // A coop's interior, never entered, holds nothing; one loose item stored inside changes that.
     cursor->cell = {34, 20, 0};
     const InvItemInfo coopInfo = InvRegistry::CreateItemInfo("Small Coop", 1);
-    BuildableItemBase* coop =
-        manager->InstantiateBuildingFromToolBuildableConstruction(coopInfo, manager->GetAllOccupiedTilesForBuildable(size, cursor->cell, coopInfo));
+    BuildableItemBase* coop = manager->InstantiateBuildingFromToolBuildableConstruction(
+        coopInfo, manager->GetAllOccupiedTilesForBuildable(size, cursor->cell, coopInfo));
     ASSERT_NE(coop, nullptr);
     EXPECT_TRUE(manager->DoesBuildingContainsItems(*coop));
     SceneItemInfo hay;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "BuildablesFixture.h"
-
 #include "platform/engine/Log.h"
 #include "world/buildables/BuildableItemType.h"
 #include "world/buildables/Direction.h"
@@ -14,12 +13,30 @@ using namespace buildablestest;
 
 TEST(BuildableItemTypeTest, MembersKeepTheirSavedNamesAndNumbers) {
     const std::pair<const char*, int> spotChecks[] = {
-        {"Tent", 0},           {"Coop", 300},           {"Building_Hothouse", 330}, {"SleepingBag", 1},
-        {"WoodenBed", 111},    {"LampWithDarkWoodenBase", 115}, {"TrashBench", 130}, {"PinkBed", 178},
-        {"WoodenChest", 2},    {"LockedChest", 29},     {"AnimalTrough", 201},      {"OrangeSeeds", 73},
-        {"Wardrobe", 10},      {"FurnitureWorkbench", 13}, {"WoodenFence", 1001},   {"WoodenDoor", 1010},
-        {"StoneRoad", 2001},   {"PrologueComputerChair", 3050}, {"WoodenTable", 4001}, {"ChristmasTree", 5100},
-        {"Cheesemaker", 6005}, {"Blender", 7002},       {"Count", 7003},            {"None", 99999},
+        {"Tent", 0},
+        {"Coop", 300},
+        {"Building_Hothouse", 330},
+        {"SleepingBag", 1},
+        {"WoodenBed", 111},
+        {"LampWithDarkWoodenBase", 115},
+        {"TrashBench", 130},
+        {"PinkBed", 178},
+        {"WoodenChest", 2},
+        {"LockedChest", 29},
+        {"AnimalTrough", 201},
+        {"OrangeSeeds", 73},
+        {"Wardrobe", 10},
+        {"FurnitureWorkbench", 13},
+        {"WoodenFence", 1001},
+        {"WoodenDoor", 1010},
+        {"StoneRoad", 2001},
+        {"PrologueComputerChair", 3050},
+        {"WoodenTable", 4001},
+        {"ChristmasTree", 5100},
+        {"Cheesemaker", 6005},
+        {"Blender", 7002},
+        {"Count", 7003},
+        {"None", 99999},
     };
     for (const auto& [name, number] : spotChecks) {
         const auto byName = TryParseBuildableItemType(name);
@@ -50,7 +67,7 @@ TEST(BuildableItemTypeTest, MembersKeepTheirSavedNamesAndNumbers) {
 
 TEST(DirectionTest, ReadByNameOrNumber) {
     const std::pair<const char*, std::optional<Direction>> cases[] = {
-        {"2", Direction::Right}, {"-1", Direction::Down}, {"-2", Direction::Left}, {"1", Direction::Up},
+        {"2", Direction::Right}, {"-1", Direction::Down},     {"-2", Direction::Left},   {"1", Direction::Up},
         {"0", Direction::None},  {"right", Direction::Right}, {"Left", Direction::Left}, {"3", std::nullopt},
         {"", std::nullopt},      {"2 ", std::nullopt},
     };

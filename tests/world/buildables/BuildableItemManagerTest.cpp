@@ -75,7 +75,7 @@ BuildableItemInfo Record(BuildableItemType type, int x, int y, std::vector<std::
 
 struct FootprintCase {
     const char* item;
-    Direction facing;  // None: the regular "Size" rule
+    Direction facing;                        // None: the regular "Size" rule
     std::vector<std::pair<int, int>> cells;  // in footprint order, anchor (10, 5)
     Vector3 offset;
 };
@@ -92,7 +92,8 @@ TEST_P(FootprintTest, CellsInOrderAndOffsetFollowTheSize) {
         cells = BuildableItemManager::GetAllOccupiedTiles(size, anchor, Item(c.item));
         offset = BuildableItemManager::GetSizeOffsetForRegularBuildable(Item(c.item));
     } else {
-        cells = BuildableItemManager::GetAllOccupiedTilesForBuildableRotatableMulticellular(size, c.facing, anchor, Item(c.item));
+        cells = BuildableItemManager::GetAllOccupiedTilesForBuildableRotatableMulticellular(size, c.facing, anchor,
+                                                                                            Item(c.item));
         offset = BuildableItemManager::GetSizeOffsetForBuildableRotatableMulticellular(Item(c.item), c.facing);
     }
     EXPECT_EQ(OrderOf(cells), c.cells);
@@ -105,9 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         FootprintCase{"Wooden Chest", Direction::None, {{10, 5}}, {0.5f, 0.5f, 0}},
         FootprintCase{"Wooden Table", Direction::None, {{9, 5}, {9, 6}, {10, 5}, {10, 6}}, {0, 0, 0}},
         FootprintCase{"Bench", Direction::None, {{9, 5}, {9, 6}, {10, 5}, {10, 6}, {11, 5}, {11, 6}}, {0.5f, 0, 0}},
-        FootprintCase{"Tent", Direction::None,
-                      {{8, 5}, {8, 6}, {8, 7}, {9, 5}, {9, 6}, {9, 7}, {10, 5}, {10, 6}, {10, 7}, {11, 5}, {11, 6}, {11, 7}},
-                      {0, 0, 0}},
+        FootprintCase{
+            "Tent",
+            Direction::None,
+            {{8, 5}, {8, 6}, {8, 7}, {9, 5}, {9, 6}, {9, 7}, {10, 5}, {10, 6}, {10, 7}, {11, 5}, {11, 6}, {11, 7}},
+            {0, 0, 0}},
         FootprintCase{"Hoe", Direction::None, {}, {0, 0, 0}},
         FootprintCase{"Sofa", Direction::Up, {{9, 5}, {10, 5}}, {0, 0, 0}},
         FootprintCase{"Sofa", Direction::Down, {{9, 5}, {10, 5}}, {0, 0, 0}},
@@ -143,7 +146,8 @@ TEST_F(BuildablesTest, FootprintRuleAtItsEdges) {
     Vector2Int read;
     BuildableItemManager::Cells cells;
     BuildableItemManager::AddAllOccupiedTiles(read, {0, kGridSide - 1, 0}, Vector2Int{2, 2}, cells);
-    EXPECT_EQ(OrderOf(cells), (std::vector<std::pair<int, int>>{{-999, -999}, {-999, -999}, {0, kGridSide - 1}, {-999, -999}}));
+    EXPECT_EQ(OrderOf(cells),
+              (std::vector<std::pair<int, int>>{{-999, -999}, {-999, -999}, {0, kGridSide - 1}, {-999, -999}}));
 }
 
 // --- Placing and removal -------------------------------------------------------------------------
@@ -255,8 +259,9 @@ TEST_F(BuildablesTest, RemovingABuildingTakesItsInteriorRecordAlong) {
 
     EXPECT_TRUE(manager->DoesBuildingContainsOtherBuildings(*tent)) << "never entered: holds nothing";
     EXPECT_TRUE(manager->DoesBuildingContainsItems(*tent));
-    PutRecord(*manager, interior,
-              inv::WrapToJson(BuildableItemManager::SaveDataContainer{{Record(BuildableItemType::Stool, 1, 1, {"x", ""})}}));
+    PutRecord(
+        *manager, interior,
+        inv::WrapToJson(BuildableItemManager::SaveDataContainer{{Record(BuildableItemType::Stool, 1, 1, {"x", ""})}}));
     EXPECT_FALSE(manager->DoesBuildingContainsOtherBuildings(*tent));
     ASSERT_TRUE(manager->BuildingsInsideBuilding(*tent).has_value());
     PutRecord(*manager, interior, inv::WrapToJson(BuildableItemManager::SaveDataContainer{}));
@@ -286,7 +291,8 @@ TEST_F(BuildablesTest, FindByKindAndPurpose) {
         EXPECT_EQ(manager->FindAllBuildingsByPurpose(purpose), expected) << static_cast<int>(purpose);
         EXPECT_EQ(manager->FindBuildingByPurpose(purpose), expected.empty() ? nullptr : expected.front());
     }
-    EXPECT_EQ(manager->FindBuildings(BuildableItemType::WoodenFence), (std::vector<BuildableItemBase*>{fenceA, fenceB}));
+    EXPECT_EQ(manager->FindBuildings(BuildableItemType::WoodenFence),
+              (std::vector<BuildableItemBase*>{fenceA, fenceB}));
 
     // The next scene load empties the indexes.
     LeaveScene("Scene1_Farm");
@@ -373,7 +379,8 @@ TEST_F(BuildablesTest, AFacingInTheRecordChoosesTheMulticellFootprint) {
     ASSERT_TRUE(sofas && sofas->size() == 2u);
     EXPECT_EQ(CellsOf((*sofas)[0]->occupiedTiles), (CellSet{{4, 4}, {4, 5}, {4, 6}}));
     EXPECT_EQ((*sofas)[0]->transform().position(), (Vector3{4.5f, 4, 0}));
-    EXPECT_EQ(CellsOf((*sofas)[1]->occupiedTiles), (CellSet{{7, 8}, {8, 8}})) << "without a facing: the \"Size\" footprint";
+    EXPECT_EQ(CellsOf((*sofas)[1]->occupiedTiles), (CellSet{{7, 8}, {8, 8}}))
+        << "without a facing: the \"Size\" footprint";
     EXPECT_EQ((*sofas)[1]->transform().position(), (Vector3{8, 8, 0}));
 }
 
@@ -397,17 +404,18 @@ TEST_F(BuildablesTest, ASceneWithOnlyFixturesStoresAnEmptyRecordAndKeepsThem) {
 
 TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     EnterScene("Scene2_Town");
-    PutRecord(*manager, "Scene1_Farm",
-              inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
-                  Record(static_cast<BuildableItemType>(4242), 1, 1, {"22222222-0000-4000-8000-000000000001", ""}),
-                  Record(BuildableItemType::Candle, 2, 2, {"22222222-0000-4000-8000-000000000002", ""}),
-                  Record(BuildableItemType::Stool, 3, 3, {"", ""}),
-                  Record(BuildableItemType::Stool, 4, 4, {}),
-                  Record(BuildableItemType::Stool, 5, 5, {"22222222-0000-4000-8000-000000000005"}),
-                  Record(BuildableItemType::WoodenChair, 6, 6, {"22222222-0000-4000-8000-000000000006", "", "sideways"}),
-                  Record(BuildableItemType::Stool, 7, 7, {"22222222-0000-4000-8000-000000000005", ""}),
-                  Record(BuildableItemType::WoodenChest, 8, 8, {"22222222-0000-4000-8000-000000000008", "broken"}),
-              }}));
+    PutRecord(
+        *manager, "Scene1_Farm",
+        inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+            Record(static_cast<BuildableItemType>(4242), 1, 1, {"22222222-0000-4000-8000-000000000001", ""}),
+            Record(BuildableItemType::Candle, 2, 2, {"22222222-0000-4000-8000-000000000002", ""}),
+            Record(BuildableItemType::Stool, 3, 3, {"", ""}),
+            Record(BuildableItemType::Stool, 4, 4, {}),
+            Record(BuildableItemType::Stool, 5, 5, {"22222222-0000-4000-8000-000000000005"}),
+            Record(BuildableItemType::WoodenChair, 6, 6, {"22222222-0000-4000-8000-000000000006", "", "sideways"}),
+            Record(BuildableItemType::Stool, 7, 7, {"22222222-0000-4000-8000-000000000005", ""}),
+            Record(BuildableItemType::WoodenChest, 8, 8, {"22222222-0000-4000-8000-000000000008", "broken"}),
+        }}));
     LeaveScene("Scene2_Town");
     LogCapture log;
     EnterScene("Scene1_Farm");
@@ -432,7 +440,8 @@ TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     static_cast<StatefulBuildable*>((*chests)[0])->state = "unsaveable";
     manager->ISaveableStoreScene("Scene1_Farm");
     EXPECT_TRUE(log.Contains("could not give its state"));
-    EXPECT_EQ(manager->GetBuildableItemInfoForScene("Scene1_Farm")->size(), 4u) << "two stools, the chair and the chest";
+    EXPECT_EQ(manager->GetBuildableItemInfoForScene("Scene1_Farm")->size(), 4u)
+        << "two stools, the chair and the chest";
 
     // A record that does not parse at all: the scene starts as on its first visit.
     LeaveScene("Scene1_Farm");
@@ -505,17 +514,15 @@ TEST_F(BuildablesSaveFileTest, APlacedObjectSurvivesSaveQuitAndLoad) {
 TEST_F(BuildablesTest, NearestFootprintCellAndCentreAtTheCursor) {
     const InvItemInfo bench = InvRegistry::CreateItemInfo(Definition("Bench"), 1);  // 3 x 2 at (10, 5): x 9..11, y 5..6
     const std::pair<Vector3Int, std::optional<Vector3Int>> nearest[] = {
-        {{13, 6, 0}, Vector3Int{11, 6, 0}},
-        {{10, 0, 0}, Vector3Int{10, 5, 0}},
-        {{10, 8, 0}, Vector3Int{10, 6, 0}},
-        {{8, 4, 0}, Vector3Int{9, 5, 0}},
-        {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for every cell
-        {{10, 3, 0}, Vector3Int{10, 5, 0}},
-        {{8, 7, 0}, Vector3Int{9, 6, 0}},
+        {{13, 6, 0}, Vector3Int{11, 6, 0}}, {{10, 0, 0}, Vector3Int{10, 5, 0}}, {{10, 8, 0}, Vector3Int{10, 6, 0}},
+        {{8, 4, 0}, Vector3Int{9, 5, 0}},   {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
+                                                                                 // every cell
+        {{10, 3, 0}, Vector3Int{10, 5, 0}}, {{8, 7, 0}, Vector3Int{9, 6, 0}},
     };
     for (const auto& [player, expected] : nearest)
         EXPECT_EQ(manager->GetClosestCellGridPositionToPlayer(bench, {10, 5, 0}, player), expected);
-    EXPECT_FALSE(manager->GetClosestCellGridPositionToPlayer(bench, {-40, -40, 0}, {0, 0, 0}).has_value()) << "off the grid";
+    EXPECT_FALSE(manager->GetClosestCellGridPositionToPlayer(bench, {-40, -40, 0}, {0, 0, 0}).has_value())
+        << "off the grid";
 
     cursor->cell = {4, 4, 0};
     EXPECT_EQ(manager->GetCenterOfBuildingPosition(1, 1, false), (Vector3{4, 4, 0})) << "empty hands: no offset";

@@ -114,14 +114,16 @@ protected:
         Content::RegisterScene("Scene1_Farm", std::string(R"({"objects": [
             {"name": "Buildings", "tag": "BuildingsParentTransform"},
             {"name": "AuthoredChest", "position": [3.5, 3.5, 0], "components": [
-                {"type": "GenerateGUID", "GUID": ")") + kAuthoredChestId + R"("},
+                {"type": "GenerateGUID", "GUID": ")") +
+                                                  kAuthoredChestId + R"("},
                 {"type": "StatefulBuildable", "buildableType": "WoodenChest", "itemDefinition": "Wooden Chest",
                  "buildedAtCompilationTime": true, "position": [3, 3, 0]}]},
             {"name": "Well", "position": [10.2, 10.7, 0], "components": [
                 {"type": "BuildableItemBase", "buildableType": "WoodenTable", "itemDefinition": "Wooden Table",
                  "buildedAtCompilationTimeAndWontBeSaved": true}]}
         ]})");
-        Content::RegisterScene("Scene2_Town", R"({"objects": [{"name": "TownBuildings", "tag": "BuildingsParentTransform"}]})");
+        Content::RegisterScene("Scene2_Town",
+                               R"({"objects": [{"name": "TownBuildings", "tag": "BuildingsParentTransform"}]})");
         FreshGrid();
         MakeManager();
     }

@@ -1,10 +1,9 @@
-#include "world/buildings/BuildingCoop.h"
-
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
 #include "villagers/animals/AnimalEntry.h"
 #include "villagers/animals/AnimalsManager.h"
+#include "world/buildings/BuildingCoop.h"
 #include "world/buildings/BuildingsWorld.h"
 #include "world/time/TimeManager.h"
 

@@ -1,5 +1,3 @@
-#include "world/buildings/Building.h"
-
 #include <gtest/gtest.h>
 
 #include "core/save/GenerateGUID.h"
@@ -7,10 +5,11 @@
 #include "platform/inventory/InvItemInfo.h"
 #include "platform/inventory/InvItemObject.h"
 #include "platform/inventory/InvSerializationRecord.h"
+#include "world/buildings/Building.h"
 #include "world/buildings/BuildingHothouse.h"
+#include "world/buildings/BuildingsWorld.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/items/SceneItemsManager.h"
-#include "world/buildings/BuildingsWorld.h"
 
 using namespace engine;
 
@@ -89,8 +88,8 @@ TEST_F(BuildingTest, TheInteriorKeepsWhatWasPlacedInsideAcrossVisitsSavesAndLoad
     const std::string chestId = chest->GetComponent<GenerateGUID>()->GUID();
     EXPECT_EQ(chest->GetName(), key + " | WoodenChest | 2 3 0");
     // Wood dropped on the floor, and a dug cell.
-    ASSERT_NE(SceneItemsManager::Instance()->InstantiateSceneItem(*InvRegistry::GetItemDefinition(std::string_view("Wood")), 3,
-                                                                  {5.5f, 5.5f, 0}),
+    ASSERT_NE(SceneItemsManager::Instance()->InstantiateSceneItem(
+                  *InvRegistry::GetItemDefinition(std::string_view("Wood")), 3, {5.5f, 5.5f, 0}),
               nullptr);
     auto cell = GridPropertiesManager::Instance()->GetGridPropertyDetails(6, 4);
     ASSERT_NE(cell, nullptr);
@@ -150,9 +149,15 @@ TEST_F(BuildingTest, DemolitionIsRefusedWhileTheInteriorHoldsSomethingWithTheIte
     };
     const std::vector<Case> cases = {
         {"empty", {}, {}, true, ""},
-        {"objects", {}, {BuildableItemType::WoodenChest, BuildableItemType::LampWithDarkWoodenBase}, false,
+        {"objects",
+         {},
+         {BuildableItemType::WoodenChest, BuildableItemType::LampWithDarkWoodenBase},
+         false,
          "Can't destroy the building, there are object(s) inside: Wooden chest, Lamp"},
-        {"loose items win over objects", {"Wood", "Stone"}, {BuildableItemType::WoodenChest}, false,
+        {"loose items win over objects",
+         {"Wood", "Stone"},
+         {BuildableItemType::WoodenChest},
+         false,
          "Can't destroy the building, there are object(s) inside: Wood, Stone"},
         {"one item", {"Wood"}, {}, false, "Can't destroy the building, there are object(s) inside: Wood"},
     };
@@ -189,7 +194,8 @@ TEST_F(BuildingTest, AHothouseAlsoStaysWhilePlantsGrowInside) {
 
     StoreItems(hothouseKey, {"Wood"});
     EXPECT_EQ(hothouse->CantBeUsedByToolMessage(),
-              "Can't destroy the building, there are object(s) inside: WoodCan't destroy the building there are plants inside.");
+              "Can't destroy the building, there are object(s) inside: WoodCan't destroy the building there are plants "
+              "inside.");
 }
 
 TEST_F(BuildingTest, RemovingABuildingDeletesItsInteriorRecords) {

@@ -80,9 +80,12 @@ inline std::string Grid(const std::string& scene, int side, bool procedural) {
     return R"({"sceneName": ")" + scene + R"(", "theSceneIsProceduralAndCanHaveMultipleInstances": )" +
            (procedural ? "true" : "false") + R"(, "gridWidth": )" + std::to_string(side) + R"(, "gridHeight": )" +
            std::to_string(side) + R"(, "gridPropertyList": [
-      {"from": [0, 0], "to": [)" + last + ", " + last + R"(], "gridBoolProperty": "CanPlaceFurniture", "gridBoolValue": true},
-      {"from": [0, 0], "to": [)" + last + ", " + last + R"(], "gridBoolProperty": "CanDropItem", "gridBoolValue": true},
-      {"from": [0, 0], "to": [)" + last + ", " + last + R"(], "gridBoolProperty": "Diggable", "gridBoolValue": true}]})";
+      {"from": [0, 0], "to": [)" +
+           last + ", " + last + R"(], "gridBoolProperty": "CanPlaceFurniture", "gridBoolValue": true},
+      {"from": [0, 0], "to": [)" +
+           last + ", " + last + R"(], "gridBoolProperty": "CanDropItem", "gridBoolValue": true},
+      {"from": [0, 0], "to": [)" +
+           last + ", " + last + R"(], "gridBoolProperty": "Diggable", "gridBoolValue": true}]})";
 }
 
 // A game with the persistent managers, a farm to build on and a house kind with an interior,
@@ -143,7 +146,9 @@ protected:
     static SceneControllerManager& Scenes() { return *SceneControllerManager::Instance(); }
     static BuildableItemManager& Buildables() { return *BuildableItemManager::Instance(); }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
-    static bool Settled() { return TickUntil([] { return !Scenes().IsInTransition(); }); }
+    static bool Settled() {
+        return TickUntil([] { return !Scenes().IsInTransition(); });
+    }
 
     // The title's hand-over; returns once the first gameplay scene is playable.
     void StartGame() {
@@ -167,7 +172,8 @@ protected:
         if (!definition || !definition->DefaultItem()) return nullptr;
         engine::Vector2Int size;
         const auto cells = BuildableItemManager::GetAllOccupiedTiles(size, {x, y, 0}, *definition->DefaultItem());
-        return Buildables().InstantiateBuildingFromInPosition(*definition->DefaultItem(), cells, {x, y, 0}, *definition->DefaultItem());
+        return Buildables().InstantiateBuildingFromInPosition(*definition->DefaultItem(), cells, {x, y, 0},
+                                                              *definition->DefaultItem());
     }
 
     static void WalkInto(const engine::GameObject& door) {

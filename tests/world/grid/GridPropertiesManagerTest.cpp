@@ -1,5 +1,3 @@
-#include "world/grid/GridPropertiesManager.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,16 +19,17 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvRegistry.h"
-#include "platform/storage/PersistentData.h"
-#include "platform/storage/PreferencesStore.h"
-#include "platform/ui/Button.h"
 #include "platform/render/Grid.h"
 #include "platform/render/Tile.h"
 #include "platform/render/Tilemap.h"
+#include "platform/storage/PersistentData.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/ui/Button.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "world/grid/GridPropertiesManager.h"
 #include "world/grid/GridSaveStrings.h"
 #include "world/grid/ground/Plant.h"
 #include "world/time/TimeManager.h"
@@ -79,7 +78,8 @@ protected:
     // The record's cell, as the daily update sees it.
     Cell RecordCell(const std::string& key, int x, int y) {
         SceneSave* record = manager->GetSceneSave(key);
-        return record && record->gridPropertyDetailsDictionary ? record->gridPropertyDetailsDictionary->Get(x, y) : nullptr;
+        return record && record->gridPropertyDetailsDictionary ? record->gridPropertyDetailsDictionary->Get(x, y)
+                                                               : nullptr;
     }
 
     void SetRain(bool rain) {
@@ -103,7 +103,9 @@ protected:
     void MakeHothouseRecord() {
         manager->ISaveableRestoreScene(kHothouseKey);  // no record yet: no live grid
         auto map = SO_GridProperties::FillPropertiesDictionary(*SO_GridProperties::FromJson(kHothouse, "test"));
-        map->ForEach([&](const Vector2IntSerializable& c, const Cell& cell) { manager->SetGridPropertyDetails(c.x, c.y, cell); });
+        map->ForEach([&](const Vector2IntSerializable& c, const Cell& cell) {
+            manager->SetGridPropertyDetails(c.x, c.y, cell);
+        });
         manager->ISaveableStoreScene(kHothouseKey);
         manager->ISaveableRestoreScene("Scene1_Farm");
     }
@@ -117,7 +119,8 @@ TEST_F(GridPropertiesManagerTest, SeedingGivesEveryAuthoredSceneARecordSharingIt
         SceneSave* record = manager->GetSceneSave(scene);
         ASSERT_NE(record, nullptr) << scene;
         ASSERT_TRUE(record->gridPropertyDetailsDictionary) << scene;
-        EXPECT_TRUE(record->boolDictionary->Find("isFirstTimeSceneLoaded") && *record->boolDictionary->Find("isFirstTimeSceneLoaded"));
+        EXPECT_TRUE(record->boolDictionary->Find("isFirstTimeSceneLoaded") &&
+                    *record->boolDictionary->Find("isFirstTimeSceneLoaded"));
     }
     EXPECT_EQ(manager->GetSceneSave("Building_Hothouse"), nullptr);
     EXPECT_EQ(manager->GetSceneSave(kHothouseKey), nullptr);
@@ -200,9 +203,15 @@ TEST_F(GridPropertiesManagerTest, TheNightGrowsWatersAndDriesEveryScenesCells) {
         {"watered crop in rain stays watered", "Scene1_Farm", 1, 0, crop(0, true), true, 0, 2},
         {"harvested crop does not grow", "Scene1_Farm", 1, 0, crop(-1, false), false, -1, -1},
         {"withered crop still counts days", "Scene1_Farm", 2, 0,
-         [](GridPropertyDetails& c) { c.daysSinceDug = 0, c.plant = {1034, 5, true}; }, false, -1, 6},
+         [](GridPropertyDetails& c) {
+             c.daysSinceDug = 0, c.plant = {1034, 5, true};
+         },
+         false, -1, 6},
         {"cell not authored diggable is left alone", "Scene1_Farm", 0, 1,
-         [](GridPropertyDetails& c) { c.daysSinceDug = 0, c.daysSinceWatered = 0, c.plant = {1034, 1, false}; }, false, 0, 1},
+         [](GridPropertyDetails& c) {
+             c.daysSinceDug = 0, c.daysSinceWatered = 0, c.plant = {1034, 1, false};
+         },
+         false, 0, 1},
         {"interior never gets rain", kHothouseKey, 0, 0, dug, true, -1, 0},
         {"interior crop dries and grows", kHothouseKey, 1, 0, crop(1, true), true, -1, 3},
         {"scene without diggable cells is passed by", "Scene2_Town", 0, 0, dugWatered, false, 0, 0},
@@ -276,7 +285,8 @@ TEST_F(GridPropertiesManagerTest, ScenesWithoutSavedTilesKeepTheirChangesInMemor
     manager->ISaveableRestoreScene("PrologueFlat");
     const Cell cell = manager->GetGridPropertyDetails(2, 2);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(manager->GridPropertyDictionary(), manager->TryToGetGridPropertiesFromGridPropertyDictionaryInitialCache("PrologueFlat"));
+    EXPECT_EQ(manager->GridPropertyDictionary(),
+              manager->TryToGetGridPropertiesFromGridPropertyDictionaryInitialCache("PrologueFlat"));
     cell->canDropItem = false;
     manager->ISaveableStoreScene("PrologueFlat");
     EXPECT_FALSE(manager->GetSceneSave("PrologueFlat")->stringDictionary);
@@ -319,7 +329,8 @@ TEST_F(GridPropertiesManagerTest, AssetsDimensionsAndFurnitureArea) {
 
     manager->ISaveableRestoreScene("Scene1_Farm");
     manager->GetGridPropertyDetails(0, 1)->canPlaceFurniture = false;
-    for (int i = 0; i < 2; ++i) EXPECT_FALSE(manager->GetGridDimensionsForFurniture(SceneName::Scene1_Farm, size, origin));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(manager->GetGridDimensionsForFurniture(SceneName::Scene1_Farm, size, origin));
 }
 
 TEST_F(GridPropertiesManagerTest, RemovedBuildingsLoseTheirInteriorRecord) {
@@ -340,7 +351,8 @@ TEST_F(GridPropertiesManagerTest, TheDungeonGridComesFromItsDropTilemapAndIsNeve
     floor->SetTag("BoolCanDropItem");
     auto* tilemap = floor->AddComponent<engine::Tilemap>();
     const auto tile = std::make_shared<engine::Tile>();
-    for (const engine::Vector3Int cell : {engine::Vector3Int{2, 3, 0}, engine::Vector3Int{4, 3, 0}}) tilemap->SetTile(cell, tile);
+    for (const engine::Vector3Int cell : {engine::Vector3Int{2, 3, 0}, engine::Vector3Int{4, 3, 0}})
+        tilemap->SetTile(cell, tile);
 
     dungeon->isInDungeon = true;
     manager->ISaveableRestoreScene("Scene4_Dungeon");
@@ -370,8 +382,9 @@ TEST(GridAutotileTable, CornersCountOnlyWithBothEdges) {
     const struct {
         uint8_t mask;
         uint8_t tile;
-    } cases[] = {{0, 15},   {255, 6},  {127, 25}, {130, 0},  {2, 0},   {80, 36},  {208, 11}, {128, 15},
-                 {16 | 2 | 4, 3}, {16 | 2 | 1, 32}, {90, 20}, {90 | 128 | 1, 22}, {222, 46}, {8 | 32, 12}};
+    } cases[] = {{0, 15},  {255, 6},           {127, 25}, {130, 0},        {2, 0},
+                 {80, 36}, {208, 11},          {128, 15}, {16 | 2 | 4, 3}, {16 | 2 | 1, 32},
+                 {90, 20}, {90 | 128 | 1, 22}, {222, 46}, {8 | 32, 12}};
     for (const auto& c : cases) EXPECT_EQ(table[c.mask], c.tile) << "mask " << int(c.mask);
     // Every tile index is reached, and no mask gives anything else.
     std::vector<bool> seen(47, false);
@@ -380,7 +393,8 @@ TEST(GridAutotileTable, CornersCountOnlyWithBothEdges) {
         seen[tile] = true;
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), false), 0);
-    EXPECT_EQ(GridPropertiesManager::ConvertBoolArrayToByte({true, false, false, false, false, false, true, false}), 130);
+    EXPECT_EQ(GridPropertiesManager::ConvertBoolArrayToByte({true, false, false, false, false, false, true, false}),
+              130);
 }
 
 // The shipped game, driven headless from its title screen.
@@ -409,7 +423,8 @@ protected:
     static bool OnTheFarm() {
         const SceneControllerManager* scenes = SceneControllerManager::Instance();
         return scenes && !scenes->IsInTransition() && engine::SceneManager::GetActiveScene().name() == "Scene1_Farm" &&
-               !engine::SceneManager::IsLoaded("LoadingScreenScene") && !engine::SceneManager::IsLoaded("TitleScreenScene");
+               !engine::SceneManager::IsLoaded("LoadingScreenScene") &&
+               !engine::SceneManager::IsLoaded("TitleScreenScene");
     }
     static bool StartFromTitle(bool continueGame) {
         engine::Engine::Reset();

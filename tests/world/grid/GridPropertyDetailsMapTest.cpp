@@ -1,14 +1,14 @@
-#include "world/grid/GridPropertyDetailsMap.h"
-
 #include <gtest/gtest.h>
 
 #include "core/save/GameSave.h"
+#include "world/grid/GridPropertyDetailsMap.h"
 
 namespace {
 
 TEST(GridPropertyDetailsMapTest, ShallowCopySharesTheCellsInOrder) {
     GridPropertyDetailsMap map;
-    for (const Vector2IntSerializable cell : {Vector2IntSerializable(3, 1), Vector2IntSerializable(-1, 0), Vector2IntSerializable(2, 2)})
+    for (const Vector2IntSerializable cell :
+         {Vector2IntSerializable(3, 1), Vector2IntSerializable(-1, 0), Vector2IntSerializable(2, 2)})
         map.Add(cell, std::make_shared<GridPropertyDetails>(cell));
     map.Remove({-1, 0});
     map.Add({7, 7}, std::make_shared<GridPropertyDetails>(Vector2IntSerializable(7, 7)));

@@ -1,11 +1,13 @@
-#include "world/grid/GridPropertyDetails.h"
-
 #include <gtest/gtest.h>
+
+#include "world/grid/GridPropertyDetails.h"
 
 namespace {
 
 // The record only compares buildables by identity, so any distinct addresses will do.
-BuildableItemBase* FakeBuildable(int& slot) { return reinterpret_cast<BuildableItemBase*>(&slot); }
+BuildableItemBase* FakeBuildable(int& slot) {
+    return reinterpret_cast<BuildableItemBase*>(&slot);
+}
 
 TEST(GridPropertyDetailsTest, DefaultRecordIsAnUndugEmptyCell) {
     const GridPropertyDetails record(Vector2IntSerializable(-3, 8));
@@ -24,8 +26,8 @@ TEST(GridPropertyDetailsTest, NewFromInitialValuesTakesOnlyCoordinatesAndAuthore
     GridPropertyDetails other(Vector2IntSerializable(4, 5));
     other.InitDiggable(true);
     other.InitIsNPCObstacle(true);
-    other.isDiggable = false;    // changed since authored
-    other.canDropItem = true;    // current only
+    other.isDiggable = false;  // changed since authored
+    other.canDropItem = true;  // current only
     other.daysSinceDug = 0;
     other.daysSinceWatered = 0;
     other.plant = {12, 3, true};

@@ -1,5 +1,3 @@
-#include "world/grid/GridSaveStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "world/grid/GridSaveStrings.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ GridPropertyDetailsMap ExampleCells() {
 }
 
 const Strings kExampleStrings = {
-    {"gC", "0,0,1,0,0,1,"}, {"gobst", "---"},    {"gpth", "--+"},     {"gdrp", "++-"},          {"gfrn", "--+"},
+    {"gC", "0,0,1,0,0,1,"}, {"gobst", "---"},   {"gpth", "--+"},     {"gdrp", "++-"},          {"gfrn", "--+"},
     {"gdig", "++-"},        {"gdd", "0,0,-1,"}, {"gdw", "0,-1,-1,"}, {"gpd", "1034|3|-,?,?,"},
 };
 
@@ -60,13 +59,14 @@ struct CellState {
 };
 
 CellState StateOf(const GridPropertyDetails& r) {
-    return {r.gridX,      r.gridY,         r.isDiggable,   r.canDropItem, r.canPlaceFurniture, r.isPath,
-            r.isNPCObstacle, r.daysSinceDug, r.daysSinceWatered, r.plant};
+    return {r.gridX,  r.gridY,         r.isDiggable,   r.canDropItem,      r.canPlaceFurniture,
+            r.isPath, r.isNPCObstacle, r.daysSinceDug, r.daysSinceWatered, r.plant};
 }
 
 bool operator==(const CellState& a, const CellState& b) {
     return a.x == b.x && a.y == b.y && a.diggable == b.diggable && a.drop == b.drop && a.furniture == b.furniture &&
-           a.path == b.path && a.obstacle == b.obstacle && a.dug == b.dug && a.watered == b.watered && a.plant == b.plant;
+           a.path == b.path && a.obstacle == b.obstacle && a.dug == b.dug && a.watered == b.watered &&
+           a.plant == b.plant;
 }
 
 void PrintTo(const CellState& s, std::ostream* os) {
@@ -121,8 +121,8 @@ TEST(GridSaveStringsTest, ExampleIsReadBackCellByCell) {
 TEST(GridSaveStringsTest, EmptyMapWritesEmptyStrings) {
     SceneSave record;
     GridSaveStrings::SaveGridPropertiesUsingStringDictionary(nullptr, record, GridPropertyDetailsMap());
-    const Strings expected = {{"gC", ""}, {"gobst", ""}, {"gpth", ""}, {"gdrp", ""}, {"gfrn", ""},
-                              {"gdig", ""}, {"gdd", ""},  {"gdw", ""},  {"gpd", ""}};
+    const Strings expected = {{"gC", ""},   {"gobst", ""}, {"gpth", ""}, {"gdrp", ""}, {"gfrn", ""},
+                              {"gdig", ""}, {"gdd", ""},   {"gdw", ""},  {"gpd", ""}};
     EXPECT_EQ(AllStrings(record), expected);
     EXPECT_EQ(Read(nullptr, expected)->size(), 0u);
 }
@@ -162,7 +162,15 @@ TEST(GridSaveStringsTest, RoundTripKeepsEveryFieldAndTheCellOrder) {
         {5, -2, true, true, true, false, false, 0, 0, {1034, 0, false}},
         {3, 4, true, false, false, false, false, 0, -1, {7, 12, true}},
         {-7, 0, false, false, false, true, true, -1, -1, {}},
-        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), true, true, true, true, true, 0, 0,
+        {std::numeric_limits<int32_t>::min(),
+         std::numeric_limits<int32_t>::max(),
+         true,
+         true,
+         true,
+         true,
+         true,
+         0,
+         0,
          {std::numeric_limits<uint32_t>::max(), -1, false}},
         {0, 0, false, true, false, true, false, -5, -3, {3000000000u, -40, true}},
         {100, 1, true, true, false, false, true, 0, -1, {}},
@@ -184,7 +192,8 @@ TEST(GridSaveStringsTest, RoundTripKeepsEveryFieldAndTheCellOrder) {
     EXPECT_EQ(first.stringDictionary->Find("gC") ? *first.stringDictionary->Find("gC") : "",
               "5,-2,3,4,-7,0,-2147483648,2147483647,0,0,100,1,");
     engine::LogCapture cap;
-    const auto read = GridSaveStrings::LoadGridPropertiesUsingStringDictionary(nullptr, &*first.stringDictionary, nullptr);
+    const auto read =
+        GridSaveStrings::LoadGridPropertiesUsingStringDictionary(nullptr, &*first.stringDictionary, nullptr);
     ASSERT_TRUE(read);
     EXPECT_EQ(States(*read), table);
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);
@@ -200,7 +209,8 @@ TEST(GridSaveStringsTest, RemovedCropIsWrittenAsEmptyAndReadAsNone) {
     SceneSave record;
     GridSaveStrings::SaveGridPropertiesUsingStringDictionary(nullptr, record, cells);
     EXPECT_EQ(*record.stringDictionary->Find("gpd"), "?,");
-    const auto read = GridSaveStrings::LoadGridPropertiesUsingStringDictionary(nullptr, &*record.stringDictionary, nullptr);
+    const auto read =
+        GridSaveStrings::LoadGridPropertiesUsingStringDictionary(nullptr, &*record.stringDictionary, nullptr);
     EXPECT_EQ(read->Get(1, 1)->plant, PlantDetails::None);
 }
 
@@ -356,12 +366,10 @@ TEST(GridSaveStringsTest, DamagedStringsAreLoggedAndTheirItemsSkipped) {
              EXPECT_EQ(m.Get(0, 0)->daysSinceWatered, 0);
              EXPECT_TRUE(m.Get(0, 1)->isPath);
          }},
-        {"odd coordinate count", "gC", "0,0,1,0,0,",
-         [](const GridPropertyDetailsMap& m) { EXPECT_EQ(m.size(), 2u); }},
+        {"odd coordinate count", "gC", "0,0,1,0,0,", [](const GridPropertyDetailsMap& m) { EXPECT_EQ(m.size(), 2u); }},
         {"short flags", "gobst", "-",
          [](const GridPropertyDetailsMap& m) { EXPECT_FALSE(m.Get(0, 1)->isNPCObstacle); }},
-        {"long flags", "gpth", "--+++",
-         [](const GridPropertyDetailsMap& m) { EXPECT_TRUE(m.Get(0, 1)->isPath); }},
+        {"long flags", "gpth", "--+++", [](const GridPropertyDetailsMap& m) { EXPECT_TRUE(m.Get(0, 1)->isPath); }},
         {"not a number", "gdd", "0,zz,-1,",
          [](const GridPropertyDetailsMap& m) {
              EXPECT_EQ(m.Get(0, 0)->daysSinceDug, 0);

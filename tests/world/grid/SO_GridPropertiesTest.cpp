@@ -1,5 +1,3 @@
-#include "world/grid/SO_GridProperties.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "world/grid/GridSaveStrings.h"
+#include "world/grid/SO_GridProperties.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ TEST_F(SO_GridPropertiesTest, ReadsEveryFieldAndExpandsAreasColumnByColumn) {
         "gridPropertyList": [
             {"x": 5, "y": -1, "gridBoolProperty": "IsNPCobstacle", "gridBoolValue": true},
             {"from": [1, 2], "to": [2, 3], "gridBoolProperty": 3, "gridBoolValue": false}
-        ]})", "test");
+        ]})",
+                                                   "test");
     ASSERT_TRUE(asset);
     EXPECT_EQ(asset->sceneName, SceneName::Building_Hothouse);
     EXPECT_TRUE(asset->TheSceneIsProceduralAndCanHaveMultipleInstances());
@@ -79,7 +79,8 @@ TEST_F(SO_GridPropertiesTest, BadEntriesAreLeftOutAndTheRestKept) {
         {"from": [0], "to": [1, 1], "gridBoolProperty": "IsPath", "gridBoolValue": true},
         7,
         {"x": 2, "y": 0, "gridBoolProperty": "CanDropItem"}
-    ]})", "farm");
+    ]})",
+                                                   "farm");
     ASSERT_TRUE(asset);
     const std::vector<GridProperty> expected = {{GridCoordinate(1, 1), GridBoolProperty::Diggable, true},
                                                 {GridCoordinate(2, 0), GridBoolProperty::CanDropItem, false}};
@@ -177,7 +178,8 @@ TEST_F(SO_GridPropertiesTest, BundledSceneAssetsLoadAndRoundTrip) {
     for (const SceneName scene : {SceneName::PrologueFlat, SceneName::Scene1_Farm, SceneName::Scene2_Town})
         EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << SceneNameToString(scene);
 
-    const auto farmAsset = std::find_if(assets.begin(), assets.end(), [](const auto& a) { return a->sceneName == SceneName::Scene1_Farm; });
+    const auto farmAsset = std::find_if(assets.begin(), assets.end(),
+                                        [](const auto& a) { return a->sceneName == SceneName::Scene1_Farm; });
     ASSERT_NE(farmAsset, assets.end());
     const auto farm = SO_GridProperties::FillPropertiesDictionary(**farmAsset);
     EXPECT_TRUE(farm->Get(20, 6)->isDiggable);

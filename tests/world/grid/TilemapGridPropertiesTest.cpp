@@ -1,10 +1,9 @@
-#include "world/grid/TilemapGridProperties.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/render/Grid.h"
 #include "platform/render/TileAssets.h"
 #include "support/EngineFixture.h"
+#include "world/grid/TilemapGridProperties.h"
 
 namespace {
 
@@ -12,7 +11,8 @@ class TilemapGridPropertiesTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::RegisterResource("Sprites/Ground", R"({"sprites": [{"name": "dirt", "rect": [0, 0, 16, 16]}]})");
+        engine::Content::RegisterResource("Sprites/Ground",
+                                          R"({"sprites": [{"name": "dirt", "rect": [0, 0, 16, 16]}]})");
         engine::Content::RegisterResource("Tiles/Dirt", R"({"type": "Tile", "sprite": "Ground/dirt"})");
         dirt = engine::TileAssets::Load("Dirt");
         grid = engine::GameObject::Create("Grid");
@@ -30,7 +30,8 @@ protected:
 TEST_F(TilemapGridPropertiesTest, PaintedCellsBecomeEntriesColumnByColumn) {
     engine::Tilemap* map = Layer("Diggable", grid);
     map->SetSize({20, 20, 1});  // wider than the painted cells: shrunk before the walk
-    for (const engine::Vector3Int& cell : {engine::Vector3Int(3, 1, 0), engine::Vector3Int(1, 2, 0), engine::Vector3Int(1, 1, 0)})
+    for (const engine::Vector3Int& cell :
+         {engine::Vector3Int(3, 1, 0), engine::Vector3Int(1, 2, 0), engine::Vector3Int(1, 1, 0)})
         map->SetTile(cell, dirt);
     const auto list = TilemapGridProperties::GetGridPropertiesInRuntime(*map, GridBoolProperty::CanDropItem);
     const std::vector<GridProperty> expected = {{GridCoordinate(1, 1), GridBoolProperty::CanDropItem, true},

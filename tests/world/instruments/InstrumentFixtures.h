@@ -38,10 +38,11 @@ inline void RegisterScreen(const std::string& name, const std::string& templateT
             {"image": "KeyE", "sensor": "KeyE", "note": "Data/Notes/E"}]}],
       "children": [
         {"name": "NoteText", "components": [{"type": "TextLabel", "text": ")" +
-                                                 templateText + R"("}]},
-        )" + button("Record") + "," + button("Clear") + "," + button("Play") + "," +
-                                                 button("OnClickCloseTransparentBackground") + "," + key("KeyC") +
-                                                 "," + key("KeyD") + "," + key("KeyE") + "]}");
+                                                templateText + R"("}]},
+        )" + button("Record") + "," + button("Clear") +
+                                                "," + button("Play") + "," +
+                                                button("OnClickCloseTransparentBackground") + "," + key("KeyC") + "," +
+                                                key("KeyD") + "," + key("KeyE") + "]}");
 }
 
 }  // namespace instrumenttest

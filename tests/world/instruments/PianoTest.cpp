@@ -42,9 +42,11 @@ void RegisterFloorPiano(const std::string& secondNote = "Data/Notes/D") {
         {"type": "AudioSource"},
         {"type": "Piano", "highlighNoteColor": [1, 0, 0, 1], "audioSource": ".", "notesAndTriggers": [
             {"spriteRenderer": "KeyC", "sensor": "KeyC", "note": "Data/Notes/C"},
-            {"spriteRenderer": "KeyD", "sensor": "KeyD", "note": ")" + secondNote + R"("},
+            {"spriteRenderer": "KeyD", "sensor": "KeyD", "note": ")" +
+                                                    secondNote + R"("},
             {"spriteRenderer": "KeyE", "sensor": "KeyE", "note": "Data/Notes/E"}]}],
-      "children": [)" + key("KeyC", 0) + "," + key("KeyD", 1) + "," + key("KeyE", 2) + "]}");
+      "children": [)" + key("KeyC", 0) + "," + key("KeyD", 1) +
+                                                    "," + key("KeyE", 2) + "]}");
 }
 
 std::vector<std::string> PlayedClips() {

@@ -102,16 +102,11 @@ TEST_F(PianoUITest, ButtonStatesFollowRecordingAndPlayback) {
         Color record, play;
     };
     const Step steps[] = {
-        {"start", false, kRecordInactive, kPlayInactive},
-        {"record", true, kRecordActive, kPlayInactive},
-        {"key", true, kRecordActive, kPlayInactive},
-        {"record", false, kRecordInactive, kPlayInactive},
-        {"record", true, kRecordActive, kPlayInactive},
-        {"key", true, kRecordActive, kPlayInactive},
-        {"play", false, kRecordInactive, kPlayActive},
-        {"wait", false, kRecordInactive, kPlayInactive},
-        {"clear", false, kRecordInactive, kPlayInactive},
-        {"play", false, kRecordInactive, kPlayInactive},
+        {"start", false, kRecordInactive, kPlayInactive}, {"record", true, kRecordActive, kPlayInactive},
+        {"key", true, kRecordActive, kPlayInactive},      {"record", false, kRecordInactive, kPlayInactive},
+        {"record", true, kRecordActive, kPlayInactive},   {"key", true, kRecordActive, kPlayInactive},
+        {"play", false, kRecordInactive, kPlayActive},    {"wait", false, kRecordInactive, kPlayInactive},
+        {"clear", false, kRecordInactive, kPlayInactive}, {"play", false, kRecordInactive, kPlayInactive},
     };
     for (const Step& step : steps) {
         const std::string action = step.action;

@@ -112,7 +112,8 @@ inline std::string InteractableTemplate(const std::string& kind, const std::stri
     return R"({"name": "Thing", "components": [
         {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "TriggerSensor"})" +
            (extraComponents.empty() ? "" : ", " + extraComponents) + R"(,
-        {"type": ")" + kind + R"(", "iconInteractable": "Icon")" + (kindFields.empty() ? "" : ", " + kindFields) + R"(}],
+        {"type": ")" +
+           kind + R"(", "iconInteractable": "Icon")" + (kindFields.empty() ? "" : ", " + kindFields) + R"(}],
       "children": [{"name": "Icon", "active": false, "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]}]}]})";
 }
 

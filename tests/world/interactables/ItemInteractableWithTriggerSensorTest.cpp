@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/text/TextCatalogManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvMenuOpener.h"
 #include "platform/render/SpriteRenderer.h"
-#include "core/text/TextCatalogManager.h"
+#include "villagers/animals/Animal.h"
+#include "villagers/animals/AnimalEntry.h"
 #include "world/buildables/kinds/DoorBuildableItem.h"
 #include "world/buildables/savers/LightInfoSaver.h"
 #include "world/buildings/BuildingCoop.h"
-#include "villagers/animals/Animal.h"
-#include "villagers/animals/AnimalEntry.h"
 #include "world/interactables/AnimalDataWindowOpenerInteractable.h"
 #include "world/interactables/ContainerItemInteractable.h"
 #include "world/interactables/CookingInteractable.h"
@@ -42,17 +42,24 @@ struct KindCase {
     bool vibrates;
 };
 
-std::string MenuOnly(GameObject&, const std::string& openMenu) { return openMenu; }
+std::string MenuOnly(GameObject&, const std::string& openMenu) {
+    return openMenu;
+}
 
 const std::vector<KindCase>& Cases() {
     static const std::vector<KindCase> cases = {
         {"LightInteractable", R"({"type": "LightInfoSaver"})", "",
-         [](GameObject& o, const std::string&) { return o.GetComponent<LightInfoSaver>()->IsOn() ? "on" : "off"; }, true},
+         [](GameObject& o, const std::string&) { return o.GetComponent<LightInfoSaver>()->IsOn() ? "on" : "off"; },
+         true},
         {"DoorInteractable", R"({"type": "DoorBuildableItem"})", "",
-         [](GameObject& o, const std::string&) { return o.GetComponent<DoorBuildableItem>()->IsOpened() ? "open" : "shut"; },
+         [](GameObject& o, const std::string&) {
+             return o.GetComponent<DoorBuildableItem>()->IsOpened() ? "open" : "shut";
+         },
          true},
         {"AnimalHouseDoorInteractable", R"({"type": "BuildingCoop"})", "",
-         [](GameObject& o, const std::string&) { return o.GetComponent<BuildingCoop>()->OpenedDoor() ? "open" : "shut"; },
+         [](GameObject& o, const std::string&) {
+             return o.GetComponent<BuildingCoop>()->OpenedDoor() ? "open" : "shut";
+         },
          true},
         {"ContainerItemInteractable", R"({"type": "InvInventory"}, {"type": "InvStorageMenuOpener"})",
          R"("countOfSlotsInStorage": 24)",
@@ -67,7 +74,8 @@ const std::vector<KindCase>& Cases() {
         {"PlayerCustomisationItemInteractable", "", "", MenuOnly, true},
         {"PianoItemInteractable", "", "", MenuOnly, true},
         {"TradingItemInteractable", R"({"type": "CountingShop"})", "",
-         [](GameObject& o, const std::string&) { return std::to_string(o.GetComponent<CountingShop>()->opened); }, false},
+         [](GameObject& o, const std::string&) { return std::to_string(o.GetComponent<CountingShop>()->opened); },
+         false},
     };
     return cases;
 }
@@ -152,8 +160,9 @@ TEST_F(InteractableKindsTest, AGamepadOnlyIconStaysHiddenForMouseUsersSoClicksDo
 
 TEST_F(InteractableKindsTest, AContainerOpensTheStorageMenuWithItsHeaderAndSlotShape) {
     const KindCase& container = Cases()[3];
-    Content::RegisterTemplate("T_Container", InteractableTemplate(container.kind, container.extraComponents,
-                                                                  R"("countOfSlotsInStorage": 24, "headerLocalization": "Storage")"));
+    Content::RegisterTemplate("T_Container",
+                              InteractableTemplate(container.kind, container.extraComponents,
+                                                   R"("countOfSlotsInStorage": 24, "headerLocalization": "Storage")"));
     GameObject* chest = Instantiate("T_Container", Vector3{0, 0, 0});
     Tick();
     auto* interactable = chest->GetComponent<ContainerItemInteractable>();
@@ -165,7 +174,8 @@ TEST_F(InteractableKindsTest, AContainerOpensTheStorageMenuWithItsHeaderAndSlotS
     interactable->Interact();
     EXPECT_TRUE(cap.Contains("Open Container"));
     EXPECT_EQ(ContainerItemInteractable::current(), interactable);
-    EXPECT_EQ(interactable->storageMenuOpener->Header(), BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Storage));
+    EXPECT_EQ(interactable->storageMenuOpener->Header(),
+              BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Storage));
 
     Destroy(chest);
     Tick();

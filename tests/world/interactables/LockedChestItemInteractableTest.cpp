@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -70,11 +69,13 @@ std::string ChestObject(const std::string& name, const std::string& extra, const
     const std::string paths = extra.empty() ? "" : name + "/";
     return R"({"name": ")" + name + R"(", )" + extra + R"("components": [
         {"type": "GenerateGUID"},
-        {"type": "ContentsChest", "buildableType": "LockedChest", "itemDefinition": "Locked Chest")" + buildableExtra + R"(},
+        {"type": "ContentsChest", "buildableType": "LockedChest", "itemDefinition": "Locked Chest")" +
+           buildableExtra + R"(},
         {"type": "InvInventory"},
         {"type": "InvLockedChest", "locked": true, "key": "Rusty Key"},
         {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "TriggerSensor"},
-        {"type": "LockedChestItemInteractable", "lockedIconInteractable": ")" + paths + R"(LockedIcon", "chestIconInteractable": ")" + paths + R"(ChestIcon",
+        {"type": "LockedChestItemInteractable", "lockedIconInteractable": ")" +
+           paths + R"(LockedIcon", "chestIconInteractable": ")" + paths + R"(ChestIcon",
          "fillChestWithItems": [{"itemDefinition": "Gold Coin", "amount": 5}, {"itemDefinition": "Apple", "amount": 2},
                                 {"itemDefinition": "Moonstone", "amount": 1}]}],
       "children": [{"name": "LockedIcon", "active": false, "components": [{"type": "SpriteRenderer"}]},
@@ -91,9 +92,9 @@ protected:
         BuildablesTest::SetUp();
         InvRegistry::Use(InvDatabaseLoader::LoadFromText(kItems, "chest items"));
         Content::RegisterTemplate("T_LockedChest", ChestObject("LockedChest", "", ""));
-        Content::RegisterScene("Scene3_Woods", R"({"objects": [{"name": "Buildings", "tag": "BuildingsParentTransform"},)" +
-                                                   ChestObject("AuthoredLockedChest", kAuthoredAt, kAuthoredBuildable) +
-                                                   "]}");
+        Content::RegisterScene("Scene3_Woods",
+                               R"({"objects": [{"name": "Buildings", "tag": "BuildingsParentTransform"},)" +
+                                   ChestObject("AuthoredLockedChest", kAuthoredAt, kAuthoredBuildable) + "]}");
         StartRun();
     }
     void TearDown() override {
@@ -104,7 +105,8 @@ protected:
 
     // What a fresh start of the program has: managers, menus and the player.
     void StartRun() {
-        manager->RegisterBuildable(BuildableItemType::LockedChest, "T_LockedChest", InvRegistry::GetItemDefinition("Locked Chest"));
+        manager->RegisterBuildable(BuildableItemType::LockedChest, "T_LockedChest",
+                                   InvRegistry::GetItemDefinition("Locked Chest"));
         saveLoad = GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
         manager->ISaveableDeregister();
         manager->ISaveableRegister();
@@ -200,7 +202,8 @@ TEST_F(LockedChestTest, WithoutAKeyItRefusesAndWithOneItUnlocksOnceAndOpens) {
 
     machine->HandleInput(BrindleMark::Menus::Menu::None);
     chest->Interact();
-    EXPECT_EQ(CountOf(cap, LockedChestItemInteractable::HAS_KEY_MESSAGE), 1u) << "an unlocked chest opens without any text";
+    EXPECT_EQ(CountOf(cap, LockedChestItemInteractable::HAS_KEY_MESSAGE), 1u)
+        << "an unlocked chest opens without any text";
     EXPECT_EQ(OpenMenu(), "Chest");
 
     machine->HandleInput(BrindleMark::Menus::Menu::None);

@@ -1,11 +1,10 @@
-#include "world/items/ItemManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
+#include "world/items/ItemManager.h"
 #include "world/items/ItemSeasonSprite.h"
 #include "world/items/ItemsTestSupport.h"
 #include "world/time/TimeManager.h"

@@ -1,9 +1,8 @@
-#include "world/items/ItemNudge.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider2D.h"
 #include "support/EngineFixture.h"
+#include "world/items/ItemNudge.h"
 
 using namespace engine;
 
@@ -46,16 +45,18 @@ TEST_F(ItemNudgeTest, TheSwayDirectionFollowsThePlayersSideAndAlwaysComesBack) {
         float playerX;
         float firstStep;
     } cases[] = {
-        {true, 1, +2},   // entering from the right: counterclockwise
-        {true, -1, -2},  // from the left: clockwise
-        {false, -1, +2}, // leaving to the left: counterclockwise
-        {false, 1, -2},  // leaving to the right: clockwise
+        {true, 1, +2},    // entering from the right: counterclockwise
+        {true, -1, -2},   // from the left: clockwise
+        {false, -1, +2},  // leaving to the left: counterclockwise
+        {false, 1, -2},   // leaving to the right: clockwise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.entering ? "enter" : "exit") + " at " + std::to_string(c.playerX));
         player->transform().SetPosition({c.playerX, 0, 0});
-        if (c.entering) nudge->OnTriggerEnter2D(*player);
-        else nudge->OnTriggerExit2D(*player);
+        if (c.entering)
+            nudge->OnTriggerEnter2D(*player);
+        else
+            nudge->OnTriggerExit2D(*player);
         ASSERT_TRUE(nudge->isAnimating());
         const std::vector<float> angles = Sway();
         EXPECT_FLOAT_EQ(angles[0], 10 + c.firstStep);

@@ -75,8 +75,8 @@ inline std::vector<std::string> LyingItems() {
         const auto p = o->transform().position();
         char where[96];
         std::snprintf(where, sizeof where, "@%g,%g,%g", p.x, p.y, p.z);
-        out.push_back((o->GetItem() ? o->GetItem()->name() : std::string("<none>")) + " " + std::to_string(o->Amount()) +
-                      " " + where + " [" + o->gameObject().name() + "]");
+        out.push_back((o->GetItem() ? o->GetItem()->name() : std::string("<none>")) + " " +
+                      std::to_string(o->Amount()) + " " + where + " [" + o->gameObject().name() + "]");
     }
     return out;
 }

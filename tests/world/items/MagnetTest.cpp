@@ -1,5 +1,3 @@
-#include "world/items/Magnet.h"
-
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
@@ -10,6 +8,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 #include "world/items/ItemsTestSupport.h"
+#include "world/items/Magnet.h"
 
 using namespace engine;
 
@@ -52,9 +51,9 @@ protected:
 TEST_F(MagnetTest, AFullInventoryPullsOnlyWhatStillStacks) {
     inventory->AddItem(*InvRegistry::GetItemDefinition("Wood"), 2);
     ASSERT_TRUE(magnet->IsFullInventory());
-    GameObject* wood = ItemAt("Wood", 3, {2, 0, 0});      // tops up the wood stack
-    GameObject* stone = ItemAt("Stone", 1, {-2, 0, 0});   // would need a second stack
-    GameObject* lots = ItemAt("Wood", 9, {0, -2, 0});     // more than the stack has room for
+    GameObject* wood = ItemAt("Wood", 3, {2, 0, 0});     // tops up the wood stack
+    GameObject* stone = ItemAt("Stone", 1, {-2, 0, 0});  // would need a second stack
+    GameObject* lots = ItemAt("Wood", 9, {0, -2, 0});    // more than the stack has room for
     magnet->UpdateMagnet({0, 0, 0});
     Tick();
     // The sensor reports untagged colliders only, each object once.

@@ -1,5 +1,3 @@
-#include "world/items/ObscuringItemFader.h"
-
 #include <gtest/gtest.h>
 
 #include "core/constants/Layers.h"
@@ -7,6 +5,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
+#include "world/items/ObscuringItemFader.h"
 #include "world/items/TriggerObscuringItemFader.h"
 
 using namespace engine;

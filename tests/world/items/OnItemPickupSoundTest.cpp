@@ -1,5 +1,3 @@
-#include "world/items/OnItemPickupSound.h"
-
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioManager.h"
@@ -8,6 +6,7 @@
 #include "platform/inventory/InvItemPickup.h"
 #include "support/EngineFixture.h"
 #include "world/items/ItemsTestSupport.h"
+#include "world/items/OnItemPickupSound.h"
 
 using namespace engine;
 

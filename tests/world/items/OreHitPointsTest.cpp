@@ -1,10 +1,9 @@
-#include "world/items/OreHitPoints.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
 #include "world/items/ItemsTestSupport.h"
+#include "world/items/OreHitPoints.h"
 
 using namespace engine;
 

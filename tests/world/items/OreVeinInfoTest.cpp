@@ -1,11 +1,10 @@
-#include "world/items/OreVeinInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Random.h"
 #include "platform/inventory/InvItemDefinition.h"
 #include "support/EngineFixture.h"
 #include "world/items/ItemsTestSupport.h"
+#include "world/items/OreVeinInfo.h"
 
 using namespace engine;
 

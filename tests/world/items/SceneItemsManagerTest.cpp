@@ -1,5 +1,3 @@
-#include "world/items/SceneItemsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
@@ -11,6 +9,7 @@
 #include "support/EngineFixture.h"
 #include "world/items/ItemsTestSupport.h"
 #include "world/items/OreHitPoints.h"
+#include "world/items/SceneItemsManager.h"
 
 using namespace engine;
 using itemstest::LyingItems;
@@ -137,8 +136,10 @@ TEST_F(SceneItemsManagerTest, BrokenRecordsAreLoggedAndSkippedAndTheRestComesBac
     data.items.back()->itemName = "Moonstone";  // not in the database
     data.items.back()->amount = 3;
     data.items.emplace_back();  // an absent element
-    data.items.push_back(SceneItemInfo(static_cast<SceneItemInfo::Category>(9), {5, 6, 0}, InvRegistry::CreateItemInfo("Stone", 4)));
-    data.items.push_back(SceneItemInfo(SceneItemInfo::Category::All, {7, 8, 0}, InvRegistry::CreateItemInfo("Wood", 0)));
+    data.items.push_back(
+        SceneItemInfo(static_cast<SceneItemInfo::Category>(9), {5, 6, 0}, InvRegistry::CreateItemInfo("Stone", 4)));
+    data.items.push_back(
+        SceneItemInfo(SceneItemInfo::Category::All, {7, 8, 0}, InvRegistry::CreateItemInfo("Wood", 0)));
     StoreRecord("Meadow", data);
 
     LogCapture cap;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "core/scenes/SceneTestSupport.h"
@@ -24,11 +23,12 @@ protected:
         SceneFixture::SetUp();
         itemstest::RegisterItemContent();
         nlohmann::json persistent = nlohmann::json::parse(scenetest::kPersistentScene);
-        persistent["objects"].push_back(nlohmann::json::parse(std::string(R"({"name": "SceneItemsManager", "components": [
-            {"type": "GenerateGUID", "GUID": "8d1c2b7a-3f4e-4a5b-9c6d-7e8f9a0b1c2d"}, )") +
-                                                              itemstest::kSceneItemsManagerComponent + "]}"));
         persistent["objects"].push_back(
-            nlohmann::json::parse(R"({"name": "ItemManager", "components": [{"type": "ItemManager", "itemTemplate": "Item"}]})"));
+            nlohmann::json::parse(std::string(R"({"name": "SceneItemsManager", "components": [
+            {"type": "GenerateGUID", "GUID": "8d1c2b7a-3f4e-4a5b-9c6d-7e8f9a0b1c2d"}, )") +
+                                  itemstest::kSceneItemsManagerComponent + "]}"));
+        persistent["objects"].push_back(nlohmann::json::parse(
+            R"({"name": "ItemManager", "components": [{"type": "ItemManager", "itemTemplate": "Item"}]})"));
         Content::RegisterScene("PersistentScene", persistent.dump());
         Content::RegisterScene("Scene1_Farm", R"({"objects": [
             {"name": "Items", "tag": "ItemsParentTransform"},

@@ -18,7 +18,9 @@ class LightWorksAtCertainPeriodsTest : public lighttest::ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        Content::RegisterResource("Sprites/Lamps", R"({"sprites": [{"name": "on", "rect": [0, 0, 16, 16]}, {"name": "off", "rect": [16, 0, 16, 16]}]})");
+        Content::RegisterResource(
+            "Sprites/Lamps",
+            R"({"sprites": [{"name": "on", "rect": [0, 0, 16, 16]}, {"name": "off", "rect": [16, 0, 16, 16]}]})");
     }
     static TimeInfo At(int hour) {
         TimeInfo t;
@@ -68,11 +70,10 @@ TEST_F(LightWorksAtCertainPeriodsTest, AnAnimatedLampToldWorkingOrStoppedOnEvery
     auto* light = GameObject::Find("StreetLamp")->GetComponent<Light2D>();
     auto* animator = GameObject::Find("StreetLamp/Post")->GetComponent<Animator>();
     EXPECT_FALSE(light->enabled());
-    for (int hour : {18, 19, 23, 0, 0})
-        EventHandler::CallAdvanceGameHourEvent(At(hour));
+    for (int hour : {18, 19, 23, 0, 0}) EventHandler::CallAdvanceGameHourEvent(At(hour));
     EXPECT_EQ(animator->triggerHistory(),
-              (std::vector<int>{Constants::stopedWorking, Constants::stopedWorking, Constants::working, Constants::working,
-                                Constants::stopedWorking, Constants::stopedWorking}));
+              (std::vector<int>{Constants::stopedWorking, Constants::stopedWorking, Constants::working,
+                                Constants::working, Constants::stopedWorking, Constants::stopedWorking}));
     EXPECT_EQ(Animator::StringToHash("working"), Constants::working);
     EXPECT_FALSE(light->enabled());
 }

@@ -17,14 +17,16 @@ protected:
         std::string sprites;
         for (const char* s : {"spring", "summer", "autumn", "winter"})
             for (int f = 0; f < 2; ++f)
-                sprites += std::string(sprites.empty() ? "" : ",") + R"({"name": ")" + s + std::to_string(f) + R"(", "rect": [0, 0, 16, 16]})";
+                sprites += std::string(sprites.empty() ? "" : ",") + R"({"name": ")" + s + std::to_string(f) +
+                           R"(", "rect": [0, 0, 16, 16]})";
         Content::RegisterResource("Sprites/Seasons", R"({"sprites": [)" + sprites + "]}");
         Content::RegisterResource("Tiles/Grass", R"({"type": "SeasonSpriteTile", "spring": "Seasons/spring0",
             "summer": "Seasons/summer0", "autumn": "Seasons/autumn0", "winter": "Seasons/winter0"})");
         Content::RegisterResource("Tiles/Flowers", R"({"type": "SeasonAnimatedTile", "minSpeed": 1, "maxSpeed": 1,
             "spring": ["Seasons/spring0", "Seasons/spring1"], "summer": ["Seasons/summer0", "Seasons/summer1"],
             "autumn": ["Seasons/autumn0", "Seasons/autumn1"], "winter": ["Seasons/winter0", "Seasons/winter1"]})");
-        Content::RegisterScene("Meadow", R"({"objects": [{"name": "Grid", "components": [{"type": "Grid"}], "children": [
+        Content::RegisterScene("Meadow",
+                               R"({"objects": [{"name": "Grid", "components": [{"type": "Grid"}], "children": [
             {"name": "Ground", "components": [{"type": "Tilemap", "tiles": [{"tile": "Grass", "from": [0, 0], "to": [3, 2]},
                                                                              {"tile": "Flowers", "cells": [[5, 5]]}]}]}]}]})");
     }
@@ -44,8 +46,11 @@ TEST_F(SeasonSpriteTileTest, SeasonalTilesShowTheClocksSeasonWhenTheSceneLoads) 
     const struct {
         Season season;
         const char* sprite;
-    } cases[] = {{Season::Spring, "spring"}, {Season::Summer, "summer"}, {Season::Autumn, "autumn"},
-                 {Season::Winter, "winter"}, {Season::None, "spring"}};
+    } cases[] = {{Season::Spring, "spring"},
+                 {Season::Summer, "summer"},
+                 {Season::Autumn, "autumn"},
+                 {Season::Winter, "winter"},
+                 {Season::None, "spring"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sprite);
         SetSeason(c.season);

@@ -28,12 +28,12 @@ std::string BenchTemplate() {
          "triggerSensorsFor4Directions": ["SensorLeft", "SensorRight", "SensorUp", "SensorDown"],
          "interactableTriggers": ["ClickLeft", "ClickRight", "ClickUp", "ClickDown"],
          "sitIconPositions": ["IconLeft", "IconRight", "IconUp", "IconDown"]}],
-      "children": [)" + seatstest::kIcon + "," +
-           Child("D0", -1, 0) + "," + Child("D1", 0, 0) + "," + Child("D2", 1, 0) + "," +
+      "children": [)" +
+           seatstest::kIcon + "," + Child("D0", -1, 0) + "," + Child("D1", 0, 0) + "," + Child("D2", 1, 0) + "," +
            Child("U0", -1, 0.2f) + "," + Child("U1", 0, 0.2f) + "," + Child("U2", 1, 0.2f) + "," +
-           Child("L0", -0.2f, 0) + "," + Child("R0", 0.2f, 0) + "," +
-           Child("SensorLeft", -3, 0, Area(1, 3)) + "," + Child("SensorRight", 3, 0, Area(1, 3)) + "," +
-           Child("SensorUp", 0, 3, Area(3, 1)) + "," + Child("SensorDown", 0, -1, Area(3, 1)) + "," +
+           Child("L0", -0.2f, 0) + "," + Child("R0", 0.2f, 0) + "," + Child("SensorLeft", -3, 0, Area(1, 3)) + "," +
+           Child("SensorRight", 3, 0, Area(1, 3)) + "," + Child("SensorUp", 0, 3, Area(3, 1)) + "," +
+           Child("SensorDown", 0, -1, Area(3, 1)) + "," +
            Child("ClickLeft", -1, 0, R"({"type": "BoxCollider2D", "isTrigger": true})") + "," +
            Child("ClickRight", 1, 0, R"({"type": "BoxCollider2D", "isTrigger": true})") + "," +
            Child("ClickUp", 0, 1, R"({"type": "BoxCollider2D", "isTrigger": true})") + "," +

@@ -17,10 +17,13 @@ inline const std::string kIcon = R"({"name": "Icon", "active": false, "component
 inline std::string SeatTemplate(const std::string& kind, const std::string& kindFields) {
     return R"({"name": "Seat", "components": [{"type": "SortingGroup"},
         {"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}, {"type": "TriggerSensor"},
-        {"type": ")" + kind + R"(", "iconInteractable": "Icon", "sittingItemSortingGroup": ".",
+        {"type": ")" +
+           kind + R"(", "iconInteractable": "Icon", "sittingItemSortingGroup": ".",
          "sittingPivotLeft": "PivotLeft", "sittingPivotRight": "PivotRight", "sittingPivotUp": "PivotUp",
-         "sittingPivotDown": "PivotDown")" + (kindFields.empty() ? "" : ", " + kindFields) + R"(}],
-      "children": [)" + kIcon + "," + Child("PivotLeft", -0.3f, 0) + "," + Child("PivotRight", 0.3f, 0) + "," +
+         "sittingPivotDown": "PivotDown")" +
+           (kindFields.empty() ? "" : ", " + kindFields) + R"(}],
+      "children": [)" +
+           kIcon + "," + Child("PivotLeft", -0.3f, 0) + "," + Child("PivotRight", 0.3f, 0) + "," +
            Child("PivotUp", 0, 0.3f) + "," + Child("PivotDown", 0, -0.3f) + "]}";
 }
 

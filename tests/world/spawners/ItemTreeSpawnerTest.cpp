@@ -63,7 +63,7 @@ TEST_F(ItemTreeSpawnerTest, TheBlockTestLooksAtTheRingAroundTheCell) {
     };
     // Around (8, 7): the rows above and below from x-2 to x+2, and x-2 and x+2 on its own row.
     const Case cases[] = {{6, 6, false}, {10, 8, false}, {6, 7, false}, {10, 7, false}, {8, 7, false},
-                          {11, 7, true},  {9, 7, true},   {8, 9, true},  {5, 6, true}};
+                          {11, 7, true}, {9, 7, true},   {8, 9, true},  {5, 6, true}};
     for (const Case& c : cases) {
         FreshGrid();
         grid->Get(c.obstacleX, c.obstacleY)->isNPCObstacle = true;
@@ -160,7 +160,8 @@ TEST_F(ItemTreeSpawnerTest, HalvesRoundToTheEvenNeighbour) {
         float value;
         int rounded;
     };
-    for (const Case c : {Case{4.5f, 4}, {5.5f, 6}, {5.51f, 6}, {5.49f, 5}, {6.0f, 6}, {-0.5f, 0}, {-1.5f, -2}, {7.75f, 8}})
+    for (const Case c :
+         {Case{4.5f, 4}, {5.5f, 6}, {5.51f, 6}, {5.49f, 5}, {6.0f, 6}, {-0.5f, 0}, {-1.5f, -2}, {7.75f, 8}})
         EXPECT_EQ(ItemTreeSpawner::RoundHalfToEven(c.value), c.rounded) << c.value;
 }
 

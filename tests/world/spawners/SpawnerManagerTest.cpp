@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "core/save/GameSave.h"
 #include "core/save/SaveLoadManager.h"
-#include "platform/storage/PersistentData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/inventory/InvSerializationRecord.h"
+#include "platform/storage/PersistentData.h"
 #include "world/spawners/SpawnerTestSupport.h"
 
 using namespace engine;
@@ -38,8 +37,10 @@ TEST_F(SpawnerManagerTest, TheRecordListsTheScenesSpawnersAndSurvivesSaveAndLoad
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].guid, spawnertest::kSpawnerId);
     EXPECT_EQ(saved[0].info, "");
-    const std::string* text = spawners->GetGameObjectSave()->sceneData.Find(treetest::kForest)->stringDictionary->Find("sp");
-    EXPECT_NE(text->find(R"("m_ObjectType":"BrindleMark.ItemSpawner.SpawnerManager+SaveDataContainer")"), std::string::npos);
+    const std::string* text =
+        spawners->GetGameObjectSave()->sceneData.Find(treetest::kForest)->stringDictionary->Find("sp");
+    EXPECT_NE(text->find(R"("m_ObjectType":"BrindleMark.ItemSpawner.SpawnerManager+SaveDataContainer")"),
+              std::string::npos);
     // Save (the town, without spawners, stores an empty list), then a fresh manager loads it.
     GameSave file;
     file.gameObjectData.Set(spawnertest::kSpawnerManagerId, spawners->ISaveableSave());
@@ -81,7 +82,8 @@ TEST_F(SpawnerManagerTest, ADamagedOrForeignRecordLeavesTheSpawnerToSeed) {
         LogCapture cap;
         Random::InitState(3);
         EnterScene(treetest::kForest);
-        EXPECT_EQ(cap.Contains(LogLevel::Error, "SpawnerManager: the spawners of Scene5_NorthForest are not readable"), c.logged);
+        EXPECT_EQ(cap.Contains(LogLevel::Error, "SpawnerManager: the spawners of Scene5_NorthForest are not readable"),
+                  c.logged);
         EXPECT_FALSE(Spawner()->playerFirstTimeVisitsScene);
         EXPECT_FALSE(Trees().empty());
         ASSERT_TRUE(TickUntilDone(SceneManager::UnloadSceneAsync(treetest::kForest)));

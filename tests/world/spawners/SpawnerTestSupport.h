@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         // A plant is itself a reapable collider, so later plants keep their distance.
-        engine::Content::RegisterTemplate("TestGrass", R"({"layer": 12, "components": [{"type": "CircleCollider2D", "radius": 0.1}]})");
+        engine::Content::RegisterTemplate(
+            "TestGrass", R"({"layer": 12, "components": [{"type": "CircleCollider2D", "radius": 0.1}]})");
         spawners = MakeSaveable<BrindleMark::ItemSpawner::SpawnerManager>("SpawnerManager", kSpawnerManagerId);
     }
 

@@ -68,11 +68,12 @@ TEST_F(GameClockTest, TheHourTextIsATwelveHourClockInStepsOfTenMinutes) {
         const char* text;
     };
     const Case cases[] = {
-        {6, 7, "06 : 00 AM"},   {13, 47, "01 : 40 PM"}, {0, 59, "00 : 50 AM"}, {12, 0, "12 : 00 PM"},
-        {0, 0, "00 : 00 AM"},   {11, 59, "11 : 50 AM"}, {23, 50, "11 : 50 PM"}, {20, 10, "08 : 10 PM"},
+        {6, 7, "06 : 00 AM"}, {13, 47, "01 : 40 PM"}, {0, 59, "00 : 50 AM"},  {12, 0, "12 : 00 PM"},
+        {0, 0, "00 : 00 AM"}, {11, 59, "11 : 50 AM"}, {23, 50, "11 : 50 PM"}, {20, 10, "08 : 10 PM"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameClock::GetHourString(At(Season::Spring, 1, c.hour, c.minute, 0)), c.text) << c.hour << ":" << c.minute;
+        EXPECT_EQ(GameClock::GetHourString(At(Season::Spring, 1, c.hour, c.minute, 0)), c.text)
+            << c.hour << ":" << c.minute;
 }
 
 TEST_F(GameClockTest, TheDisplayShowsTheLiveMomentAtOnceAndThenEveryTenMinutes) {

@@ -101,8 +101,9 @@ TEST(SceneTimeDifferenceTest, DaysAndMinutesCountFieldDifferences) {
          345'600 + 187},
         {"more than two years", At(Season::Spring, 1, 0, 0, 0, 2026), At(Season::Winter, 30, 23, 59, 0, 2023), 241,
          kMaxInt},
-        {"damaged years saturate", At(Season::Spring, 1, 0, 0, 0, -2'000'000'000), At(Season::Spring, 1, 0, 0, 0, 2'000'000),
-         std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()},
+        {"damaged years saturate", At(Season::Spring, 1, 0, 0, 0, -2'000'000'000),
+         At(Season::Spring, 1, 0, 0, 0, 2'000'000), std::numeric_limits<int32_t>::min(),
+         std::numeric_limits<int32_t>::min()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SceneTimeManager::GetTimeDifferenceInDays(c.later, c.earlier), c.days) << c.what;

@@ -26,11 +26,17 @@ TEST(TimeInfoTest, OneSecondRaisesExactlyTheEventsOfTheUnitsThatRolledOverInOrde
         {At(Season::Spring, 1, 20, 59, 59), {"hour", "minute", "10min"}, "Spring\tMon\t2023\t1\t21\t0\t0"},
         {At(Season::Spring, 1, 23, 59, 59), {"day", "hour", "minute", "10min"}, "Spring\tTue\t2023\t2\t0\t0\t0"},
         {At(Season::Summer, 29, 23, 59, 59), {"day", "hour", "minute", "10min"}, "Summer\tThu\t2023\t30\t0\t0\t0"},
-        {At(Season::Spring, 30, 23, 59, 59), {"season", "day", "hour", "minute", "10min"}, "Summer\tWed\t2023\t1\t0\t0\t0"},
-        {At(Season::Autumn, 30, 23, 59, 59), {"season", "day", "hour", "minute", "10min"}, "Winter\tSun\t2023\t1\t0\t0\t0"},
-        {At(Season::Winter, 30, 23, 59, 59), {"year", "season", "day", "hour", "minute", "10min"},
+        {At(Season::Spring, 30, 23, 59, 59),
+         {"season", "day", "hour", "minute", "10min"},
+         "Summer\tWed\t2023\t1\t0\t0\t0"},
+        {At(Season::Autumn, 30, 23, 59, 59),
+         {"season", "day", "hour", "minute", "10min"},
+         "Winter\tSun\t2023\t1\t0\t0\t0"},
+        {At(Season::Winter, 30, 23, 59, 59),
+         {"year", "season", "day", "hour", "minute", "10min"},
          "Spring\tMon\t2024\t1\t0\t0\t0"},
-        {At(Season::Winter, 30, 23, 59, 59, 9999), {"year", "season", "day", "hour", "minute", "10min"},
+        {At(Season::Winter, 30, 23, 59, 59, 9999),
+         {"year", "season", "day", "hour", "minute", "10min"},
          "Spring\tMon\t1\t1\t0\t0\t0"},
     };
     for (const auto& c : cases) {
@@ -102,11 +108,10 @@ TEST(TimeInfoTest, TextFormRoundTripsAndAFreshRecordHasAnEmptyDayPiece) {
 
 TEST(TimeInfoTest, ParseRejectsMalformedTexts) {
     const char* bad[] = {
-        "Spring\tMon\t2023\t1\t6\t0",      // six pieces
-        "spring\tMon\t2023\t1\t6\t0\t0",   // season case
+        "Spring\tMon\t2023\t1\t6\t0",       // six pieces
+        "spring\tMon\t2023\t1\t6\t0\t0",    // season case
         "Spring\tMon\t2023\tone\t6\t0\t0",  // not a number
-        "Spring\tMon\t99999999999\t1\t6\t0\t0",
-        "",
+        "Spring\tMon\t99999999999\t1\t6\t0\t0", "",
     };
     for (const char* text : bad) {
         EXPECT_FALSE(TimeInfo::TryParse(text).has_value()) << text;

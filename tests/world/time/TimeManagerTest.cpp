@@ -116,9 +116,13 @@ TEST_F(TimeManagerTest, FloatAccumulationGivesTheGameSecondsOfSinglePrecision) {
     };
     // 0.02 s frames fall one second short of a day: the sum lands just below 0.012 in float.
     const Case cases[] = {
-        {0.05, 1, 4, 0.002f},         {0.012, 1, 1, 0.0f},          {0.006, 2, 1, 0.0f},
-        {1.0 / 60, 60, 83, 0.004f},   {1.0 / 60, 62'208, 86'400, 0.000045f},
-        {1.0 / 30, 31'104, 86'400, 0.0f}, {0.02, 51'840, 86'399, 0.012f},
+        {0.05, 1, 4, 0.002f},
+        {0.012, 1, 1, 0.0f},
+        {0.006, 2, 1, 0.0f},
+        {1.0 / 60, 60, 83, 0.004f},
+        {1.0 / 60, 62'208, 86'400, 0.000045f},
+        {1.0 / 30, 31'104, 86'400, 0.0f},
+        {0.02, 51'840, 86'399, 0.012f},
     };
     for (const Case& c : cases) {
         Engine::Reset();
@@ -148,17 +152,29 @@ TEST_F(TimeManagerTest, EitherHoldStopsTheClockAndKeepsTheRemainder) {
         const std::string before = clock->TimeInfo().ToString();
         const float remainder = clock->gameTick();
         switch (hold) {
-            case Hold::Story: clock->StopTimeFromStoryScript(); break;
-            case Hold::SceneSwitch: EventHandler::CallBeforeSceneUnloadEvent(); break;
-            case Hold::TimeScale: Time::SetTimeScale(0); break;
+            case Hold::Story:
+                clock->StopTimeFromStoryScript();
+                break;
+            case Hold::SceneSwitch:
+                EventHandler::CallBeforeSceneUnloadEvent();
+                break;
+            case Hold::TimeScale:
+                Time::SetTimeScale(0);
+                break;
         }
         Tick(100, 0.05);
         EXPECT_EQ(clock->TimeInfo().ToString(), before) << static_cast<int>(hold);
         EXPECT_EQ(clock->gameTick(), remainder) << static_cast<int>(hold);
         switch (hold) {
-            case Hold::Story: clock->StartTimeFromStoryScript(); break;
-            case Hold::SceneSwitch: EventHandler::CallAfterSceneLoadEvent("Farm"); break;
-            case Hold::TimeScale: Time::SetTimeScale(1); break;
+            case Hold::Story:
+                clock->StartTimeFromStoryScript();
+                break;
+            case Hold::SceneSwitch:
+                EventHandler::CallAfterSceneLoadEvent("Farm");
+                break;
+            case Hold::TimeScale:
+                Time::SetTimeScale(1);
+                break;
         }
         Tick(1, 0.010);  // 0.002 + 0.010 reaches a second only with the remainder kept
         EXPECT_EQ(SecondsSinceStart(clock->TimeInfo()), 5) << static_cast<int>(hold);
@@ -214,8 +230,8 @@ TEST_F(TimeManagerTest, SleepingFromTenAtNightReachesSixOnTheFortyEighthStep) {
     }
     EXPECT_EQ(steps, 48);
     EXPECT_EQ(clock->TimeInfo().ToString(), "Spring\tTue\t2024\t2\t6\t0\t0");
-    EXPECT_EQ(recorder.Coarse(), (std::vector<std::string>{"hour", "day", "hour", "hour", "hour", "hour", "hour", "hour",
-                                                            "hour", "morning"}));
+    EXPECT_EQ(recorder.Coarse(), (std::vector<std::string>{"hour", "day", "hour", "hour", "hour", "hour", "hour",
+                                                           "hour", "hour", "morning"}));
     EXPECT_EQ(recorder.Count("minute"), 8u * 60u);
 }
 

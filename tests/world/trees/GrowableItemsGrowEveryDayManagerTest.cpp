@@ -25,8 +25,8 @@ struct TreeState {
 };
 
 std::ostream& operator<<(std::ostream& out, const TreeState& s) {
-    return out << "age " << s.daysOld << " stage " << s.stage << (s.chopped ? " chopped" : "") << " fruit " << s.fruits << "/"
-               << s.fruitDays << " shown " << s.fruitShown;
+    return out << "age " << s.daysOld << " stage " << s.stage << (s.chopped ? " chopped" : "") << " fruit " << s.fruits
+               << "/" << s.fruitDays << " shown " << s.fruitShown;
 }
 
 class GrowableItemsGrowEveryDayManagerTest : public treetest::WorldTest {
@@ -36,13 +36,14 @@ protected:
         std::map<int, TreeState> out;
         for (TreeBuildableItem* tree : Trees()) {
             const auto* fruit = dynamic_cast<TreeFruitBuildableItem*>(tree);
-            out[tree->position.x] = {tree->DaysOld(),
-                                     tree->StageIndex(),
-                                     tree->IsChopped(),
-                                     fruit ? fruit->currentFruits : 0,
-                                     fruit ? fruit->currentFruitGrowthDays : 0,
-                                     tree->treeObjetcsReference ? tree->treeObjetcsReference->instantiatedFruits.size() : 0,
-                                     tree->GetDataToSaveString()};
+            out[tree->position.x] = {
+                tree->DaysOld(),
+                tree->StageIndex(),
+                tree->IsChopped(),
+                fruit ? fruit->currentFruits : 0,
+                fruit ? fruit->currentFruitGrowthDays : 0,
+                tree->treeObjetcsReference ? tree->treeObjetcsReference->instantiatedFruits.size() : 0,
+                tree->GetDataToSaveString()};
         }
         return out;
     }

@@ -7,6 +7,7 @@
 #include "core/utils/TriggerSensor.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/inventory/InvSerializationRecord.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,7 +16,6 @@
 #include "world/trees/TreeBuildableItem.h"
 #include "world/trees/TreeFruitBuildableItem.h"
 #include "world/trees/TreeFruitInfoSaver.h"
-#include "platform/inventory/InvSerializationRecord.h"
 #include "world/trees/TreeObject.h"
 #include "world/trees/TreeTestContent.h"
 
@@ -60,7 +60,8 @@ protected:
         return renderer && renderer->sprite() ? renderer->sprite()->name() : std::string("(none)");
     }
     size_t CountDrops(const std::string& item) const {
-        return static_cast<size_t>(std::count_if(drops.begin(), drops.end(), [&](const auto& d) { return d.item == item; }));
+        return static_cast<size_t>(
+            std::count_if(drops.begin(), drops.end(), [&](const auto& d) { return d.item == item; }));
     }
 };
 
@@ -74,9 +75,12 @@ TEST_F(TreeBuildableItemTest, StageAfterDaysAndSeasons) {
         const char* crown;
     };
     const Case cases[] = {
-        {0, Season::Spring, 0, "TestStage0", true, "crown_spring"},  {3, Season::Summer, 0, "TestStage0", true, "crown_summer"},
-        {4, Season::Autumn, 1, "TestStage1", false, "crown_autumn"}, {8, Season::Winter, 1, "TestStage1", false, "crown_winter"},
-        {9, Season::Summer, 2, "TestStage2", false, "crown_summer"}, {40, Season::None, 2, "TestStage2", false, "crown_spring"},
+        {0, Season::Spring, 0, "TestStage0", true, "crown_spring"},
+        {3, Season::Summer, 0, "TestStage0", true, "crown_summer"},
+        {4, Season::Autumn, 1, "TestStage1", false, "crown_autumn"},
+        {8, Season::Winter, 1, "TestStage1", false, "crown_winter"},
+        {9, Season::Summer, 2, "TestStage2", false, "crown_summer"},
+        {40, Season::None, 2, "TestStage2", false, "crown_spring"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.days) + " days");
@@ -268,7 +272,8 @@ TEST_F(TreeBuildableItemTest, TooFewFruitPositionsAreLoggedAndFilled) {
     TreeObject* object = tree->treeObjetcsReference.get();
     LogCapture cap;
     object->SetFruits(tree, "TestFruit", 3);
-    EXPECT_TRUE(cap.Contains(LogLevel::Error, "Need more fruit positions on " + object->gameObject().name() + " TreeObject"));
+    EXPECT_TRUE(
+        cap.Contains(LogLevel::Error, "Need more fruit positions on " + object->gameObject().name() + " TreeObject"));
     EXPECT_EQ(object->instantiatedFruits.size(), 2u);
     object->SetFruits(tree, "TestFruit", 0);
     EXPECT_TRUE(object->instantiatedFruits.empty());

@@ -11,7 +11,8 @@ namespace {
 std::shared_ptr<TreeInfo> KindWithLengths(std::initializer_list<int> lengths) {
     std::string stages;
     for (int length : lengths)
-        stages += std::string(stages.empty() ? "" : ", ") + R"({"daysLength": )" + std::to_string(length) + R"(, "prefab": "P"})";
+        stages += std::string(stages.empty() ? "" : ", ") + R"({"daysLength": )" + std::to_string(length) +
+                  R"(, "prefab": "P"})";
     return TreeInfo::FromJson(R"({"treeStages": [)" + stages + "]}", "test kind");
 }
 
@@ -40,8 +41,12 @@ TEST(TreeInfoTest, SeasonsPickTheirSpriteSetAndEveryOtherValueSpring) {
         Season season;
         const TreeInfo::TreeSeason* expected;
     };
-    for (const Case c : {Case{Season::Spring, &stage->spring}, {Season::Summer, &stage->summer}, {Season::Autumn, &stage->autumn},
-                         {Season::Winter, &stage->winter}, {Season::None, &stage->spring}, {Season::Count, &stage->spring}})
+    for (const Case c : {Case{Season::Spring, &stage->spring},
+                         {Season::Summer, &stage->summer},
+                         {Season::Autumn, &stage->autumn},
+                         {Season::Winter, &stage->winter},
+                         {Season::None, &stage->spring},
+                         {Season::Count, &stage->spring}})
         EXPECT_EQ(kind->GetTreeSeasonFor(0, c.season), c.expected) << static_cast<int>(c.season);
     EXPECT_EQ(kind->GetTreeSeasonFor(1, Season::Summer), nullptr);
 }

@@ -59,7 +59,8 @@ inline std::string Seasons() {
 inline std::string OakKind() {
     return R"({"treeStages": [
       {"daysLength": 3, "treeDurability": 1, "prefab": "TestStage0", "hasStump": false, "treeStumpDurability": 1,
-       "stumpCrops": [{"itemDefenition": "Wood", "minAmount": 1, "maxAmount": 1}], )" + Seasons() + R"(},
+       "stumpCrops": [{"itemDefenition": "Wood", "minAmount": 1, "maxAmount": 1}], )" +
+           Seasons() + R"(},
       {"daysLength": 5, "treeDurability": 3, "prefab": "TestStage1", "hasStump": true, "treeStumpDurability": 2,
        "treeCrops": [{"itemDefenition": "Wood", "minAmount": 2, "maxAmount": 2}],
        "stumpCrops": [{"itemDefenition": "Resin", "minAmount": 1, "maxAmount": 1}], "treeExp": 5, "treeStumpExp": 2, )" +
@@ -90,7 +91,8 @@ inline std::string StageTemplate(const std::string& name, int fruitPositions) {
     }
     return R"({"name": ")" + name + R"(", "components": [
         {"type": "TreeObject", "crown": "Crown", "trunkBase": "TrunkBase", "fruitTreeInteractable": "Fruit",
-         "fruitPositions": [)" + positions + R"(]},
+         "fruitPositions": [)" +
+           positions + R"(]},
         {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Animator"}],
       "children": [
         {"name": "Crown", "position": [0, 3, 0], "components": [{"type": "SpriteRenderer"}]},
@@ -104,9 +106,12 @@ inline std::string TreeTemplate(const std::string& kind, bool fruit, const std::
     const std::string tree = fruit ? "TreeFruitBuildableItem" : "TreeBuildableItem";
     const std::string saver = fruit ? "TreeFruitInfoSaver" : "TreeInfoSaver";
     return R"({"components": [{"type": "GenerateGUID"},
-        {"type": ")" + tree + R"(", "treeInfo": ")" + kind + R"(", "treeInstantiationPivot": "Pivot",
-         "buildableType": ")" + type + R"(", "itemPurpose": "GrowableItem", "itemDefinition": ")" + item + R"("},
-        {"type": ")" + saver + R"("}],
+        {"type": ")" +
+           tree + R"(", "treeInfo": ")" + kind + R"(", "treeInstantiationPivot": "Pivot",
+         "buildableType": ")" +
+           type + R"(", "itemPurpose": "GrowableItem", "itemDefinition": ")" + item + R"("},
+        {"type": ")" +
+           saver + R"("}],
       "children": [{"name": "Pivot"}]})";
 }
 
@@ -127,9 +132,10 @@ protected:
         engine::Content::RegisterTemplate("TestFruit", R"({"components": [{"type": "SpriteRenderer"}]})");
         engine::Content::RegisterTemplate("TestOak", TreeTemplate("TestOak", false, "BeechSeeds", "Oak Sapling"));
         engine::Content::RegisterTemplate("TestApple", TreeTemplate("TestApple", true, "AppleSeeds", "Apple Sapling"));
-        TreeDrops::SetSink([this](const engine::InvItemDefinition& definition, const engine::Vector3& position, float force) {
-            drops.push_back({definition.name(), position, force});
-        });
+        TreeDrops::SetSink(
+            [this](const engine::InvItemDefinition& definition, const engine::Vector3& position, float force) {
+                drops.push_back({definition.name(), position, force});
+            });
         engine::Content::RegisterScene("TreeTestWorld", R"({"objects": [
             {"name": "TimeManager", "components": [{"type": "GenerateGUID", "GUID": "c0ffee00-0000-4000-8000-0000000000cc"},
                                                    {"type": "TimeManager"}]},
@@ -180,7 +186,8 @@ protected:
         times = MakeSaveable<SceneTimeManager>("SceneTimeManager", "5ce7e000-0000-4000-8000-000000000051");
         manager = MakeSaveable<BuildableItemManager>("BuildableItemManager", "0b0b0b0b-0000-4000-8000-00000000000b");
         engine::Content::RegisterScene(kForest, ForestScene());
-        engine::Content::RegisterScene(kTown, R"({"objects": [{"name": "TownBuildings", "tag": "BuildingsParentTransform"}]})");
+        engine::Content::RegisterScene(
+            kTown, R"({"objects": [{"name": "TownBuildings", "tag": "BuildingsParentTransform"}]})");
     }
     void TearDown() override {
         BuildableItemManager::SetCellSource(nullptr);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/audio/SO_SceneSoundsList.h"
 #include "core/audio/SO_SoundList.h"
@@ -45,7 +44,8 @@ TEST_F(WeatherContentTest, TheSoundListsNameKnownSoundsAndClipsOncePerSoundAndSc
     for (const SceneSoundsItem& scene : scenes->sceneSoundsDetails) {
         EXPECT_TRUE(scenesListed.insert(scene.sceneName).second);
         for (const auto* entries : {&scene.ambient, &scene.music})
-            for (const SceneSoundsEntry& e : *entries) EXPECT_TRUE(listed.count(e.soundName)) << SoundNameToString(e.soundName);
+            for (const SceneSoundsEntry& e : *entries)
+                EXPECT_TRUE(listed.count(e.soundName)) << SoundNameToString(e.soundName);
     }
     auto mixer = AudioMixer::Load("Audio/GameAudioMixer");
     ASSERT_TRUE(mixer);
@@ -75,7 +75,8 @@ TEST_F(WeatherContentTest, TheLightSetUpsAndPrecipitationTilesRead) {
             for (float t = 0; t <= 1; t += 0.125f) EXPECT_GE(curve.Evaluate(t), 0) << name;
         }
     }
-    for (const char* tile : {"RainDrop", "SnowFlake", "LightRain", "HeavyRain", "LightSnowfall", "HeavySnowfall", "SeasonGrass", "SeasonFlowers"})
+    for (const char* tile : {"RainDrop", "SnowFlake", "LightRain", "HeavyRain", "LightSnowfall", "HeavySnowfall",
+                             "SeasonGrass", "SeasonFlowers"})
         EXPECT_TRUE(TileAssets::Load(tile)) << tile;
     EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
 }
@@ -89,7 +90,8 @@ TEST_F(WeatherContentTest, TheSampleScenesCarryTheirWeatherSetUp) {
         for (WeatherSettings* s : FindObjectsOfType<WeatherSettings>())
             if (s->gameObject().scene().name() == scene) settings = s;
         ASSERT_TRUE(settings);
-        EXPECT_TRUE(settings->precipitationDropsTilemap && settings->precipitationsTilemap && settings->boundsOfPrecipitationTilemap);
+        EXPECT_TRUE(settings->precipitationDropsTilemap && settings->precipitationsTilemap &&
+                    settings->boundsOfPrecipitationTilemap);
         EXPECT_FALSE(settings->boundsOfPrecipitationTilemap->cellBounds().Empty());
         EXPECT_EQ(settings->useGlobalLightSettings, std::string(scene) != "PrologueFlat");
         for (const LogLine& line : cap.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;

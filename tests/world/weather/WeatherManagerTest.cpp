@@ -25,7 +25,9 @@ namespace {
 constexpr const char* kWeatherId = "c0ffee00-0000-4000-8000-0000000000aa";
 
 int weatherEvents = 0;
-void CountWeatherEvent() { ++weatherEvents; }
+void CountWeatherEvent() {
+    ++weatherEvents;
+}
 
 TimeInfo Date(Season season, int day, int year) {
     TimeInfo t;
@@ -58,9 +60,12 @@ TEST(WeatherOfADateTest, TheThresholdsOnATableOfDraws) {
         int r;
         Weather other, winter;
     } cases[] = {
-        {0, Weather::LightRain, Weather::LightSnow},  {8, Weather::LightRain, Weather::LightSnow},
-        {9, Weather::HeavyRain, Weather::HeavySnow},  {14, Weather::HeavyRain, Weather::HeavySnow},
-        {15, Weather::Dry, Weather::Dry},             {57, Weather::Dry, Weather::Dry},
+        {0, Weather::LightRain, Weather::LightSnow},
+        {8, Weather::LightRain, Weather::LightSnow},
+        {9, Weather::HeavyRain, Weather::HeavySnow},
+        {14, Weather::HeavyRain, Weather::HeavySnow},
+        {15, Weather::Dry, Weather::Dry},
+        {57, Weather::Dry, Weather::Dry},
         {99, Weather::Dry, Weather::Dry},
     };
     for (const Case& c : cases) {
@@ -85,7 +90,8 @@ TEST(WeatherOfADateTest, ASeedsDaysRepeatSnowOnlyInWinterAndHaveTheShares) {
                     EXPECT_FALSE(snow && s != 3);
                     EXPECT_FALSE(rain && s == 3);
                     ++count[w];
-                    if (w != WeatherManager::WeatherOfDate(seed, Date(static_cast<Season>(s), day, year + 1))) ++differentYear;
+                    if (w != WeatherManager::WeatherOfDate(seed, Date(static_cast<Season>(s), day, year + 1)))
+                        ++differentYear;
                 }
             }
         }
@@ -111,10 +117,14 @@ protected:
         Content::RegisterScene("PersistentScene", std::string(R"({"objects": [
             {"name": "TimeManager", "components": [{"type": "GenerateGUID", "GUID": "c0ffee00-0000-4000-8000-0000000000bb"}, {"type": "TimeManager"}]},
             {"name": "GlobalLight", "components": [{"type": "Light2D", "lightType": "Global"}, {"type": "DayNightCycle", "globalLight": "GlobalLight",
-                "defaultLightColor": )") + constant("[1, 1, 1]") + R"(, "rainDefaultLightColor": )" + constant("[0, 0, 1]") +
-                R"(, "heavyRainDefaultLightColor": )" + constant("[0, 0, 0.5]") + R"(, "snowDefaultLightColor": )" + constant("[0, 1, 1]") +
-                R"(, "heavySnowDefaultLightColor": )" + constant("[0, 0.5, 0.5]") + R"(}]},
-            {"name": "WeatherManager", "components": [{"type": "GenerateGUID", "GUID": ")" + kWeatherId + R"("},
+                "defaultLightColor": )") + constant("[1, 1, 1]") +
+                                                      R"(, "rainDefaultLightColor": )" + constant("[0, 0, 1]") +
+                                                      R"(, "heavyRainDefaultLightColor": )" + constant("[0, 0, 0.5]") +
+                                                      R"(, "snowDefaultLightColor": )" + constant("[0, 1, 1]") +
+                                                      R"(, "heavySnowDefaultLightColor": )" +
+                                                      constant("[0, 0.5, 0.5]") + R"(}]},
+            {"name": "WeatherManager", "components": [{"type": "GenerateGUID", "GUID": ")" +
+                                                      kWeatherId + R"("},
                 {"type": "WeatherManager", "dayNightCycle": "GlobalLight", "rainDropsTile": "Drop", "snowTile": "Flake",
                  "lightRainTile": "Light", "heavyRainTile": "Heavy", "lightSnowfallTile": "LightFlakes", "heavySnowfallTile": "HeavyFlakes"}]}]})");
         Content::RegisterScene("Scene1_Farm", SceneWithWeather(true, 0));
@@ -133,13 +143,16 @@ protected:
     }
 
     static std::string SceneWithWeather(bool outdoor, float precipitationY) {
-        return std::string(R"({"objects": [{"name": "Weather", "components": [{"type": "Grid"}, {"type": "WeatherSettings",
-            "useGlobalLightSettings": )") + (outdoor ? "true" : "false") + R"(,
+        return std::string(
+                   R"({"objects": [{"name": "Weather", "components": [{"type": "Grid"}, {"type": "WeatherSettings",
+            "useGlobalLightSettings": )") +
+               (outdoor ? "true" : "false") + R"(,
             "precipitationDropsTilemap": "Weather/Drops", "precipitationsTilemap": "Weather/Large", "boundsOfPrecipitationTilemap": "Weather/Bounds",
             "lightGradient": {"colorKeys": [{"time": 0, "color": [1, 0, 0]}]}}],
             "children": [{"name": "Bounds", "components": [{"type": "Tilemap", "origin": [3, -2, 0], "size": [10, 17, 1]}]},
                          {"name": "Drops", "components": [{"type": "Tilemap"}]},
-                         {"name": "Large", "position": [0, )" + std::to_string(precipitationY) + R"(, 0], "components": [{"type": "Tilemap"}]}]}]})";
+                         {"name": "Large", "position": [0, )" +
+               std::to_string(precipitationY) + R"(, 0], "components": [{"type": "Tilemap"}]}]}]})";
     }
 
     // Loads a scene, makes it active and raises the load event as a switch does.
@@ -161,7 +174,8 @@ protected:
     TimeInfo FindDate(Weather wanted, Season season) const {
         for (int day = 1; day <= 30; ++day)
             for (int year = 2020; year < 2200; ++year)
-                if (WeatherManager::WeatherOfDate(weather->seed, Date(season, day, year)) == wanted) return Date(season, day, year);
+                if (WeatherManager::WeatherOfDate(weather->seed, Date(season, day, year)) == wanted)
+                    return Date(season, day, year);
         ADD_FAILURE() << "no such date";
         return {};
     }
@@ -311,7 +325,8 @@ TEST_F(WeatherManagerTest, LightPrecipitationDropsOnFewerCellsThanHeavy) {
     }
     EXPECT_NEAR(light / (40.0 * 170), 0.08, 0.015);
     EXPECT_NEAR(heavy / (40.0 * 170), 0.12, 0.015);
-    EXPECT_EQ(Map("Weather/Drops")->GetTile(Map("Weather/Drops")->PaintedPositions().front()), TileAssets::Load("Flake"));
+    EXPECT_EQ(Map("Weather/Drops")->GetTile(Map("Weather/Drops")->PaintedPositions().front()),
+              TileAssets::Load("Flake"));
 }
 
 TEST_F(WeatherManagerTest, TheLargeTilesLayerSitsAtTheTilemapsHeightAsItsDepth) {

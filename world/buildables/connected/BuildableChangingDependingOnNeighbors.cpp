@@ -51,11 +51,13 @@ std::string_view BuildableChangingDependingOnNeighbors::SpriteFieldName(bool up,
     return kSpriteFields[ConnectionMask(up, down, left, right)];
 }
 
-const engine::SpriteRef& BuildableChangingDependingOnNeighbors::SpriteFor(bool up, bool down, bool left, bool right) const {
+const engine::SpriteRef& BuildableChangingDependingOnNeighbors::SpriteFor(bool up, bool down, bool left,
+                                                                          bool right) const {
     return connectionSprites[ConnectionMask(up, down, left, right)];
 }
 
-void BuildableChangingDependingOnNeighbors::SetAllBuildablePositions(const std::vector<Vector3IntSerializable>& relative) {
+void BuildableChangingDependingOnNeighbors::SetAllBuildablePositions(
+    const std::vector<Vector3IntSerializable>& relative) {
     allPositions = NeighbourCells::Offset(relative, position);
     allPositionsSet_ = true;
 }
@@ -110,8 +112,8 @@ void BuildableChangingDependingOnNeighbors::RefreshEach(const Neighbours& pieces
     }
 }
 
-BuildableChangingDependingOnNeighbors::Neighbours& BuildableChangingDependingOnNeighbors::ChangeConnectionsWithSpecialTypeOfBuildable(
-    Neighbours& list) {
+BuildableChangingDependingOnNeighbors::Neighbours&
+BuildableChangingDependingOnNeighbors::ChangeConnectionsWithSpecialTypeOfBuildable(Neighbours& list) {
     if (specialTypeWithWhichThisHasConnection == BuildableItemType::None) return list;
     list = FindNeighbours(*this, specialTypeWithWhichThisHasConnection);
     RefreshEach(list);
@@ -140,7 +142,8 @@ void BuildableChangingDependingOnNeighbors::Configure(const engine::ConfigNode& 
         if (const auto kind = KindOf(fields.Raw().at("specialTypeWithWhichThisHasConnection")))
             specialTypeWithWhichThisHasConnection = *kind;
         else
-            engine::Log::Error(owner + ": \"specialTypeWithWhichThisHasConnection\" names no buildable kind; it connects to none");
+            engine::Log::Error(
+                owner + ": \"specialTypeWithWhichThisHasConnection\" names no buildable kind; it connects to none");
     }
     fields.Reference("rightCollider", rightCollider);
     fields.Reference("leftCollider", leftCollider);

@@ -22,11 +22,14 @@ namespace names = engine::InvEventNames;
 
 namespace {
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
-void AnimalTroughBuildableItem::UpdateFoodSpriteOnAdd(const engine::InvItemInfo& itemInfo, engine::InvItemStack* /*stack*/) {
+void AnimalTroughBuildableItem::UpdateFoodSpriteOnAdd(const engine::InvItemInfo& itemInfo,
+                                                      engine::InvItemStack* /*stack*/) {
     const std::string name = itemInfo.Item() ? itemInfo.Item()->GetItemDefinition().name() : std::string();
     // Tested in this order: a name with both "Bird food" and "Hay" feeds cows.
     engine::SpriteRef food;

@@ -1,8 +1,7 @@
 #include "world/buildables/kinds/DoorBuildableItem.h"
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -31,7 +30,9 @@ void Enable(const engine::Ref<engine::SpriteRenderer>& renderer, bool on) {
 
 }  // namespace
 
-DoorBuildableItem::DoorBuildableItem() { soundOnChopping = SoundName::ChopObject; }
+DoorBuildableItem::DoorBuildableItem() {
+    soundOnChopping = SoundName::ChopObject;
+}
 
 void DoorBuildableItem::SetIsOpened(bool value) {
     isOpened = value;
@@ -85,7 +86,9 @@ void DoorBuildableItem::LoadData(const std::string& data) {
     if (saver) saver->LoadFromString(data);
 }
 
-std::string DoorBuildableItem::GetDataToSaveString() const { return saver ? saver->GetSaveString() : std::string(); }
+std::string DoorBuildableItem::GetDataToSaveString() const {
+    return saver ? saver->GetSaveString() : std::string();
+}
 
 void DoorBuildableItem::Start() {
     SetAllBuildablePositions(allPositionsRelativeToBasePosition);
@@ -100,7 +103,8 @@ void DoorBuildableItem::Start() {
     for (auto* neighbour : neighbours) {
         if (!neighbour) continue;
         theirs.clear();
-        manager->FindNeighboursOfIBuildableChangingDependingOnNeighbors(neighbour->GetAllBuildableCells(), fence, theirs);
+        manager->FindNeighboursOfIBuildableChangingDependingOnNeighbors(neighbour->GetAllBuildableCells(), fence,
+                                                                        theirs);
         neighbour->SetSpriteForBuildable(theirs);
     }
 }
@@ -112,7 +116,8 @@ void DoorBuildableItem::Configure(const engine::ConfigNode& fields) {
         if (const auto kind = KindOf(fields.Raw().at("specialTypeWithWhichThisHasConnection")))
             specialTypeWithWhichThisHasConnection = *kind;
         else
-            engine::Log::Error(owner + ": \"specialTypeWithWhichThisHasConnection\" names no buildable kind; the gate joins none");
+            engine::Log::Error(
+                owner + ": \"specialTypeWithWhichThisHasConnection\" names no buildable kind; the gate joins none");
     }
     NeighbourCells::ReadRelativeCells(fields, owner, allPositionsRelativeToBasePosition);
     if (fields.Has("doorOpened")) doorOpened = engine::Sprites::Find(fields.String("doorOpened"));

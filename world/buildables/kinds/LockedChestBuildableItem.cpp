@@ -5,7 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "world/buildables/savers/LockedChestInventorySaver.h"
 
-LockedChestBuildableItem::LockedChestBuildableItem() { soundOnChopping = SoundName::ChopObject; }
+LockedChestBuildableItem::LockedChestBuildableItem() {
+    soundOnChopping = SoundName::ChopObject;
+}
 
 std::string LockedChestBuildableItem::CantBeUsedByToolMessage() const {
     return BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::cantChopLockedChest);
@@ -21,7 +23,9 @@ std::string LockedChestBuildableItem::GetDataToSaveString() const {
     return saver ? saver->GetSaveString() : std::string();
 }
 
-void LockedChestBuildableItem::OnBuildableItemManagerFinishedInitialization() { buildedAtCompilationTime = true; }
+void LockedChestBuildableItem::OnBuildableItemManagerFinishedInitialization() {
+    buildedAtCompilationTime = true;
+}
 
 void LockedChestBuildableItem::Awake() {
     buildedAtCompilationTime = true;

@@ -6,9 +6,13 @@
 #include "world/buildables/savers/MusicInstrumentNotesSaver.h"
 #include "world/instruments/MusicalInstrument.h"
 
-MusicInstrumentBuildableItem::MusicInstrumentBuildableItem() { soundOnChopping = SoundName::ChopObject; }
+MusicInstrumentBuildableItem::MusicInstrumentBuildableItem() {
+    soundOnChopping = SoundName::ChopObject;
+}
 
-std::string MusicInstrumentBuildableItem::GetNotes() const { return instrument ? instrument->GetNotes() : std::string(); }
+std::string MusicInstrumentBuildableItem::GetNotes() const {
+    return instrument ? instrument->GetNotes() : std::string();
+}
 
 void MusicInstrumentBuildableItem::SetNotes(const std::string& notes) {
     if (instrument)

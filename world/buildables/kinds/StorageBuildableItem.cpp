@@ -46,7 +46,9 @@ void StorageBuildableItem::LoadData(const std::string& data) {
     if (saver) saver->LoadFromString(data);
 }
 
-std::string StorageBuildableItem::GetDataToSaveString() const { return saver ? saver->GetSaveString() : std::string(); }
+std::string StorageBuildableItem::GetDataToSaveString() const {
+    return saver ? saver->GetSaveString() : std::string();
+}
 
 void StorageBuildableItem::Configure(const engine::ConfigNode& fields) {
     BuildableItemBase::Configure(fields);

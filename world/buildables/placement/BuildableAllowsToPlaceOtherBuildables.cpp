@@ -13,11 +13,16 @@ std::string BuildableAllowsToPlaceOtherBuildables::CantBeUsedByToolMessage() con
                                                                                  : placement::OtherBuildablesMessage();
 }
 
-void BuildableAllowsToPlaceOtherBuildables::OnBuildableItemManagerFinishedInitialization() { CheckBuildUponThisBuildable(); }
+void BuildableAllowsToPlaceOtherBuildables::OnBuildableItemManagerFinishedInitialization() {
+    CheckBuildUponThisBuildable();
+}
 
-void BuildableAllowsToPlaceOtherBuildables::CheckBuildUponThisBuildable() { placement::CheckBuildUpon(*this); }
+void BuildableAllowsToPlaceOtherBuildables::CheckBuildUponThisBuildable() {
+    placement::CheckBuildUpon(*this);
+}
 
-void BuildableAllowsToPlaceOtherBuildables::CheckBuildUponThisBuildable(const engine::InvItemDefinition& /*definition*/) {
+void BuildableAllowsToPlaceOtherBuildables::CheckBuildUponThisBuildable(
+    const engine::InvItemDefinition& /*definition*/) {
     CheckBuildUponThisBuildable();
 }
 
@@ -34,7 +39,9 @@ void BuildableAllowsToPlaceOtherBuildables::Configure(const engine::ConfigNode& 
     allowedPositionsForOtherBuildables = placement::ReadAllowedOffsets(fields, "BuildableAllowsToPlaceOtherBuildables");
 }
 
-void BuildableAllowsToPlaceOtherBuildables::Awake() { events_.Connect(); }
+void BuildableAllowsToPlaceOtherBuildables::Awake() {
+    events_.Connect();
+}
 
 void BuildableAllowsToPlaceOtherBuildables::OnDestroy() {
     events_.Disconnect();

@@ -18,7 +18,8 @@ std::shared_ptr<const BuildableRestrictionBase> ReadAllowOnlyInSpecificBuildings
     auto restriction = std::make_shared<BuildableRestrictionAllowOnlyInSpecificBuildings>();
     const auto list = doc.find("allowInBuildings");
     if (list == doc.end() || !list->is_array()) {
-        engine::Log::Error("Buildable restriction '" + where + "' needs a list \"allowInBuildings\"; it allows nowhere");
+        engine::Log::Error("Buildable restriction '" + where +
+                           "' needs a list \"allowInBuildings\"; it allows nowhere");
         return restriction;
     }
     for (const auto& entry : *list) {
@@ -28,7 +29,8 @@ std::shared_ptr<const BuildableRestrictionBase> ReadAllowOnlyInSpecificBuildings
         if (const auto type = TryParseBuildableItemType(text))
             restriction->allowInBuildings.push_back(*type);
         else
-            engine::Log::Error("Buildable restriction '" + where + "': \"" + text + "\" names no building kind; skipped");
+            engine::Log::Error("Buildable restriction '" + where + "': \"" + text +
+                               "\" names no building kind; skipped");
     }
     return restriction;
 }
@@ -49,11 +51,13 @@ std::shared_ptr<const BuildableRestrictionBase> BuildableRestrictionBase::Load(c
     }
     if (type->get<std::string>() == "BuildableRestrictionAllowOnlyInSpecificBuildings")
         return ReadAllowOnlyInSpecificBuildings(doc, resourcePath);
-    engine::Log::Error("Buildable restriction '" + resourcePath + "' has the unknown type \"" + type->get<std::string>() + "\"");
+    engine::Log::Error("Buildable restriction '" + resourcePath + "' has the unknown type \"" +
+                       type->get<std::string>() + "\"");
     return nullptr;
 }
 
-std::shared_ptr<const BuildableRestrictionBase> BuildableRestrictionBase::ForItem(const engine::InvItem& item, bool& named) {
+std::shared_ptr<const BuildableRestrictionBase> BuildableRestrictionBase::ForItem(const engine::InvItem& item,
+                                                                                  bool& named) {
     const auto attribute = BrindleMark::Attributes::BuildableRestriction_BuildableRestrictionBase;
     named = item.HasAttribute(attribute);
     if (!named) return nullptr;

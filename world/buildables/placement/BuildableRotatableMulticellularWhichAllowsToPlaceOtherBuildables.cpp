@@ -15,11 +15,17 @@ std::string Host::CantBeUsedByToolMessage() const {
                                                                                  : placement::OtherBuildablesMessage();
 }
 
-void Host::OnBuildableItemManagerFinishedInitialization() { CheckBuildUponThisBuildable(); }
+void Host::OnBuildableItemManagerFinishedInitialization() {
+    CheckBuildUponThisBuildable();
+}
 
-void Host::CheckBuildUponThisBuildable() { placement::CheckBuildUpon(*this); }
+void Host::CheckBuildUponThisBuildable() {
+    placement::CheckBuildUpon(*this);
+}
 
-void Host::CheckBuildUponThisBuildable(const engine::InvItemDefinition& /*definition*/) { CheckBuildUponThisBuildable(); }
+void Host::CheckBuildUponThisBuildable(const engine::InvItemDefinition& /*definition*/) {
+    CheckBuildUponThisBuildable();
+}
 
 void Host::RecalculateOffsetsAndParentSmallObjects(const std::vector<BuildableItemBase*>& objects) {
     placement::SeatSmallObjects(*this, objects);
@@ -35,7 +41,9 @@ void Host::Configure(const engine::ConfigNode& fields) {
         placement::ReadAllowedOffsets(fields, "BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables");
 }
 
-void Host::Awake() { events_.Connect(); }
+void Host::Awake() {
+    events_.Connect();
+}
 
 void Host::OnDestroy() {
     events_.Disconnect();

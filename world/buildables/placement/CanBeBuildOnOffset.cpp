@@ -30,7 +30,8 @@ void CanBeBuildOnOffset::SetOffsetWhenBuildOn(const BuildableItemBase& host) {
         offset = defaultOffsetLibrary->GetOffsetFor(host.type);
     else
         engine::Log::Warning(gameObject().name() + ": no offset library, default offset will be used");
-    target->transform().SetLocalPosition(initialTransformOfTransformToApplyOffsetTo + engine::Vector3{offset.x, offset.y, 0});
+    target->transform().SetLocalPosition(initialTransformOfTransformToApplyOffsetTo +
+                                         engine::Vector3{offset.x, offset.y, 0});
     if (auto* group = target->GetComponent<engine::SortingGroup>()) group->SetSortingOrder(1);
 }
 

@@ -1,7 +1,6 @@
 #include "world/buildables/placement/SmallObjectsSeating.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "core/events/EventHandler.h"
@@ -71,9 +70,8 @@ bool NothingStandsOn(const BuildableItemBase& host, const std::vector<engine::Ve
         if (ListsOther(cell.get(), host)) return false;
     for (const auto& offset : allowedOffsets) {
         const int32_t x = host.position.x + offset.x, y = host.position.y + offset.y;
-        const auto inFootprint = std::find_if(host.occupiedTiles.begin(), host.occupiedTiles.end(), [&](const auto& c) {
-            return c && c->gridX == x && c->gridY == y;
-        });
+        const auto inFootprint = std::find_if(host.occupiedTiles.begin(), host.occupiedTiles.end(),
+                                              [&](const auto& c) { return c && c->gridX == x && c->gridY == y; });
         if (inFootprint != host.occupiedTiles.end()) continue;
         if (ListsOther(BuildableItemManager::GetCell(x, y).get(), host)) return false;
     }
@@ -125,8 +123,12 @@ void HostEvents::Disconnect() {
     connected_ = false;
 }
 
-void HostEvents::OnItemBuilded(const engine::InvItemDefinition& /*definition*/) { CheckBuildUpon(host_); }
+void HostEvents::OnItemBuilded(const engine::InvItemDefinition& /*definition*/) {
+    CheckBuildUpon(host_);
+}
 
-void HostEvents::OnSceneRestored() { CheckBuildUpon(host_); }
+void HostEvents::OnSceneRestored() {
+    CheckBuildUpon(host_);
+}
 
 }  // namespace placement

@@ -1,5 +1,9 @@
 #include "world/buildables/savers/BoolInfoSaver.h"
 
-BoolInfoSaver::SaveData BoolInfoSaver::GetSaveData() const { return SaveData{GetBoolValue()}; }
+BoolInfoSaver::SaveData BoolInfoSaver::GetSaveData() const {
+    return SaveData{GetBoolValue()};
+}
 
-void BoolInfoSaver::LoadData(const SaveData& deserializedData) { OnDataLoaded(deserializedData.boolValue); }
+void BoolInfoSaver::LoadData(const SaveData& deserializedData) {
+    OnDataLoaded(deserializedData.boolValue);
+}

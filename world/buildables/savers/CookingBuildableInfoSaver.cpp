@@ -14,8 +14,8 @@ CookingBuildableInfoSaver::SaveData CookingBuildableInfoSaver::GetSaveData() con
     const InventoryIndexesInfo* indexes = inventoryIndexesInfo.get();
     std::vector<uint32_t> ids;
     data.items = saved_items::Write(
-        *inventory, [indexes](const engine::InvItemStack& stack) { return indexes ? indexes->GetIndex(*stack.Item()) : -1; },
-        ids);
+        *inventory,
+        [indexes](const engine::InvItemStack& stack) { return indexes ? indexes->GetIndex(*stack.Item()) : -1; }, ids);
     saved_items::HandOverItemIDs(ISaveableUniqueID(), ids);
     return data;
 }
@@ -26,7 +26,9 @@ void CookingBuildableInfoSaver::LoadData(const SaveData& deserializedData) {
     if (inventoryIndexesInfo) inventoryIndexesInfo->SetIndices(deserializedData.items);
 }
 
-bool CookingBuildableInfoSaver::CanBeChopped() const { return !inventory || inventory->AllItemInfos().empty(); }
+bool CookingBuildableInfoSaver::CanBeChopped() const {
+    return !inventory || inventory->AllItemInfos().empty();
+}
 
 std::string CookingBuildableInfoSaver::CantBeUsedByToolMessage() const {
     return BrindleMark::TextCatalog::Manager::GetText(std::string_view("Message_SomethingOnCookingPlate"));

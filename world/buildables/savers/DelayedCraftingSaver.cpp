@@ -110,7 +110,8 @@ std::string ParseLines(const std::vector<std::string>& lines, Restored& out) {
             const std::string name = bar == std::string::npos ? std::string() : lines[4].substr(bar + 1);
             const engine::InvItemDefinition* definition = engine::InvRegistry::GetItemDefinition(name);
             if (!definition) return "line 5 names no known item: '" + name + "'";
-            out.itemAmount = engine::InvItemAmount(engine::InvRegistry::CreateItemInfo(*definition, *amount).Item(), *amount);
+            out.itemAmount =
+                engine::InvItemAmount(engine::InvRegistry::CreateItemInfo(*definition, *amount).Item(), *amount);
         }
     }
     if (!parseTime(lines[5], out.craftedTime)) return "line 6 is no time: '" + lines[5] + "'";
@@ -144,20 +145,26 @@ void DelayedCraftingSaver::LoadData(const SaveData& deserializedData) {
     Restored restored;
     const std::string error = ParseLines(SplitLines(deserializedData.saveString), restored);
     if (!error.empty()) {
-        engine::Log::Warning("DelayedCraftingSaver on " + gameObject().name() + ": " + error + "; the machine keeps its state");
+        engine::Log::Warning("DelayedCraftingSaver on " + gameObject().name() + ": " + error +
+                             "; the machine keeps its state");
         return;
     }
-    crafting->SetState(restored.fuelExpireTime, restored.state, restored.hasItem, restored.recipeName, restored.itemAmount,
-                       restored.craftedTime);
+    crafting->SetState(restored.fuelExpireTime, restored.state, restored.hasItem, restored.recipeName,
+                       restored.itemAmount, restored.craftedTime);
 }
 
-bool DelayedCraftingSaver::CanBeChopped() const { return !crafting || crafting->state == State::PreparingToCraft; }
+bool DelayedCraftingSaver::CanBeChopped() const {
+    return !crafting || crafting->state == State::PreparingToCraft;
+}
 
 std::string DelayedCraftingSaver::CantBeUsedByToolMessage() const {
-    return BrindleMark::TextCatalog::Manager::GetText(std::string_view("Message_DelayedCraftingSaverCantBeUsedByToolMessage"));
+    return BrindleMark::TextCatalog::Manager::GetText(
+        std::string_view("Message_DelayedCraftingSaverCantBeUsedByToolMessage"));
 }
 
-void DelayedCraftingSaver::Configure(const engine::ConfigNode& fields) { fields.Reference("crafting", crafting); }
+void DelayedCraftingSaver::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("crafting", crafting);
+}
 
 void DelayedCraftingSaver::Awake() {
     BuildableInfoSaver::Awake();

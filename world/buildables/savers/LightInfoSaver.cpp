@@ -10,9 +10,13 @@ void LightInfoSaver::SetLight(bool v) {
     if (lightAnimator) lightAnimator->SetBool(engine::Animator::StringToHash("IsOn"), v);
 }
 
-void LightInfoSaver::OnDataFailedToLoad() { OnDataLoaded(true); }
+void LightInfoSaver::OnDataFailedToLoad() {
+    OnDataLoaded(true);
+}
 
-void LightInfoSaver::OnDataLoaded(bool boolValue) { SetLight(boolValue); }
+void LightInfoSaver::OnDataLoaded(bool boolValue) {
+    SetLight(boolValue);
+}
 
 void LightInfoSaver::Configure(const engine::ConfigNode& fields) {
     fields.Reference("lightGameobject", lightGameobject);

@@ -34,7 +34,8 @@ engine::InvInventoryGrid* LockedChestInventorySaver::ChestGrid() const {
 engine::InvInventoryGrid* LockedChestInventorySaver::GridShowingThisChest() const {
     engine::InvInventoryGrid* grid = ChestGrid();
     const engine::InvChestMenu* menu = lockedChest ? lockedChest->ChestMenu() : nullptr;
-    if (!grid || !inventory || menu->Chest() != lockedChest.get() || grid->Inventory() != inventory.get()) return nullptr;
+    if (!grid || !inventory || menu->Chest() != lockedChest.get() || grid->Inventory() != inventory.get())
+        return nullptr;
     return grid;
 }
 
@@ -64,8 +65,8 @@ void LockedChestInventorySaver::LoadFromString(const std::string& serializedArra
     ItemsSaveData data;
     const auto read = engine::inv::UnwrapFromJson(serializedArrayOfIDs, data);
     if (!read) {
-        engine::Log::Warning("Locked Chest on " + gameObject().name() + ": the saved chest is not readable (" + read.error +
-                             "); the chest keeps its items");
+        engine::Log::Warning("Locked Chest on " + gameObject().name() + ": the saved chest is not readable (" +
+                             read.error + "); the chest keeps its items");
         return;
     }
     const saved_items::FoundItems found = saved_items::Read(*inventory, data.items, "Locked Chest: ");
@@ -87,13 +88,16 @@ void LockedChestInventorySaver::OnIndexUpdated() {
     inventoryGridIndexerCached.ReplaceStackToSlotMap(grid->Indexer().CopyStackToSlotMap());
 }
 
-void LockedChestInventorySaver::Configure(const engine::ConfigNode& fields) { fields.Reference("inventory", inventory); }
+void LockedChestInventorySaver::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("inventory", inventory);
+}
 
 void LockedChestInventorySaver::Awake() {
     generateGUID = GetComponent<GenerateGUID>();
     if (!lockedChest) lockedChest = GetComponentInChildren<engine::InvLockedChest>(true);
-    if (!inventory) inventory = lockedChest && lockedChest->Inventory() ? lockedChest->Inventory()
-                                                                        : GetComponentInChildren<engine::InvInventory>(true);
+    if (!inventory)
+        inventory = lockedChest && lockedChest->Inventory() ? lockedChest->Inventory()
+                                                            : GetComponentInChildren<engine::InvInventory>(true);
     inventorySystemManagerItemSaver = InventorySystemManagerItemSaver::Instance();
     // The chest menu is handed to the chest when it opens; only then is the grid known.
     if (lockedChest)
@@ -116,15 +120,22 @@ void LockedChestInventorySaver::Listen() {
     StopListening();
     if (!grid) return;
     listenedGrid_ = grid;
-    indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid), engine::InvEventNames::InventoryGrid_OnIndexUpdated,
+    indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid),
+                                                 engine::InvEventNames::InventoryGrid_OnIndexUpdated,
                                                  [this] { OnIndexUpdated(); });
 }
 
-void LockedChestInventorySaver::OnEnable() { Listen(); }
+void LockedChestInventorySaver::OnEnable() {
+    Listen();
+}
 
-void LockedChestInventorySaver::Start() { Listen(); }
+void LockedChestInventorySaver::Start() {
+    Listen();
+}
 
-void LockedChestInventorySaver::OnDisable() { StopListening(); }
+void LockedChestInventorySaver::OnDisable() {
+    StopListening();
+}
 
 void LockedChestInventorySaver::StopListening() {
     if (indexHandle_) engine::InvEventBus::Unlisten(indexHandle_);

@@ -16,18 +16,20 @@ void MusicInstrumentNotesSaver::SetISaveableUniqueID(const std::string& id) {
 }
 
 std::string MusicInstrumentNotesSaver::GetSaveString() const {
-    const MusicInstrumentBuildableItem* instrument = musicInstrument ? musicInstrument.get() : GetComponent<MusicInstrumentBuildableItem>();
+    const MusicInstrumentBuildableItem* instrument =
+        musicInstrument ? musicInstrument.get() : GetComponent<MusicInstrumentBuildableItem>();
     return engine::inv::WrapToJson(NoteSaveData{instrument ? instrument->GetNotes() : std::string()});
 }
 
 void MusicInstrumentNotesSaver::LoadFromString(const std::string& serializedArrayOfIDs) {
-    MusicInstrumentBuildableItem* instrument = musicInstrument ? musicInstrument.get() : GetComponent<MusicInstrumentBuildableItem>();
+    MusicInstrumentBuildableItem* instrument =
+        musicInstrument ? musicInstrument.get() : GetComponent<MusicInstrumentBuildableItem>();
     if (!instrument || serializedArrayOfIDs.empty()) return;
     NoteSaveData data;
     const auto read = engine::inv::UnwrapFromJson(serializedArrayOfIDs, data);
     if (!read) {
-        engine::Log::Warning("MusicInstrumentNotesSaver on " + gameObject().name() + ": the saved notes are not readable (" +
-                             read.error + "); the instrument keeps its notes");
+        engine::Log::Warning("MusicInstrumentNotesSaver on " + gameObject().name() +
+                             ": the saved notes are not readable (" + read.error + "); the instrument keeps its notes");
         return;
     }
     instrument->SetNotes(data.notes);

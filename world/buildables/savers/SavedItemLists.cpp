@@ -54,7 +54,7 @@ FoundItems Read(engine::InvInventory& inventory, const Lists& lists, const std::
 }
 
 std::vector<engine::InvGridIndexer::Entry> SlotMap(const engine::InvInventory& inventory, const Lists& lists,
-                                                    const FoundItems& found) {
+                                                   const FoundItems& found) {
     std::vector<engine::InvGridIndexer::Entry> map;
     for (size_t k = 0; k < lists.size() && k < found.size(); ++k) {
         const engine::InvItemCollection* collection = inventory.GetItemCollection(k);
@@ -77,7 +77,8 @@ std::vector<engine::InvGridIndexer::Entry> SlotMap(const engine::InvInventory& i
 }
 
 void HandOverItemIDs(const std::string& key, const std::vector<uint32_t>& ids) {
-    if (InventorySystemManagerItemSaver* saver = InventorySystemManagerItemSaver::Instance()) saver->SetItemsToSave(key, ids);
+    if (InventorySystemManagerItemSaver* saver = InventorySystemManagerItemSaver::Instance())
+        saver->SetItemsToSave(key, ids);
 }
 
 }  // namespace saved_items

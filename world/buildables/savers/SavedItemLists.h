@@ -34,7 +34,7 @@ FoundItems Read(engine::InvInventory& inventory, const Lists& lists, const std::
 // Gives each found entry's slot to the first not yet placed stack of its collection holding an
 // equivalent item in the same amount.
 std::vector<engine::InvGridIndexer::Entry> SlotMap(const engine::InvInventory& inventory, const Lists& lists,
-                                                    const FoundItems& found);
+                                                   const FoundItems& found);
 
 // Hands the IDs to the item-object saver, when there is one.
 void HandOverItemIDs(const std::string& key, const std::vector<uint32_t>& ids);

@@ -21,7 +21,9 @@ const void* gridMemoryOwner = nullptr;
 
 }  // namespace
 
-std::string StorageInventorySaver::ISaveableUniqueID() const { return generateGUID ? generateGUID->GUID() : std::string(); }
+std::string StorageInventorySaver::ISaveableUniqueID() const {
+    return generateGUID ? generateGUID->GUID() : std::string();
+}
 
 void StorageInventorySaver::SetISaveableUniqueID(const std::string& id) {
     if (generateGUID) generateGUID->SetGUID(id);
@@ -101,13 +103,16 @@ void StorageInventorySaver::OnIndexUpdated(engine::InvInventoryGrid& grid) {
     inventoryGridIndexerCached.ReplaceStackToSlotMap(grid.Indexer().CopyStackToSlotMap());
 }
 
-void StorageInventorySaver::Configure(const engine::ConfigNode& fields) { fields.Reference("inventory", inventory); }
+void StorageInventorySaver::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("inventory", inventory);
+}
 
 void StorageInventorySaver::Awake() {
     generateGUID = GetComponent<GenerateGUID>();
     if (!inventory) inventory = GetComponentInChildren<engine::InvInventory>(true);
     containerItemInteractable = GetComponentInChildren<ContainerItemInteractable>(true);
-    if (!storageMenuinventoryGrid) StorageMenuFindReferencesFor(storageMenuinventoryGrid, storageMenuDisplayPanelOwnerGO);
+    if (!storageMenuinventoryGrid)
+        StorageMenuFindReferencesFor(storageMenuinventoryGrid, storageMenuDisplayPanelOwnerGO);
     if (storageMenuinventoryGrid)
         inventoryGridIndexerCached.ReplaceStackToSlotMap(storageMenuinventoryGrid->Indexer().CopyStackToSlotMap());
     inventorySystemManagerItemSaver = InventorySystemManagerItemSaver::Instance();
@@ -116,7 +121,8 @@ void StorageInventorySaver::Awake() {
 void StorageInventorySaver::OnEnable() {
     StopListening();
     if (engine::InvInventoryGrid* grid = storageMenuinventoryGrid.get())
-        indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid), engine::InvEventNames::InventoryGrid_OnIndexUpdated,
+        indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid),
+                                                     engine::InvEventNames::InventoryGrid_OnIndexUpdated,
                                                      [this, grid] { OnIndexUpdated(*grid); });
     if (engine::GameObject* owner = storageMenuDisplayPanelOwnerGO.get())
         panelHandle_ = engine::InvEventBus::Listen<bool>(static_cast<const void*>(owner),
@@ -124,7 +130,9 @@ void StorageInventorySaver::OnEnable() {
                                                          [this](bool opened) { OnStorageOpened(opened); });
 }
 
-void StorageInventorySaver::OnDisable() { StopListening(); }
+void StorageInventorySaver::OnDisable() {
+    StopListening();
+}
 
 void StorageInventorySaver::StopListening() {
     if (indexHandle_) engine::InvEventBus::Unlisten(indexHandle_);

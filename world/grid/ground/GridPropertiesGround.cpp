@@ -1,10 +1,9 @@
 #include "world/grid/ground/GridPropertiesGround.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/scenes/SceneControllerManager.h"
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/render/TileAssets.h"
@@ -26,8 +25,9 @@ GridPropertiesGround::TileSet GridPropertiesGround::ReadTileSet(const engine::Co
     }
     for (const std::string& name : names) set.push_back(engine::TileAssets::Load(name));
     if (set.size() != TILE_COUNT)
-        engine::Log::Error(std::string("Ground tile set \"") + key + "\" holds " + std::to_string(set.size()) + " tiles, not " +
-                           std::to_string(TILE_COUNT) + "; cells needing a missing tile are left empty");
+        engine::Log::Error(std::string("Ground tile set \"") + key + "\" holds " + std::to_string(set.size()) +
+                           " tiles, not " + std::to_string(TILE_COUNT) +
+                           "; cells needing a missing tile are left empty");
     return set;
 }
 
@@ -50,11 +50,18 @@ const GridPropertiesGround::TileSet& GridPropertiesGround::ChooseTileSet() {
     }
     if (const auto* clock = TimeManager::Instance()) {
         switch (clock->Season()) {
-            case Season::Autumn: currentDugGround = &autumnGround; break;
-            case Season::Winter: currentDugGround = &winterGround; break;
+            case Season::Autumn:
+                currentDugGround = &autumnGround;
+                break;
+            case Season::Winter:
+                currentDugGround = &winterGround;
+                break;
             case Season::Spring:
-            case Season::Summer: currentDugGround = &dugGround; break;
-            default: break;
+            case Season::Summer:
+                currentDugGround = &dugGround;
+                break;
+            default:
+                break;
         }
     }
     return *currentDugGround;

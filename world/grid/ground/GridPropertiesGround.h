@@ -50,7 +50,8 @@ public:
     static uint8_t NeighbourMask(int32_t x, int32_t y, IsSet&& isSet) {
         static constexpr int kOffsets[8][2] = {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}};
         uint8_t mask = 0;
-        for (const auto& offset : kOffsets) mask = static_cast<uint8_t>((mask << 1) | (isSet(x + offset[0], y + offset[1]) ? 1 : 0));
+        for (const auto& offset : kOffsets)
+            mask = static_cast<uint8_t>((mask << 1) | (isSet(x + offset[0], y + offset[1]) ? 1 : 0));
         return mask;
     }
     // The order in which neighbours are re-tiled after a change.

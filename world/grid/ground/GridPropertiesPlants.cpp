@@ -16,7 +16,9 @@
 
 HOLLOWMERE_REGISTER_COMPONENT(GridPropertiesPlants)
 
-void GridPropertiesPlants::Configure(const engine::ConfigNode& fields) { plantPrefab = fields.String("plantPrefab"); }
+void GridPropertiesPlants::Configure(const engine::ConfigNode& fields) {
+    plantPrefab = fields.String("plantPrefab");
+}
 
 void GridPropertiesPlants::AfterSceneLoad() {
     cropParentTransform = engine::GameObject::FindWithTag(std::string(BrindleMark::Tags::CropsParentTransform));
@@ -60,7 +62,8 @@ Plant* GridPropertiesPlants::DisplayPlantedCrop(const std::shared_ptr<GridProper
     const std::shared_ptr<engine::InvItem> item = engine::InvRegistry::GetItem(details->plant.id);
     if (!item) return nullptr;
 
-    const engine::Vector3 position = tilemap.CellToWorld({details->gridX, details->gridY, 0}) + engine::Vector3(0.5f, 0.5f, 0);
+    const engine::Vector3 position =
+        tilemap.CellToWorld({details->gridX, details->gridY, 0}) + engine::Vector3(0.5f, 0.5f, 0);
     bool fromPool = false;
     engine::GameObject* object = AcquireCropObject(position, fromPool);
     if (!object) return nullptr;

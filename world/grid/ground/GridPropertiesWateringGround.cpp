@@ -25,8 +25,8 @@ void GridPropertiesWateringGround::ConnectWateredGround(const GridPropertyDetail
 }
 
 engine::TilePtr GridPropertiesWateringGround::SetWateredTile(int32_t x, int32_t y) {
-    const uint8_t mask =
-        GridPropertiesGround::NeighbourMask(x, y, [this](int32_t nx, int32_t ny) { return IsGridSquareWatered(nx, ny); });
+    const uint8_t mask = GridPropertiesGround::NeighbourMask(
+        x, y, [this](int32_t nx, int32_t ny) { return IsGridSquareWatered(nx, ny); });
     if (!tileToGetSpriteIndexDictionary) return nullptr;
     const size_t index = (*tileToGetSpriteIndexDictionary)[mask];
     return index < wateredGround.size() ? wateredGround[index] : nullptr;

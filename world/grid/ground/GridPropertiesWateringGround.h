@@ -31,7 +31,9 @@ public:
     void SetAdjacentTiles(const GridPropertyDetails& details, engine::Tilemap& tilemap);
     void SetTile(engine::Tilemap& tilemap, int32_t x, int32_t y);
     bool IsGridSquareWatered(int32_t x, int32_t y) const;
-    static bool IsGridSquareWateredCondition(const GridPropertyDetails& details) { return details.daysSinceWatered >= 0; }
+    static bool IsGridSquareWateredCondition(const GridPropertyDetails& details) {
+        return details.daysSinceWatered >= 0;
+    }
     void RemoveWateredGround(const GridPropertyDetails& details, engine::Tilemap& tilemap);
 
     // A day passes: rain waters a dug cell, otherwise a watered cell dries.

@@ -37,7 +37,8 @@ int Plant::GetStageIndex(const std::vector<int32_t>& growthStages, int32_t growt
     return static_cast<int>(growthStages.size()) - 1;
 }
 
-void Plant::Init(const std::shared_ptr<::GridPropertyDetails>& details, const std::shared_ptr<engine::InvItem>& cropItem) {
+void Plant::Init(const std::shared_ptr<::GridPropertyDetails>& details,
+                 const std::shared_ptr<engine::InvItem>& cropItem) {
     gridPropertyDetails = details;
     item = cropItem;
     healthPoints = MAX_HEALTH_POINTS;
@@ -50,7 +51,8 @@ void Plant::Init(const std::shared_ptr<::GridPropertyDetails>& details, const st
     std::vector<int32_t> stages;
     cropItem->TryGetAttributeValue(ATTRIBUTE_GROWTH_STAGES, stages);
     if (stages.empty())
-        engine::Log::Error("Crop item " + cropItem->name() + " has no \"GrowthStages\"; it is shown at its first stage");
+        engine::Log::Error("Crop item " + cropItem->name() +
+                           " has no \"GrowthStages\"; it is shown at its first stage");
     int64_t total = 0;
     for (const int32_t days : stages) total += days;
     stageIndex_ = GetStageIndex(stages, details->plant.growthDays);
@@ -84,7 +86,8 @@ void Plant::Init(const std::shared_ptr<::GridPropertyDetails>& details, const st
     canBeHarvested = details->plant.growthDays >= total;
     std::vector<engine::SpriteRef> sprites;
     cropItem->TryGetAttributeValue(ATTRIBUTE_GROWTH_STAGE_SPRITES, sprites);
-    if (plantSprite) plantSprite->SetSprite(static_cast<size_t>(stageIndex_) < sprites.size() ? sprites[stageIndex_] : nullptr);
+    if (plantSprite)
+        plantSprite->SetSprite(static_cast<size_t>(stageIndex_) < sprites.size() ? sprites[stageIndex_] : nullptr);
     if (canBeHarvested) EventHandler::CallPlantCanBeHarvested();
 }
 

@@ -1,5 +1,3 @@
-#include "world/buildables/connected/BuildableChangingDependingOnNeighbors.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/movement/MovementInfo.h"
+#include "world/buildables/connected/BuildableChangingDependingOnNeighbors.h"
 #include "world/buildables/connected/RoadChangingDependingOnNeighbors.h"
 
 using namespace engine;
@@ -46,22 +45,14 @@ struct Row {
     const char* sprite;
 };
 constexpr Row kTable[] = {
-    {false, false, false, false, "noConnections"},
-    {true, false, false, false, "upConnection"},
-    {false, true, false, false, "downConnection"},
-    {false, false, true, false, "leftConnection"},
-    {false, false, false, true, "rightConnection"},
-    {true, true, false, false, "upDownConnections"},
-    {false, false, true, true, "leftRightConnections"},
-    {true, false, true, false, "upLeftConnections"},
-    {true, false, false, true, "upRightConnections"},
-    {false, true, true, false, "downLeftConnections"},
-    {false, true, false, true, "downRightConnections"},
-    {true, true, true, false, "upDownLeftConnections"},
-    {true, true, false, true, "upDownRightConnections"},
-    {true, false, true, true, "upLeftRightConnections"},
-    {false, true, true, true, "downLeftRightConnections"},
-    {true, true, true, true, "upDownLeftRightConnections"},
+    {false, false, false, false, "noConnections"},         {true, false, false, false, "upConnection"},
+    {false, true, false, false, "downConnection"},         {false, false, true, false, "leftConnection"},
+    {false, false, false, true, "rightConnection"},        {true, true, false, false, "upDownConnections"},
+    {false, false, true, true, "leftRightConnections"},    {true, false, true, false, "upLeftConnections"},
+    {true, false, false, true, "upRightConnections"},      {false, true, true, false, "downLeftConnections"},
+    {false, true, false, true, "downRightConnections"},    {true, true, true, false, "upDownLeftConnections"},
+    {true, true, false, true, "upDownRightConnections"},   {true, false, true, true, "upLeftRightConnections"},
+    {false, true, true, true, "downLeftRightConnections"}, {true, true, true, true, "upDownLeftRightConnections"},
 };
 
 std::string SpriteSheet() {
@@ -79,9 +70,11 @@ std::string SpriteSheet() {
 std::string PieceTemplate(const std::string& name, const std::string& component, const std::string& kind,
                           const std::string& extraFields) {
     std::string fields;
-    for (const Row& row : kTable) fields += R"(, ")" + std::string(row.sprite) + R"(": "TestPieces/)" + row.sprite + R"(")";
+    for (const Row& row : kTable)
+        fields += R"(, ")" + std::string(row.sprite) + R"(": "TestPieces/)" + row.sprite + R"(")";
     return R"({"name": ")" + name + R"(", "components": [{"type": "GenerateGUID"}, {"type": "SpriteRenderer"},
-      {"type": ")" + component + R"(", "buildableType": ")" + kind + R"(", "itemDefinition": "Wooden Fence",
+      {"type": ")" +
+           component + R"(", "buildableType": ")" + kind + R"(", "itemDefinition": "Wooden Fence",
        "itemPurpose": "BuildableCanBeChangedDependingOnNeighbours",
        "upCollider": "Up", "downCollider": "Down", "leftCollider": "Left", "rightCollider": "Right")" +
            fields + extraFields + R"(}],
@@ -94,12 +87,14 @@ protected:
     void SetUp() override {
         BuildablesTest::SetUp();
         Content::RegisterResource("Sprites/TestPieces.json", SpriteSheet());
-        Content::RegisterTemplate("T_Fence", PieceTemplate("T_Fence", "BuildableChangingDependingOnNeighbors", "WoodenFence",
-                                                           R"(, "specialTypeWithWhichThisHasConnection": "WoodenDoor")"));
-        Content::RegisterTemplate("T_LongFence", PieceTemplate("T_LongFence", "BuildableChangingDependingOnNeighbors",
-                                                               "WoodenFence",
-                                                               R"(, "allPositionsRelativeToBasePosition": [[0, 0, 0], [1, 0, 0]])"));
-        Content::RegisterTemplate("T_Road", PieceTemplate("T_Road", "RoadChangingDependingOnNeighbors", "StoneRoad", ""));
+        Content::RegisterTemplate("T_Fence",
+                                  PieceTemplate("T_Fence", "BuildableChangingDependingOnNeighbors", "WoodenFence",
+                                                R"(, "specialTypeWithWhichThisHasConnection": "WoodenDoor")"));
+        Content::RegisterTemplate("T_LongFence",
+                                  PieceTemplate("T_LongFence", "BuildableChangingDependingOnNeighbors", "WoodenFence",
+                                                R"(, "allPositionsRelativeToBasePosition": [[0, 0, 0], [1, 0, 0]])"));
+        Content::RegisterTemplate("T_Road",
+                                  PieceTemplate("T_Road", "RoadChangingDependingOnNeighbors", "StoneRoad", ""));
         Content::RegisterTemplate("T_Gate", R"({"name": "T_Gate", "components": [{"type": "GenerateGUID"},
           {"type": "GateDouble", "buildableType": "WoodenDoor", "itemDefinition": "Wooden Fence"}]})");
         EnterScene("Scene1_Farm");
@@ -111,12 +106,13 @@ protected:
         return fence;
     }
     // Kinds without an item of their own, placed the way the manager rebuilds them.
-    BuildableItemBase* Make(const std::string& templateName, int x, int y, std::vector<std::pair<int, int>> cells = {}) {
+    BuildableItemBase* Make(const std::string& templateName, int x, int y,
+                            std::vector<std::pair<int, int>> cells = {}) {
         if (cells.empty()) cells = {{x, y}};
         BuildableItemBase::Cells footprint;
         for (const auto& [cx, cy] : cells) footprint.push_back(Cell(cx, cy));
-        BuildableItemBase* made = manager->InstantiateBuildingInternal(footprint, {x, y, 0}, {0.5f, 0.5f, 0}, templateName,
-                                                                      nullptr, {}, false, Direction::None);
+        BuildableItemBase* made = manager->InstantiateBuildingInternal(
+            footprint, {x, y, 0}, {0.5f, 0.5f, 0}, templateName, nullptr, {}, false, Direction::None);
         Tick();
         return made;
     }
@@ -276,7 +272,8 @@ TEST_F(ConnectedPiecesTest, ASecondVisitEndsWithEachPieceShowingItsFinalNeighbou
     EnterScene("Scene1_Farm");
     Tick();
 
-    std::vector<BuildableChangingDependingOnNeighbors*> pieces = FindObjectsOfType<BuildableChangingDependingOnNeighbors>();
+    std::vector<BuildableChangingDependingOnNeighbors*> pieces =
+        FindObjectsOfType<BuildableChangingDependingOnNeighbors>();
     ASSERT_EQ(pieces.size(), 3u);
     std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->position.x < b->position.x; });
     EXPECT_EQ(SpriteName(*pieces[0]), "rightConnection");

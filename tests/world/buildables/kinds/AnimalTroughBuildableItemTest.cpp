@@ -1,5 +1,3 @@
-#include "world/buildables/kinds/AnimalTroughBuildableItem.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +9,7 @@
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemCollection.h"
 #include "villagers/animals/AllowToStoreOnlyEatableByAnimalItemRestriction.h"
+#include "world/buildables/kinds/AnimalTroughBuildableItem.h"
 
 using namespace engine;
 using namespace kindstest;
@@ -108,7 +107,9 @@ TEST_F(AnimalTroughBuildableItemTest, ListensOnlyWhileEnabledAndShowsTheFirstSto
     trough->gameObject().SetActive(false);
     EXPECT_EQ(InvEventBus::ListenerCount(inventoryScope, InvEventNames::Inventory_OnAdd_ItemInfo_ItemStack), 0u);
     EXPECT_EQ(InvEventBus::ListenerCount(inventoryScope, InvEventNames::Inventory_OnUpdate), 0u);
-    EXPECT_EQ(InvEventBus::ListenerCount(collectionScope, InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo), 0u);
+    EXPECT_EQ(
+        InvEventBus::ListenerCount(collectionScope, InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo),
+        0u);
     Food().AddItem(Definition("Pig slop"), 1);
     Food().AddItem(Definition("Hay"), 1);
     log->Write("something else");
@@ -119,7 +120,9 @@ TEST_F(AnimalTroughBuildableItemTest, ListensOnlyWhileEnabledAndShowsTheFirstSto
     trough->gameObject().SetActive(true);
     EXPECT_EQ(FoodSprite(), "pigFood") << "the first stored entry";
     EXPECT_EQ(InvEventBus::ListenerCount(inventoryScope, InvEventNames::Inventory_OnUpdate), 1u);
-    EXPECT_EQ(InvEventBus::ListenerCount(collectionScope, InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo), 1u);
+    EXPECT_EQ(
+        InvEventBus::ListenerCount(collectionScope, InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo),
+        1u);
 }
 
 TEST_F(AnimalTroughBuildableItemTest, AnimalsEatAtOneOfItsFourColumns) {

@@ -1,5 +1,3 @@
-#include "world/buildables/kinds/DoorBuildableItem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "player/movement/MovementInfo.h"
 #include "world/buildables/connected/BuildableChangingDependingOnNeighbors.h"
+#include "world/buildables/kinds/DoorBuildableItem.h"
 
 using namespace engine;
 using namespace kindstest;
@@ -46,7 +45,8 @@ protected:
         return {c.isDiggable, c.canDropItem, c.canPlaceFurniture, c.isPath, c.isNPCObstacle};
     }
     static Flags Authored(const GridPropertyDetails& c) {
-        return {c.IsDiggableInitial, c.CanDropItemInitial, c.CanPlaceFurnitureInitial, c.IsPathInitial, c.IsNPCObstacleInitial};
+        return {c.IsDiggableInitial, c.CanDropItemInitial, c.CanPlaceFurnitureInitial, c.IsPathInitial,
+                c.IsNPCObstacleInitial};
     }
 };
 
@@ -139,8 +139,8 @@ TEST_F(DoorBuildableItemTest, AGateJoiningNoKindKeepsItsTemplateLookAndRedrawsNo
     ASSERT_NE(left, nullptr);
     left->RedrawSprite(true, true, true, true);
     BuildableItemBase::Cells cells{Cell(5, 5)};
-    auto* gate = dynamic_cast<DoorBuildableItem*>(
-        manager->InstantiateBuildingInternal(cells, {5, 5, 0}, {0.5f, 0.5f, 0}, "T_LoneGate", nullptr, {}, false, Direction::None));
+    auto* gate = dynamic_cast<DoorBuildableItem*>(manager->InstantiateBuildingInternal(
+        cells, {5, 5, 0}, {0.5f, 0.5f, 0}, "T_LoneGate", nullptr, {}, false, Direction::None));
     ASSERT_NE(gate, nullptr);
     Tick();
     EXPECT_EQ(gate->specialTypeWithWhichThisHasConnection, BuildableItemType::None);

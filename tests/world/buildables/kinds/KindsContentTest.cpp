@@ -46,9 +46,9 @@ T* Named(const std::string& name) {
 
 TEST_F(KindsContentTest, EveryKindHasItsItemAndTemplateAndBuildsWithoutContentErrors) {
     const std::pair<BuildableItemType, const char*> kinds[] = {
-        {BuildableItemType::WoodenDoor, "Wooden Door"}, {BuildableItemType::WoodenChest, "Chest"},
+        {BuildableItemType::WoodenDoor, "Wooden Door"},   {BuildableItemType::WoodenChest, "Chest"},
         {BuildableItemType::SturdyChest, "Sturdy Chest"}, {BuildableItemType::LockedChest, "Locked Chest"},
-        {BuildableItemType::AnimalTrough, "Trough"},     {BuildableItemType::FootPiano, "Piano"},
+        {BuildableItemType::AnimalTrough, "Trough"},      {BuildableItemType::FootPiano, "Piano"},
         {BuildableItemType::WoodenTable, "Wooden Table"}, {BuildableItemType::Candle, "Candle"},
         {BuildableItemType::StoneRoad, "Stone Road"},
     };
@@ -106,7 +106,8 @@ TEST_F(KindsContentTest, TheFarmsGateChestsTroughAndPianoWorkAndComeBackFromThei
     storage->inventory->AddItem(*InvRegistry::GetItemDefinition(std::string_view("Hay")), 3);
     auto* trough = Named<AnimalTroughBuildableItem>("FarmTrough");
     ASSERT_TRUE(trough && trough->troughInventory);
-    EXPECT_TRUE(trough->troughInventory->AddItem(*InvRegistry::GetItemDefinition(std::string_view("Bread")), 1).IsNone());
+    EXPECT_TRUE(
+        trough->troughInventory->AddItem(*InvRegistry::GetItemDefinition(std::string_view("Bread")), 1).IsNone());
     trough->troughInventory->AddItem(*InvRegistry::GetItemDefinition(std::string_view("Hay")), 4);
     auto* piano = Named<MusicInstrumentBuildableItem>("FarmPiano");
     ASSERT_NE(piano, nullptr);
@@ -128,8 +129,9 @@ TEST_F(KindsContentTest, TheFarmsGateChestsTroughAndPianoWorkAndComeBackFromThei
     auto* storageBack = dynamic_cast<StorageBuildableItem*>(only(BuildableItemType::SturdyChest));
     ASSERT_NE(storageBack, nullptr);
     EXPECT_FALSE(storageBack->CanBeChopped());
-    EXPECT_EQ(storageBack->CantBeUsedByToolMessage(),
-              Manager::GetText(WordIDs::Message_StorageCantDestoryObjectInside) + Manager::GetInventoryItemNameText("Hay"));
+    EXPECT_EQ(
+        storageBack->CantBeUsedByToolMessage(),
+        Manager::GetText(WordIDs::Message_StorageCantDestoryObjectInside) + Manager::GetInventoryItemNameText("Hay"));
     EXPECT_NE(storageBack->CantBeUsedByToolMessage().find("Hay"), std::string::npos);
 
     auto* chest = dynamic_cast<LockedChestBuildableItem*>(only(BuildableItemType::LockedChest));

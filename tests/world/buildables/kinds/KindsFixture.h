@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -17,16 +16,17 @@ namespace kindstest {
 // The sixteen fence sprites, as the piece class names its fields.
 inline const std::vector<std::string>& FenceSpriteNames() {
     static const std::vector<std::string> names = {
-        "noConnections",          "upConnection",           "downConnection",         "leftConnection",
-        "rightConnection",        "upDownConnections",      "leftRightConnections",   "upLeftConnections",
-        "upRightConnections",     "downLeftConnections",    "downRightConnections",   "upDownLeftConnections",
+        "noConnections",          "upConnection",           "downConnection",           "leftConnection",
+        "rightConnection",        "upDownConnections",      "leftRightConnections",     "upLeftConnections",
+        "upRightConnections",     "downLeftConnections",    "downRightConnections",     "upDownLeftConnections",
         "upDownRightConnections", "upLeftRightConnections", "downLeftRightConnections", "upDownLeftRightConnections"};
     return names;
 }
 
 inline std::string SpriteSheet() {
     std::vector<std::string> names = FenceSpriteNames();
-    for (const char* extra : {"gateOpened", "gateClosed", "birdFood", "pigFood", "cowFood", "marker"}) names.push_back(extra);
+    for (const char* extra : {"gateOpened", "gateClosed", "birdFood", "pigFood", "cowFood", "marker"})
+        names.push_back(extra);
     nlohmann::json sheet = {{"pixelsPerUnit", 16}, {"sprites", nlohmann::json::array()}};
     int x = 0;
     for (const auto& name : names) {
@@ -125,8 +125,8 @@ protected:
         item(203, "Locked Chest", "Furniture", placeable(1, 1, "T_LockedChest"));
         item(204, "Trough", "Furniture", placeable(4, 1, "T_Trough"));
         item(205, "Piano", "Furniture", placeable(4, 2, "T_Instrument"));
-        for (const char* food : {"Hay", "Sweet Hay bale", "Bird food", "Bird food with Hay", "Bird food mix", "Pig slop",
-                                 "Wheat", "hay"})
+        for (const char* food :
+             {"Hay", "Sweet Hay bale", "Bird food", "Bird food with Hay", "Bird food mix", "Pig slop", "Wheat", "hay"})
             item(300 + static_cast<int>(db["items"].size()), food, "Fodder");
         item(400, "Bread", "Food");
         engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(db.dump(), "kinds test items"));

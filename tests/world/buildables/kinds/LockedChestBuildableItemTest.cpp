@@ -1,10 +1,9 @@
-#include "world/buildables/kinds/LockedChestBuildableItem.h"
-
 #include <gtest/gtest.h>
 
 #include "KindsFixture.h"
 #include "platform/inventory/InvInventory.h"
 #include "player/movement/MovementInfo.h"
+#include "world/buildables/kinds/LockedChestBuildableItem.h"
 
 using namespace engine;
 using namespace kindstest;

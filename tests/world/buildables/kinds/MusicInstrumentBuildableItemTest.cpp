@@ -1,11 +1,10 @@
-#include "world/buildables/kinds/MusicInstrumentBuildableItem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "KindsFixture.h"
 #include "platform/engine/Log.h"
+#include "world/buildables/kinds/MusicInstrumentBuildableItem.h"
 #include "world/instruments/MusicalInstrument.h"
 
 using namespace engine;

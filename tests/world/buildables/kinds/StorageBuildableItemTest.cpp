@@ -1,5 +1,3 @@
-#include "world/buildables/kinds/StorageBuildableItem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "KindsFixture.h"
 #include "platform/inventory/InvInventory.h"
 #include "player/movement/MovementInfo.h"
+#include "world/buildables/kinds/StorageBuildableItem.h"
 
 using namespace engine;
 using namespace kindstest;

@@ -1,5 +1,3 @@
-#include "world/buildables/placement/BuildableAllowsToPlaceOtherBuildables.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
 #include "player/movement/MovementInfo.h"
+#include "world/buildables/placement/BuildableAllowsToPlaceOtherBuildables.h"
 #include "world/buildables/placement/BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables.h"
 #include "world/buildables/placement/CanBeBuildOnOffset.h"
 
@@ -50,7 +49,8 @@ protected:
                                                   {"buildableType": "WoodenTable", "offset": [9, 9]}]})");
         Content::RegisterResource("LocalizationFile.json", std::string(R"({"defaultLanguage": 10, "allText": [
           {"ID": "Message_BuildableAllowsToPlaceOtherBuildables_otherBuildables", "enumID": 131,
-           "translations": [{"language": 10, "word": ")") + kOtherObjectsText + R"("}]}]})");
+           "translations": [{"language": 10, "word": ")") + kOtherObjectsText +
+                                                               R"("}]}]})");
         EnterScene("Scene1_Farm");
     }
 
@@ -108,8 +108,8 @@ TEST_F(HostTest, AHostIsRemovableOnlyWhileNothingStandsOnIt) {
     auto* table = dynamic_cast<BuildableAllowsToPlaceOtherBuildables*>(placed);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Position(), (Vector3IntSerializable{6, 6, 0}));
-    const std::pair<Vector2Int, bool> offsets[] = {
-        {{-1, 0}, true}, {{0, 0}, true}, {{-1, 1}, true}, {{0, 1}, false}, {{1, 0}, false}, {{-2, 0}, false}};
+    const std::pair<Vector2Int, bool> offsets[] = {{{-1, 0}, true}, {{0, 0}, true},  {{-1, 1}, true},
+                                                   {{0, 1}, false}, {{1, 0}, false}, {{-2, 0}, false}};
     for (const auto& [offset, allowed] : offsets)
         EXPECT_EQ(table->AllowedToBuildOtherInTile(offset), allowed) << offset.x << "," << offset.y;
 

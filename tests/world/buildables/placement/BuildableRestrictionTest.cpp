@@ -1,10 +1,9 @@
-#include "world/buildables/placement/BuildableRestrictionAllowOnlyInSpecificBuildings.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "world/buildables/placement/BuildableRestrictionAllowOnlyInSpecificBuildings.h"
 #include "world/buildings/BuildingsWorld.h"
 
 using namespace engine;
@@ -82,7 +81,8 @@ TEST_F(RestrictionWorld, ARestrictedObjectIsRefusedOutsideItsBuildingAndAllowedI
 TEST_F(RestrictionWorld, AnUnreadableRestrictionRefusesWithALoggedError) {
     LogCapture log;
     EXPECT_EQ(ValidateItem("Lost Rug"), kRefused);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Buildable restriction 'Data/BuildableRestrictions/NoSuchRule' not found"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Buildable restriction 'Data/BuildableRestrictions/NoSuchRule' not found"));
 
     const struct {
         const char* text;

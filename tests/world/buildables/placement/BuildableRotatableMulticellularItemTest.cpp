@@ -1,5 +1,3 @@
-#include "world/buildables/placement/BuildableRotatableMulticellularItem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "../BuildablesFixture.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "world/buildables/placement/BuildableRotatableMulticellularItem.h"
 
 using namespace engine;
 using namespace buildablestest;
@@ -72,7 +71,9 @@ protected:
 };
 
 int directionChanges = 0;
-void CountDirectionChange() { ++directionChanges; }
+void CountDirectionChange() {
+    ++directionChanges;
+}
 
 }  // namespace
 
@@ -120,8 +121,8 @@ TEST_F(RotatableMulticellularTest, ApplyingAFacingTurnsThePreviousVariantOffAndA
     directionChanges = 0;
     sofa->DirectionChanged.Subscribe(&CountDirectionChange);
     const std::pair<Direction, const char*> steps[] = {
-        {Direction::Right, "Right"}, {Direction::Up, "Up"}, {Direction::None, ""}, {Direction::Down, "Down"},
-        {Direction::Down, "Down"},
+        {Direction::Right, "Right"}, {Direction::Up, "Up"},     {Direction::None, ""},
+        {Direction::Down, "Down"},   {Direction::Down, "Down"},
     };
     int expectedChanges = 0;
     for (const auto& [facing, variant] : steps) {

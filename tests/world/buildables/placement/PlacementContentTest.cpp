@@ -24,7 +24,8 @@ protected:
         BuildableItemBase::Cells cells;
         Vector2Int size;
         BuildableItemManager::AddAllOccupiedTiles(size, {x, y, 0}, Vector2Int{width, height}, cells);
-        return manager->InstantiateBuildingInternal(cells, {x, y, 0}, offset, templateName, nullptr, {}, false, Direction::None);
+        return manager->InstantiateBuildingInternal(cells, {x, y, 0}, offset, templateName, nullptr, {}, false,
+                                                    Direction::None);
     }
     static const GameObject* Child(const BuildableItemBase& b, const std::string& name) {
         for (const GameObject* child : b.gameObject().children())

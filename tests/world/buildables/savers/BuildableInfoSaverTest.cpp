@@ -50,12 +50,14 @@ struct RoundTripCase {
 const RoundTripCase kRoundTrips[] = {
     {"a lamp switched off", "Lamp", [](BuildableItemBase& b) { b.GetComponent<LightInfoSaver>()->SetLight(false); },
      [](BuildableItemBase& b) { EXPECT_FALSE(LampIsOn(b)); }},
-    {"a chair turned left", "Chair", [](BuildableItemBase& b) { b.GetComponent<TurningSeat>()->facing = Direction::Left; },
+    {"a chair turned left", "Chair",
+     [](BuildableItemBase& b) { b.GetComponent<TurningSeat>()->facing = Direction::Left; },
      [](BuildableItemBase& b) { EXPECT_EQ(b.GetComponent<TurningSeat>()->facing, Direction::Left); }},
     {"a machine at work", "Cheese Maker",
      [](BuildableItemBase& b) {
          const InvItemAmount cheese(InvRegistry::GetItemDefinition(std::string_view("Cheese")), 2);
-         b.GetComponent<Machine>()->SetState(Later(120), State::InCrafting, true, std::string("Cheese"), cheese, Later(30));
+         b.GetComponent<Machine>()->SetState(Later(120), State::InCrafting, true, std::string("Cheese"), cheese,
+                                             Later(30));
      },
      [](BuildableItemBase& b) {
          const Machine& m = *b.GetComponent<Machine>();
@@ -150,7 +152,8 @@ TEST_F(SaversTest, ADamagedSubSaverTextIsLoggedAndTheObjectKeepsItsTemplateState
     } cases[] = {
         {lamp, "{not json"},
         {lamp, chairText},  // another saver's record
-        {chair, R"({"m_ObjectType": "RotationDirectionSaver+SaveData", "m_ValueHashes": [1], "m_ValuePositions": [9], "m_Values": []})"},
+        {chair,
+         R"({"m_ObjectType": "RotationDirectionSaver+SaveData", "m_ValueHashes": [1], "m_ValuePositions": [9], "m_Values": []})"},
         {machine, inv::WrapToJson(DelayedCraftingSaver::SaveData{"NULL\n2\nTrue\n"})},
         {machine, inv::WrapToJson(DelayedCraftingSaver::SaveData{"NULL\nWorking\nTrue\nCheese\nNULL\nNULL\n"})},
         {machine, inv::WrapToJson(DelayedCraftingSaver::SaveData{"soon\n1\nFalse\nNULL\nNULL\nNULL\n"})},
@@ -201,7 +204,8 @@ TEST_F(SaversTest, TheMachineWritesSixLinesWithNullWhereThereIsNothing) {
     m.SetState(Later(60), State::PreparingToCraft, false, std::nullopt, InvItemAmount(), std::nullopt);
     EXPECT_FALSE(m.needFuel);
     EXPECT_EQ(m.GetComponent<BuildableItemWithSaveData>()->CantBeUsedByToolMessage(),
-              BrindleMark::TextCatalog::Manager::GetText(std::string_view("Message_DelayedCraftingSaverCantBeUsedByToolMessage")));
+              BrindleMark::TextCatalog::Manager::GetText(
+                  std::string_view("Message_DelayedCraftingSaverCantBeUsedByToolMessage")));
 }
 
 TEST_F(SaversTest, TheMachineReadsStatesByNumberOrNameAndAZeroAmountAsNoItem) {
@@ -228,8 +232,10 @@ TEST_F(SaversTest, TheMachineReadsStatesByNumberOrNameAndAZeroAmountAsNoItem) {
         const Machine& m = *b->GetComponent<Machine>();
         EXPECT_EQ(m.state, c.state);
         EXPECT_EQ(m.hasItemForProduction, c.hasItem);
-        if (c.hasItem) EXPECT_EQ(m.itemAmountToCraft.amount, 2);
-        else EXPECT_TRUE(m.itemAmountToCraft.IsEmpty());
+        if (c.hasItem)
+            EXPECT_EQ(m.itemAmountToCraft.amount, 2);
+        else
+            EXPECT_TRUE(m.itemAmountToCraft.IsEmpty());
         manager->RemoveBuildable(*b);
         Tick();
     }
@@ -282,8 +288,10 @@ TEST_F(SaversTest, RemovalFollowsTheSaverAndAFixtureNeverGoes) {
     for (int kind = 0; kind < 2; ++kind) {
         SCOPED_TRACE(kind);
         GameObject* big = GameObject::Create("Big");
-        BuildableItemWithSaveData* item = kind == 0 ? static_cast<BuildableItemWithSaveData*>(big->AddComponent<BuildableRotatableMulticellularItem>())
-                                                    : big->AddComponent<BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables>();
+        BuildableItemWithSaveData* item =
+            kind == 0
+                ? static_cast<BuildableItemWithSaveData*>(big->AddComponent<BuildableRotatableMulticellularItem>())
+                : big->AddComponent<BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables>();
         auto* inventory = big->AddComponent<InvInventory>();
         big->AddComponent<CookingBuildableInfoSaver>();
         EXPECT_TRUE(item->CanBeChopped());

@@ -70,7 +70,8 @@ protected:
         engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(kDatabase, "saver items"));
         using engine::Content;
         auto item = [](const char* kind) {
-            return std::string(R"({"type": "BuildableItemWithSaveData", "buildableType": ")") + kind + R"(", "itemDefinition": ")";
+            return std::string(R"({"type": "BuildableItemWithSaveData", "buildableType": ")") + kind +
+                   R"(", "itemDefinition": ")";
         };
         Content::RegisterTemplate("T_Lamp", Placed("T_Lamp", item("StoneLamp") + R"(Lamp"},
             {"type": "LightInfoSaver", "lightGameobject": "Light", "lightAnimator": "Light"})",
@@ -81,7 +82,8 @@ protected:
             {"type": "InvCrafter", "recipes": ["Cheese"]},
             {"type": "CraftingTransformerBuildableInteractable", "fuelWorksHours": 4},
             {"type": "DelayedCraftingSaver"})"));
-        Content::RegisterTemplate("T_Plate", Placed("T_Plate", item("Stove") + R"(Cooking Plate"}, {"type": "InvInventory"},
+        Content::RegisterTemplate("T_Plate",
+                                  Placed("T_Plate", item("Stove") + R"(Cooking Plate"}, {"type": "InvInventory"},
             {"type": "InventoryIndexesInfo"}, {"type": "CookingBuildableInfoSaver"})"));
         manager->BuildRegistry();
         MakeServices();
@@ -126,7 +128,8 @@ protected:
     template <class T>
     T* FindOn(const std::string& id) const {
         for (T* candidate : engine::FindObjectsOfType<T>())
-            if (const auto* g = candidate->template GetComponent<GenerateGUID>(); g && g->GUID() == id) return candidate;
+            if (const auto* g = candidate->template GetComponent<GenerateGUID>(); g && g->GUID() == id)
+                return candidate;
         return nullptr;
     }
 

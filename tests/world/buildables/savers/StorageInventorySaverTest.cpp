@@ -23,7 +23,9 @@ public:
 class ChestTestBuildable : public BuildableItemBase {
 public:
     void LoadData(const std::string& data) override { GetComponent<LockedChestInventorySaver>()->LoadFromString(data); }
-    std::string GetDataToSaveString() const override { return GetComponent<LockedChestInventorySaver>()->GetSaveString(); }
+    std::string GetDataToSaveString() const override {
+        return GetComponent<LockedChestInventorySaver>()->GetSaveString();
+    }
 };
 HOLLOWMERE_REGISTER_COMPONENT(StorageTestBuildable)
 HOLLOWMERE_REGISTER_COMPONENT(ChestTestBuildable)
@@ -40,7 +42,9 @@ Layout LayoutOf(const InvInventoryGrid& grid) {
     return out;
 }
 
-const InvItemDefinition& Def(const char* name) { return *InvRegistry::GetItemDefinition(std::string_view(name)); }
+const InvItemDefinition& Def(const char* name) {
+    return *InvRegistry::GetItemDefinition(std::string_view(name));
+}
 
 // The shared menus of the UI: storage and chest panels, each with its grid two levels down.
 class ContainerSaversTest : public SaversTest {
@@ -53,22 +57,29 @@ protected:
 
     void SetUp() override {
         SaversTest::SetUp();
-        Content::RegisterTemplate("T_Storage", Placed("T_Storage", R"({"type": "StorageTestBuildable", "buildableType": "SturdyChest",
+        Content::RegisterTemplate(
+            "T_Storage", Placed("T_Storage", R"({"type": "StorageTestBuildable", "buildableType": "SturdyChest",
             "itemDefinition": "Storage Chest"}, {"type": "InvInventory"}, {"type": "InvStorageMenuOpener"},
             {"type": "ContainerItemInteractable"}, {"type": "StorageInventorySaver"})"));
         MakeUI();
-        const std::string chest = R"({"type": "ChestTestBuildable", "buildableType": "LockedChest", "itemDefinition": "Old Chest",
+        const std::string chest =
+            R"({"type": "ChestTestBuildable", "buildableType": "LockedChest", "itemDefinition": "Old Chest",
             "buildedAtCompilationTime": true}, {"type": "InvInventory"}, {"type": "InvLockedChest", "locked": true, "key": "Milk"},
             {"type": "LockedChestInventorySaver"})";
         Content::RegisterTemplate("T_LockedChest", Placed("T_LockedChest", chest));
         auto authored = [&chest](const char* name, const char* id, int x) {
-            return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + R"(.5, 2.5, 0], "components": [
-                {"type": "GenerateGUID", "GUID": ")" + id + R"("}, )" +
-                   std::regex_replace(chest, std::regex("\"buildedAtCompilationTime\": true"),
-                                      "\"buildedAtCompilationTime\": true, \"position\": [" + std::to_string(x) + ", 2, 0]") + "]}";
+            return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) +
+                   R"(.5, 2.5, 0], "components": [
+                {"type": "GenerateGUID", "GUID": ")" +
+                   id + R"("}, )" +
+                   std::regex_replace(
+                       chest, std::regex("\"buildedAtCompilationTime\": true"),
+                       "\"buildedAtCompilationTime\": true, \"position\": [" + std::to_string(x) + ", 2, 0]") +
+                   "]}";
         };
-        Content::RegisterScene("Scene3_Cave", R"({"objects": [{"name": "CaveBuildings", "tag": "BuildingsParentTransform"}, )" +
-                                                  authored("ChestX", kChestX, 2) + ", " + authored("ChestY", kChestY, 6) + "]}");
+        Content::RegisterScene("Scene3_Cave",
+                               R"({"objects": [{"name": "CaveBuildings", "tag": "BuildingsParentTransform"}, )" +
+                                   authored("ChestX", kChestX, 2) + ", " + authored("ChestY", kChestY, 6) + "]}");
         manager->BuildRegistry();
     }
 
@@ -174,7 +185,8 @@ TEST_F(ContainerSaversTest, TwoStorageChestsKeepTheirItemsAndSlotsThroughSwitche
     ASSERT_TRUE(a && b);
     EXPECT_EQ(OpenAndRead(*b), layoutB);
     EXPECT_EQ(OpenAndRead(*a), layoutA);
-    EXPECT_EQ(InventorySystemManagerItemSaver::Instance()->ItemsToSave(a->GetComponent<StorageInventorySaver>()->ISaveableUniqueID()),
+    EXPECT_EQ(InventorySystemManagerItemSaver::Instance()->ItemsToSave(
+                  a->GetComponent<StorageInventorySaver>()->ISaveableUniqueID()),
               (std::vector<uint32_t>{212, 212, 213}));
 
     SaveQuitAndLoadWithUI();
@@ -199,7 +211,9 @@ TEST_F(ContainerSaversTest, ANeverOpenedContainerWritesNoSlotsAndALostItemIdIsSk
     const BrindleMark::Save::SaveItemInfoData saved{{{{999, 3, 2}, {213, 1, 4}}}};
     LogCapture log;
     d->LoadData(inv::WrapToJson(saved));
-    EXPECT_EQ(CountLines(log, "StorageInventory: Saved Item ID  999 could not be retrieved from the Inventory System Manager"), 1u);
+    EXPECT_EQ(CountLines(
+                  log, "StorageInventory: Saved Item ID  999 could not be retrieved from the Inventory System Manager"),
+              1u);
     EXPECT_EQ(OpenAndRead(*d), (Layout{{4, {"Egg", 1}}})) << "the rest loads, and nothing takes the lost item's slot";
 
     LogCapture damaged;
@@ -246,5 +260,6 @@ TEST_F(ContainerSaversTest, EachLockedChestKeepsItsOwnLayoutAndItsUnlocking) {
     LogCapture log;
     const LockedChestInventorySaver::ItemsSaveData lost{{{{999, 1, 0}}}, false};
     Chest(kChestY)->GetComponent<LockedChestInventorySaver>()->LoadFromString(inv::WrapToJson(lost));
-    EXPECT_TRUE(log.Contains("Locked Chest: Saved Item ID  999 could not be retrieved from the Inventory System Manager"));
+    EXPECT_TRUE(
+        log.Contains("Locked Chest: Saved Item ID  999 could not be retrieved from the Inventory System Manager"));
 }

@@ -1,5 +1,3 @@
-#include "world/grid/ground/GridPropertiesGround.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -7,6 +5,7 @@
 
 #include "core/scenes/SceneControllerManager.h"
 #include "tests/world/grid/ground/GridDrawingFixture.h"
+#include "world/grid/ground/GridPropertiesGround.h"
 #include "world/time/TimeManager.h"
 #include "world/weather/WeatherManager.h"
 
@@ -26,7 +25,10 @@ TEST_F(GridPropertiesGroundTest, DugCellsJoinTheirDugNeighbours) {
     };
     const std::vector<Case> cases = {
         {"lone cell", {{2, 2}}, {2, 2}, 15},
-        {"middle of a 3 x 3 block", {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}}, {2, 2}, 6},
+        {"middle of a 3 x 3 block",
+         {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}},
+         {2, 2},
+         6},
         {"L corner without up-left", {{2, 2}, {2, 3}, {1, 2}}, {2, 2}, 36},
         {"L corner with up-left", {{2, 2}, {2, 3}, {1, 2}, {1, 3}}, {2, 2}, 11},
         {"lone corner neighbour counts for nothing", {{2, 2}, {1, 3}}, {2, 2}, 15},

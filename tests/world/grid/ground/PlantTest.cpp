@@ -1,5 +1,3 @@
-#include "world/grid/ground/Plant.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "tests/world/grid/ground/GridDrawingFixture.h"
 #include "world/grid/GridSaveStrings.h"
+#include "world/grid/ground/Plant.h"
 #include "world/time/TimeManager.h"
 
 namespace {
@@ -24,7 +23,9 @@ namespace {
 constexpr uint32_t kParsnip = 1001;
 
 int harvestableRaised = 0;
-void CountHarvestable() { ++harvestableRaised; }
+void CountHarvestable() {
+    ++harvestableRaised;
+}
 
 // Crops on the farm, drawn from an enforced pool of a crop template whose collider is one cell
 // (or, for "WideCrop", three cells wide).
@@ -44,8 +45,8 @@ protected:
         for (const char* name : {"Crop", "WideCrop"})
             engine::Content::RegisterTemplate(name, std::string(R"({"name": ")") + name + R"(", "components": [
               {"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "isTrigger": true, "size": [)" +
-                                                    (std::string(name) == "Crop" ? "0.8, 0.8" : "3, 0.8") +
-                                                    R"(]}, {"type": "Plant"}]})");
+                                                        (std::string(name) == "Crop" ? "0.8, 0.8" : "3, 0.8") +
+                                                        R"(]}, {"type": "Plant"}]})");
         harvestableRaised = 0;
         EventHandler::PlantCanBeHarvested.Subscribe(&CountHarvestable);
     }
