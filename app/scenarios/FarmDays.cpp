@@ -2,11 +2,11 @@
 
 #include "app/scenarios/Scenarios.h"
 #include "core/scenes/SceneControllerManager.h"
+#include "core/types/Season.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/ground/Plant.h"
-#include "world/time/Season.h"
 #include "world/time/TimeManager.h"
 #include "world/trees/TreeBuildableItem.h"
 

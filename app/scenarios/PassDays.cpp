@@ -1,6 +1,6 @@
 #include "app/scenarios/Scenarios.h"
+#include "core/types/Season.h"
 #include "platform/engine/Log.h"
-#include "world/time/Season.h"
 #include "world/time/TimeManager.h"
 
 namespace app::scenarios {

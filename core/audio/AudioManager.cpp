@@ -4,13 +4,13 @@
 
 #include "core/events/EventHandler.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "core/types/TimeInfo.h"
 #include "dungeon/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
-#include "world/time/TimeInfo.h"
 
 HOLLOWMERE_REGISTER_COMPONENT(AudioManager)
 

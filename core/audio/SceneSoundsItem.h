@@ -5,7 +5,7 @@
 #include "core/audio/EnvironmentCondition.h"
 #include "core/audio/SoundName.h"
 #include "core/scenes/SceneName.h"
-#include "world/time/Season.h"
+#include "core/types/Season.h"
 
 struct SceneSoundsEntry {
     EnvironmentCondition condition = EnvironmentCondition::Default;

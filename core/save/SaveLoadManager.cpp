@@ -7,6 +7,7 @@
 #include "core/messages/MessagesQueue.h"
 #include "core/save/SaveFileFormat.h"
 #include "core/text/TextCatalogManager.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -17,7 +18,6 @@
 #include "player/sleeping/SleepingBehavior.h"
 #include "story/StoryManager.h"
 #include "story/dialogue/PlayerConversant.h"
-#include "world/time/TimeInfo.h"
 
 using engine::Log;
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/events/Event.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/inventory/InvItemAmount.h"
-#include "world/time/TimeInfo.h"
 
 namespace engine {
 class InvCrafter;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "world/buildables/Direction.h"
+#include "core/types/Direction.h"
 
 // The player character's one movement and animation record, shared by reference between the
 // input, the movement, the tools and the animators. Never saved.

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/events/Event.h"
+#include "core/types/Direction.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "world/buildables/Direction.h"
 
 namespace engine {
 class GameObject;

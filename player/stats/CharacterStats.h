@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/types/SkillName.h"
 #include "platform/engine/Component.h"
 #include "player/stats/Skill.h"
-#include "player/stats/SkillName.h"
 
 std::string_view ToString(SkillName name);
 std::optional<SkillName> SkillNameFromString(std::string_view name);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/stats/SkillName.h"
+#include "core/types/SkillName.h"
 
 // The definition of one skill, shared by every record of it. So far only what the interface
 // shows of a skill: its name's text key and its icon.

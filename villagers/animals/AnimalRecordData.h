@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Math.h"
 #include "villagers/animals/AnimalKinds.h"
-#include "world/time/TimeInfo.h"
 
 // The saved form of one farm animal, kept as one text in its house's list:
 // guid|(x, y, z)|type|sex|birthDate|inBuilding|timeInfoChangedScene|lastHarvestDate|haveEaten|

@@ -12,12 +12,12 @@
 #include "core/save/GameSave.h"
 #include "core/save/PerSceneSaveableBase.h"
 #include "core/save/SerializableVectors.h"
+#include "core/types/Direction.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/buildables/BuildableItemType.h"
-#include "world/buildables/Direction.h"
 #include "world/items/SceneItemInfo.h"
 
 class GridPropertyDetails;

@@ -1,4 +1,4 @@
-#include "world/buildables/Direction.h"
+#include "core/types/Direction.h"
 
 #include <charconv>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/Direction.h"
 #include "platform/engine/Math.h"
-#include "world/buildables/Direction.h"
 
 namespace engine {
 class InvItem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/buildables/Direction.h"
+#include "core/types/Direction.h"
 
 // A placed object with one variant per facing and a footprint per orientation; the manager
 // applies the facing once when it places or rebuilds the object, and saves it in the record.

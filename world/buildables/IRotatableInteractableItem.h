@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/buildables/Direction.h"
+#include "core/types/Direction.h"
 
 // The facing of a rotatable placed item, kept by the item's own state.
 class IRotatableInteractableItem {

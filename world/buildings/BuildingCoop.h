@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/events/Event.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "world/buildings/Building.h"
-#include "world/time/TimeInfo.h"
 
 class SceneTeleport;
 

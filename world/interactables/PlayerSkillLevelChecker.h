@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "core/types/SkillName.h"
 #include "platform/engine/Component.h"
-#include "player/stats/SkillName.h"
 
 namespace BrindleMark::Crafting {
 

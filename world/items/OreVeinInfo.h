@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/types/Crop.h"
 #include "platform/inventory/InvItemAmount.h"
-#include "player/stats/Crop.h"
 
 namespace engine {
 class InvAttributeHolder;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/types/Season.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/render/AnimationCurve.h"
 #include "platform/render/Gradient.h"
 #include "platform/render/Light2D.h"
-#include "world/time/Season.h"
 
 class WeatherSettings;
 

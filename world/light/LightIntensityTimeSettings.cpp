@@ -1,9 +1,9 @@
 #include "world/light/LightIntensityTimeSettings.h"
 
 #include "core/events/EventHandler.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
 #include "world/light/LightCurves.h"
-#include "world/time/TimeInfo.h"
 #include "world/time/TimeManager.h"
 
 HOLLOWMERE_REGISTER_COMPONENT(LightIntensityTimeSettings)

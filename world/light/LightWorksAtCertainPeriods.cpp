@@ -1,8 +1,8 @@
 #include "world/light/LightWorksAtCertainPeriods.h"
 
 #include "core/events/EventHandler.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
-#include "world/time/TimeInfo.h"
 #include "world/time/TimeManager.h"
 
 HOLLOWMERE_REGISTER_COMPONENT(LightWorksAtCertainPeriods)

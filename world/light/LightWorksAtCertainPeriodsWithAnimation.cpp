@@ -2,9 +2,9 @@
 
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
-#include "world/time/TimeInfo.h"
 #include "world/time/TimeManager.h"
 
 HOLLOWMERE_REGISTER_COMPONENT(LightWorksAtCertainPeriodsWithAnimation)

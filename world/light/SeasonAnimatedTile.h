@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/types/Season.h"
 #include "platform/render/AnimatedTile.h"
-#include "world/time/Season.h"
 
 // An animated tile whose frames are the clock's season's. The asset is shared by all its
 // cells, so they all animate with the season of the latest request.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/Season.h"
 #include "platform/render/TileBase.h"
-#include "world/time/Season.h"
 
 // A tile that shows the sprite of the clock's season (spring without a running clock).
 class SeasonSpriteTile : public engine::TileBase {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/types/Season.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "world/time/Season.h"
 
 // A decoration that shows the season's object: made before the first frame for the clock's
 // season, so a season change shows at the scene's next load.

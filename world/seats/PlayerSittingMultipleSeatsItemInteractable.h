@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/events/Event.h"
+#include "core/types/Direction.h"
 #include "core/utils/ITriggerListener.h"
 #include "platform/engine/Object.h"
-#include "world/buildables/Direction.h"
 #include "world/interactables/ItemInteractable.h"
 
 class BuildableRotatableMulticellularItem;

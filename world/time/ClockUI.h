@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TextLabel.h"
-#include "world/time/TimeInfo.h"
 
 // A lone time label, redrawn every ten game minutes.
 class ClockUI : public engine::Component {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/text/SupportedLanguages.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/translation/TranslationTable.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
-#include "world/time/TimeInfo.h"
 
 // The on-screen clock: time, date, season and year labels. They change every ten game minutes
 // and when a scene was entered; names are localized.

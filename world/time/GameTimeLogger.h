@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Component.h"
-#include "world/time/TimeInfo.h"
 
 // Writes the game time to the log at every new hour, so that a headless run can be read.
 class GameTimeLogger : public engine::Component {

@@ -9,8 +9,8 @@
 
 #include "core/save/GameSave.h"
 #include "core/save/PerSceneSaveableBase.h"
+#include "core/types/TimeInfo.h"
 #include "core/utils/Singleton.h"
-#include "world/time/TimeInfo.h"
 
 // Remembers for every scene the moment the player last left it (or last saved in it), so that
 // what stood still while the scene was not loaded can catch up on entry.

@@ -9,8 +9,8 @@
 
 #include "core/save/GameSave.h"
 #include "core/save/SaveableBase.h"
+#include "core/types/TimeInfo.h"
 #include "core/utils/Singleton.h"
-#include "world/time/TimeInfo.h"
 
 // The game clock: owns the live moment, turns scaled frame time into game seconds (all time
 // events start in its tick), stands still during a scene switch, a story hold or at time scale

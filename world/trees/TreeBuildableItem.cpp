@@ -6,6 +6,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/events/EventHandler.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "player/movement/MovementInfo.h"
 #include "player/stats/CharacterStats.h"
 #include "world/buildables/BuildableItemManager.h"
-#include "world/time/TimeInfo.h"
 #include "world/time/TimeManager.h"
 #include "world/trees/TreeDrops.h"
 #include "world/trees/TreeInfoSaver.h"

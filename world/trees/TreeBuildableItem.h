@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/types/Season.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "world/buildables/BuildableItemBase.h"
-#include "world/time/Season.h"
 #include "world/trees/TreeInfo.h"
 
 class TimeInfo;

@@ -1,8 +1,8 @@
 #include "world/trees/TreeFruitBuildableItem.h"
 
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
-#include "world/time/TimeInfo.h"
 #include "world/trees/TreeDrops.h"
 #include "world/trees/TreeFruitInfo.h"
 #include "world/trees/TreeInfoSaver.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/types/Crop.h"
+#include "core/types/Season.h"
 #include "platform/render/Sprite.h"
-#include "player/stats/Crop.h"
-#include "world/time/Season.h"
 
 namespace engine {
 class ConfigNode;

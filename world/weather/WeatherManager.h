@@ -8,12 +8,12 @@
 
 #include "core/save/GameSave.h"
 #include "core/save/SaveableBase.h"
+#include "core/types/Season.h"
+#include "core/types/TimeInfo.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/render/TileBase.h"
-#include "world/time/Season.h"
-#include "world/time/TimeInfo.h"
 #include "world/weather/WeatherSettings.h"
 
 namespace engine {

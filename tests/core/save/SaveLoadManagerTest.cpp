@@ -9,6 +9,7 @@
 #include "core/save/SaveFileFormat.h"
 #include "core/save/SaveLoadManager.h"
 #include "core/text/TextCatalogManager.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/FaultyFileWriter.h"
 #include "platform/storage/PersistentData.h"
@@ -18,7 +19,6 @@
 #include "story/StoryManager.h"
 #include "story/dialogue/PlayerConversant.h"
 #include "support/EngineFixture.h"
-#include "world/time/TimeInfo.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "BuildablesFixture.h"
+#include "core/types/Direction.h"
 #include "platform/engine/Log.h"
 #include "world/buildables/BuildableItemType.h"
-#include "world/buildables/Direction.h"
 
 using namespace engine;
 using namespace buildablestest;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
-#include "world/time/TimeInfo.h"
 #include "world/time/TimeManager.h"
 
 namespace lighttest {

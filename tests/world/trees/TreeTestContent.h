@@ -5,6 +5,7 @@
 
 #include "core/events/EventHandler.h"
 #include "core/save/GenerateGUID.h"
+#include "core/types/TimeInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -18,7 +19,6 @@
 #include "world/grid/GridPropertyDetails.h"
 #include "world/grid/GridPropertyDetailsMap.h"
 #include "world/time/SceneTimeManager.h"
-#include "world/time/TimeInfo.h"
 #include "world/time/TimeManager.h"
 #include "world/trees/TreeBuildableItem.h"
 #include "world/trees/TreeDrops.h"

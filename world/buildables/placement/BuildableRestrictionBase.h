@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "player/cursor/CursorValidityErrorEnum.h"
+#include "core/types/CursorValidityErrorEnum.h"
 
 namespace engine {
 class InvItem;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/Event.h"
+#include "core/types/Direction.h"
 #include "platform/engine/Object.h"
-#include "world/buildables/Direction.h"
 #include "world/buildables/IMulticellularFacing.h"
 #include "world/buildables/savers/BuildableItemWithSaveData.h"
 

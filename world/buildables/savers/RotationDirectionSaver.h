@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/types/Direction.h"
 #include "platform/inventory/InvTypeNames.h"
-#include "world/buildables/Direction.h"
 #include "world/buildables/savers/BuildableInfoSaver.h"
 
 class IRotatableInteractableItem;

@@ -1,4 +1,4 @@
-#include "player/stats/Crop.h"
+#include "core/types/Crop.h"
 
 #include <algorithm>
 

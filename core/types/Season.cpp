@@ -1,4 +1,4 @@
-#include "world/time/Season.h"
+#include "core/types/Season.h"
 
 #include <array>
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/types/Crop.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "player/stats/Crop.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/events/EventHandler.h"
-#include "world/time/TimeInfo.h"
+#include "core/types/TimeInfo.h"
 #include "world/time/TimeTestSupport.h"
 
 using timetest::At;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/time/Season.h"
+#include "core/types/Season.h"
 
 // One moment of the game calendar: 60 s, 60 min, 24 h, 30-day seasons, 4 seasons a year.
 // The clock owns the live record; anyone who remembers a moment keeps a Clone.

@@ -1,4 +1,4 @@
-#include "world/time/TimeInfo.h"
+#include "core/types/TimeInfo.h"
 
 #include <array>
 #include <charconv>
