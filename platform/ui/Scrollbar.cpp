@@ -1,0 +1,87 @@
+#include "platform/ui/Scrollbar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Content.h"
+
+namespace engine::ui {
+
+namespace {
+
+float Clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void Scrollbar::Configure(const ConfigNode& fields) {
+    Selectable::Configure(fields);
+    value_ = Clamp01(fields.Float("value", value_));
+    SetSize(fields.Float("size", size_));
+    SetNumberOfSteps(fields.Int("numberOfSteps", numberOfSteps_));
+    const std::string direction = fields.String("direction", "BottomToTop");
+    if (direction == "LeftToRight")
+        direction_ = Direction::LeftToRight;
+    else if (direction == "RightToLeft")
+        direction_ = Direction::RightToLeft;
+    else if (direction == "TopToBottom")
+        direction_ = Direction::TopToBottom;
+    else
+        direction_ = Direction::BottomToTop;
+}
+
+void Scrollbar::SetValue(float value) {
+    const float clamped = Clamp01(value);
+    if (clamped == value_) return;
+    value_ = clamped;
+    onValueChanged.Invoke(value_);
+}
+
+void Scrollbar::SetValueWithoutNotify(float value) {
+    value_ = Clamp01(value);
+}
+
+void Scrollbar::SetSize(float size) {
+    size_ = Clamp01(size);
+}
+
+float Scrollbar::StepSize() const {
+    return numberOfSteps_ > 1 ? 1.0f / static_cast<float>(numberOfSteps_ - 1) : 0.1f;
+}
+
+void Scrollbar::OnMove(AxisEventData& eventData) {
+    if (!IsActive() || !IsInteractable()) {
+        Selectable::OnMove(eventData);
+        return;
+    }
+    const bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
+    float sign = 0;
+    switch (eventData.moveDir) {
+        case MoveDirection::Up:
+            sign = vertical ? 1.0f : 0.0f;
+            break;
+        case MoveDirection::Down:
+            sign = vertical ? -1.0f : 0.0f;
+            break;
+        case MoveDirection::Right:
+            sign = vertical ? 0.0f : 1.0f;
+            break;
+        case MoveDirection::Left:
+            sign = vertical ? 0.0f : -1.0f;
+            break;
+        case MoveDirection::None:
+            break;
+    }
+    if (sign == 0) {
+        Selectable::OnMove(eventData);
+        return;
+    }
+    if (direction_ == Direction::TopToBottom || direction_ == Direction::RightToLeft) sign = -sign;
+    SetValue(value_ + sign * StepSize());
+    eventData.used = true;
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(Scrollbar)
+
+}  // namespace engine::ui
