@@ -74,7 +74,7 @@ TEST_F(BuildingContentTest, TheFarmsDoorsToTownAndForestLeadBothWaysAndLandClear
 }
 
 TEST_F(BuildingContentTest, EachBuildingHasADoorInAnInteriorWithADoorOutAndAGridAsset) {
-    for (const std::string name : {"PlayerHouse", "SmallCoop"}) {
+    for (const std::string name : {"PlayerHouse", "SmallCoop", "Hothouse"}) {
         SCOPED_TRACE(name);
         LogCapture cap;
         SceneManager::SetActiveScene(SceneManager::CreateScene("Scene1_Farm"));
