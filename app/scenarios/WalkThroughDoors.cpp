@@ -165,6 +165,13 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
     scenario->Do("walk into the door to the farm", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
     scenario->WaitForSceneSwitch();
     scenario->Do("arrive on the farm", [] { return Arrived("Scene1_Farm"); });
+    scenario->Do("walk into the door to the north forest",
+                 [] { return WalkInto(DoorTo(SceneName::Scene5_NorthForest)); });
+    scenario->WaitForSceneSwitch();
+    scenario->Do("arrive in the north forest", [] { return Arrived("Scene5_NorthForest"); });
+    scenario->Do("walk into the forest's door to the farm", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
+    scenario->WaitForSceneSwitch();
+    scenario->Do("arrive on the farm from the forest", [] { return Arrived("Scene1_Farm"); });
     scenario->Do("place a house if none stands", &PlaceHouse);
     WalkIntoTheHouse(*scenario, houseKey);
     scenario->Do("place a chest inside", &PlaceChestInside);

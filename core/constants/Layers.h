@@ -25,6 +25,10 @@ public:
     static constexpr int ImpassableLayersMask = 131089;  // layers 0, 4, 17
     static constexpr int PlantSpawnMask = 37136;         // layers 4, 8, 12, 15
 
+    // The rendering platform's ids of the sorting layers "Instances" and "Ground Decoration 1".
+    static const int SortingLayer_Instances;
+    static const int SortingLayer_GroundDecoration1;
+
     // Only the low five bits of the layer count, as the engine's shifts do.
     static std::int32_t GetMaskForLayer(int layer);
     // True when the mask names exactly that one layer.

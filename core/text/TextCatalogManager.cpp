@@ -29,7 +29,7 @@ void LogNotFound(std::string_view name) {
 
 std::optional<WordIDs> Manager::FindKey(std::string_view keyName, bool ignoreCase) {
     if (auto member = WordIDFromMemberName(keyName, ignoreCase)) return member;
-    // The table holds the keys that have no member: dialogue lines, items and quests.
+    // A table may hold keys that have no member; they are found by their entry's name.
     if (auto number = Table().FindKey(keyName, ignoreCase)) return static_cast<WordIDs>(*number);
     return std::nullopt;
 }

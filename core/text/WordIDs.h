@@ -7,10 +7,9 @@
 
 namespace BrindleMark {
 
-// The text keys. A key's name is the ID of its entry in the translation table and its number
-// is that entry's enumID. The members are the keys code and content name; the table holds
-// the full key set (dialogue lines, item names and descriptions, quest texts among them), and
-// a number without a member here is still a valid key.
+// The text keys, numbered 0 to 2025. A key's name is the ID of its entry in the translation
+// table and its number is that entry's enumID; every key of the shipped table is a member.
+// A number without a member (a table from elsewhere) is still looked up by number.
 enum class WordIDs : std::int32_t {
 #define HOLLOWMERE_WORD_ID(name, number) name = number,
 #include "core/text/WordIDs.inc"

@@ -1,6 +1,7 @@
 #include "core/vfx/VFXManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/constants/Attributes.h"
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -9,10 +10,30 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvItem.h"
 #include "player/Player.h"
 #include "world/time/TimeManager.h"
 
 HOLLOWMERE_REGISTER_COMPONENT(VFXManager)
+
+std::vector<engine::ObjectTemplate> VFXManager::EffectTemplatesOf(const engine::InvItem* item) {
+    std::vector<engine::ObjectTemplate> effects;
+    const engine::InvAttributeValue* effect = item ? item->FindAttribute(BrindleMark::Attributes::Effect) : nullptr;
+    if (!effect) return effects;
+    if (effect->type() == engine::InvAttributeType::TemplateList) {
+        std::vector<engine::InvTemplateName> names;
+        if (item->TryGetAttributeValue(BrindleMark::Attributes::Effect, names))
+            for (const engine::InvTemplateName& name : names) effects.emplace_back(name.name);
+    } else if (effect->type() == engine::InvAttributeType::Template) {
+        engine::InvTemplateName name;
+        if (item->TryGetAttributeValue(BrindleMark::Attributes::Effect, name)) effects.emplace_back(name.name);
+    }
+    return effects;
+}
+
+std::vector<engine::ObjectTemplate> VFXManager::ItemEffectTemplates(const engine::InvItem* item) {
+    return itemEffectTemplates ? itemEffectTemplates(item) : EffectTemplatesOf(item);
+}
 
 void VFXManager::Configure(const engine::ConfigNode& fields) {
     toolLongButtonHoldEffect = engine::ObjectTemplate(fields.String("toolLongButtonHoldEffect"));
@@ -55,8 +76,8 @@ void VFXManager::ReleaseAfter(engine::GameObject* object, float seconds) {
 }
 
 void VFXManager::DisplayHarvestActionEffect(engine::Vector3 effectPosition, engine::InvItem* item) {
-    if (!item || !itemEffectTemplates) return;
-    const std::vector<engine::ObjectTemplate> effects = itemEffectTemplates(item);
+    if (!item) return;
+    const std::vector<engine::ObjectTemplate> effects = ItemEffectTemplates(item);
     const TimeManager* clock = TimeManager::Instance();
     const auto season = static_cast<size_t>(clock ? clock->Season() : Season::Spring);
     if (effects.empty() || season >= effects.size() || effects[season].empty()) return;
@@ -71,8 +92,8 @@ void VFXManager::DisplayHarvestActionEffect(engine::Vector3 effectPosition, engi
 
 engine::GameObject* VFXManager::PlayEffect(const engine::Vector3& position, const engine::InvItem* item,
                                            float timeToLive, const engine::Vector3& rotation) {
-    if (!item || !itemEffectTemplates) return nullptr;
-    const std::vector<engine::ObjectTemplate> effects = itemEffectTemplates(item);
+    if (!item) return nullptr;
+    const std::vector<engine::ObjectTemplate> effects = ItemEffectTemplates(item);
     if (effects.empty() || effects.front().empty()) return nullptr;
     engine::GameObject* effect = AcquireFor(effects.front().name(), position, rotation, &effects.front());
     if (effect) ReleaseAfter(effect, timeToLive);

@@ -22,9 +22,12 @@ public:
     static constexpr const char* kSkillNewLevelEffect = "SkillNewLevelEffect";
 
     // The templates of an item's "Effect" attribute: one per season for harvestables (indexed
-    // by Season), a single one for fish; empty without the attribute. The inventory layer sets
-    // it; unset, no item has an effect.
+    // by Season), a single one for fish; empty without the attribute. Unset, the item's own
+    // authored attribute is read (EffectTemplatesOf); a caller may put another source in.
     static inline std::function<std::vector<engine::ObjectTemplate>(const engine::InvItem*)> itemEffectTemplates;
+    // The item's "Effect" attribute as authored: a template list, or one template; empty for no
+    // item, no attribute or an attribute of another kind.
+    static std::vector<engine::ObjectTemplate> EffectTemplatesOf(const engine::InvItem* item);
 
     // "toolLongButtonHoldEffect": the long-press effect's template.
     void Configure(const engine::ConfigNode& fields) override;
@@ -49,6 +52,7 @@ public:
     bool blockSkillEffect = false;
 
 private:
+    static std::vector<engine::ObjectTemplate> ItemEffectTemplates(const engine::InvItem* item);
     engine::GameObject* AcquireFor(const std::string& what, const engine::Vector3& position,
                                    const engine::Vector3& rotation, const engine::ObjectTemplate* objectTemplate);
     void ReleaseAfter(engine::GameObject* object, float seconds);

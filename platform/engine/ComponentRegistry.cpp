@@ -27,4 +27,11 @@ bool ComponentRegistry::Has(const std::string& typeName) {
     return Factories().count(typeName) > 0;
 }
 
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    names.reserve(Factories().size());
+    for (const auto& entry : Factories()) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ public:
     static bool Register(const std::string& typeName, Factory factory);
     static std::unique_ptr<Component> Create(const std::string& typeName);
     static bool Has(const std::string& typeName);
+    // Every registered type name, sorted.
+    static std::vector<std::string> Names();
 };
 
 #define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                          \

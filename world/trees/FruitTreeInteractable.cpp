@@ -6,14 +6,22 @@
 #include "world/trees/TreeObject.h"
 
 void FruitTreeInteractable::Configure(const engine::ConfigNode& fields) {
+    ItemInteractableWithTriggerSensor::Configure(fields);
     fields.Reference("spawnPosition", spawnPosition);
-    fields.Reference("sensor", sensor);
+    if (!playerTriggerSensor) fields.Reference("sensor", playerTriggerSensor);
 }
 
 void FruitTreeInteractable::Awake() {
-    if (!sensor) sensor = GetComponent<BrindleMark::Utils::TriggerSensor>();
-    if (sensor) sensor->Init(this, "Player");
+    ItemInteractableWithTriggerSensor::Awake();
     showOnlyWhenJoystickControl = true;
+}
+
+void FruitTreeInteractable::OnEnable() {
+    if (inTrigger) ShowIconAndRegister();
+}
+
+void FruitTreeInteractable::OnDisable() {
+    if (inTrigger) HideIconAndUnregister();
 }
 
 void FruitTreeInteractable::Init(TreeObject* tree) {
@@ -21,19 +29,19 @@ void FruitTreeInteractable::Init(TreeObject* tree) {
 }
 
 void FruitTreeInteractable::Interact() {
-    if (!enabled() || !playerInside_ || !fruitTree) return;
+    if (!enabled() || !inTrigger || !fruitTree) return;
     const engine::Vector3 at = spawnPosition ? spawnPosition->transform().position() : transform().position();
     fruitTree->PlayerClickedOnFruits(at);
+    SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 
-void FruitTreeInteractable::OnSensorTriggerEnter2D(BrindleMark::Utils::TriggerSensor& /*sensor*/,
-                                                   engine::Collider2D& /*collider*/) {
-    playerInside_ = true;
-}
-
-void FruitTreeInteractable::OnSensorTriggerExit2D(BrindleMark::Utils::TriggerSensor& /*sensor*/,
-                                                  engine::Collider2D& /*collider*/) {
-    playerInside_ = false;
+void FruitTreeInteractable::OnSensorTriggerEnter2D(BrindleMark::Utils::TriggerSensor& sensor,
+                                                   engine::Collider2D& collider) {
+    if (enabled()) {
+        ItemInteractableWithTriggerSensor::OnSensorTriggerEnter2D(sensor, collider);
+        return;
+    }
+    inTrigger = true;
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(FruitTreeInteractable)

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "core/utils/ITriggerListener.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-
-namespace BrindleMark::Utils {
-class TriggerSensor;
-}
+#include "world/interactables/ItemInteractableWithTriggerSensor.h"
 
 class TreeObject;
 
 // The area around a fruit tree in which the player picks its fruit. Its icon shows only under
 // gamepad control; the mouse and touch pick through the tree itself.
-class FruitTreeInteractable : public engine::Component, public BrindleMark::Utils::ITriggerListener {
+// Content fields: those of the trigger-area base, "spawnPosition" (where picked fruit drops),
+// "sensor" (the trigger sensor's object; the same as "playerTriggerSensor").
+class FruitTreeInteractable : public ItemInteractableWithTriggerSensor {
 public:
-    // "spawnPosition": where picked fruit drops; "sensor": the trigger sensor's object.
+    engine::Ref<engine::GameObject> spawnPosition;
+    engine::Ref<TreeObject> fruitTree;
+
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
-
-    engine::Ref<engine::GameObject> spawnPosition;
-    engine::Ref<BrindleMark::Utils::TriggerSensor> sensor;
-    engine::Ref<TreeObject> fruitTree;
-    bool showOnlyWhenJoystickControl = true;
+    // A tree without fruit switches its area off: the player's register lets it go and the icon
+    // hides until fruit grows again with the player still inside.
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Init(TreeObject* tree);
-    // Picks the fruit while the player stands inside the area.
-    void Interact();
-    bool PlayerInside() const { return playerInside_; }
+    // Picks the fruit while the player stands inside the area, and rumbles the gamepad.
+    void Interact() override;
+    bool PlayerInside() const { return inTrigger; }
 
     void OnSensorTriggerEnter2D(BrindleMark::Utils::TriggerSensor& sensor, engine::Collider2D& collider) override;
-    void OnSensorTriggerExit2D(BrindleMark::Utils::TriggerSensor& sensor, engine::Collider2D& collider) override;
-
-private:
-    bool playerInside_ = false;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/constants/Layers.h"
+#include "platform/render/SortingLayer.h"
 
 namespace BrindleMark {
 namespace {
@@ -75,6 +76,13 @@ TEST(LayersTest, CompareMasksEqualsWantsThatOneLayerOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(Layers::CompareMasksEquals(c.mask, c.layer), c.equal) << c.mask << " vs layer " << c.layer;
     }
+}
+
+TEST(LayersTest, SortingLayerIdsAreTheRenderersIdsOfTheirNamedLayers) {
+    EXPECT_EQ(engine::SortingLayer::IDToName(Layers::SortingLayer_Instances), "Instances");
+    EXPECT_EQ(engine::SortingLayer::IDToName(Layers::SortingLayer_GroundDecoration1), "Ground Decoration 1");
+    EXPECT_LT(engine::SortingLayer::GetLayerValueFromID(Layers::SortingLayer_GroundDecoration1),
+              engine::SortingLayer::GetLayerValueFromID(Layers::SortingLayer_Instances));
 }
 
 }  // namespace

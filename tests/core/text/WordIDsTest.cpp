@@ -22,7 +22,6 @@ TEST(WordIDsTest, MembersHaveUniqueNamesAndNumbersWithinTheKeyRange) {
         EXPECT_TRUE(numbers.insert(n).second) << n;
         EXPECT_TRUE(names.insert(WordIDName(key)).second) << WordIDName(key);
     }
-    EXPECT_EQ(AllWordIDMembers().size(), 369u);
 }
 
 TEST(WordIDsTest, NumbersNamedElsewhereInTheGameAreKept) {
@@ -30,6 +29,7 @@ TEST(WordIDsTest, NumbersNamedElsewhereInTheGameAreKept) {
     EXPECT_EQ(static_cast<int>(WordIDs::Message_StorageCantDestoryObjectInside), 1623);
     EXPECT_EQ(static_cast<int>(WordIDs::Message_StorageCantDestoryObjectsInside), 1624);
     EXPECT_EQ(static_cast<int>(WordIDs::cantChopBuildingCoopAnimals), 2019);
+    EXPECT_EQ(static_cast<int>(WordIDs::Boss_WaspQueen), 365);
     EXPECT_EQ(static_cast<int>(SupportedLanguages::English), 10);
     EXPECT_EQ(static_cast<int>(SupportedLanguages::Russian), 30);
 }
@@ -54,8 +54,13 @@ TEST(WordIDsTest, TheShippedTableAgreesWithTheMembers) {
         const std::string id = entry.at("ID");
         const int number = entry.at("enumID");
         EXPECT_TRUE(numbers.insert(number).second) << id << " repeats number " << number;
-        if (auto member = WordIDFromMemberName(id, false)) {
+        EXPECT_GE(number, 0) << id;
+        EXPECT_LE(number, 2025) << id;
+        const auto member = WordIDFromMemberName(id, false);
+        if (member) {
             EXPECT_EQ(static_cast<int>(*member), number) << id;
+        } else {
+            ADD_FAILURE() << id << " is a key of the table but no member of the key set";
         }
         std::set<int> languages;
         for (const auto& t : entry.at("translations")) {

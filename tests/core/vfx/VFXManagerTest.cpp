@@ -5,6 +5,7 @@
 #include "core/events/EventHandler.h"
 #include "core/vfx/VFXManager.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InventoryFramework.h"
 #include "player/Player.h"
 #include "support/EngineFixture.h"
 #include "world/time/TimeManager.h"
@@ -162,4 +163,27 @@ TEST_F(VFXManagerTest, TheLongPressEffectIsMadeOnceFollowsThePlayerAndIsDestroye
     EXPECT_FALSE(vfx->toolLongButtonHoldEffectInstance);
     Tick();
     EXPECT_FALSE(held);
+}
+
+TEST_F(VFXManagerTest, WithoutAnotherSourceTheItemsOwnEffectAttributeIsShown) {
+    VFXManager::itemEffectTemplates = nullptr;
+    const auto db = InvDatabaseLoader::LoadFromText(R"({"items": [
+        {"id": 1, "name": "Leafy", "attributes": {"Effect": {"TemplateList": ["Leaf0", "Leaf1", "Leaf2", "Leaf3"]}}},
+        {"id": 2, "name": "Fish", "attributes": {"Effect": {"Template": "FishingNewRecordEffectStars"}}},
+        {"id": 3, "name": "Odd", "attributes": {"Effect": {"Int": 4}}},
+        {"id": 4, "name": "Plain"}]})",
+                                                    "effects");
+    const auto item = [&db](const char* name) { return db->FindDefinition(name)->DefaultItem().get(); };
+    EXPECT_EQ(VFXManager::EffectTemplatesOf(item("Leafy")).size(), 4u);
+    ASSERT_EQ(VFXManager::EffectTemplatesOf(item("Fish")).size(), 1u);
+    EXPECT_TRUE(VFXManager::EffectTemplatesOf(item("Odd")).empty());
+    EXPECT_TRUE(VFXManager::EffectTemplatesOf(item("Plain")).empty());
+    EXPECT_TRUE(VFXManager::EffectTemplatesOf(nullptr).empty());
+
+    SetSeason(Season::Autumn);
+    EventHandler::CallHarvestActionEffectEvent({1, 2, 0}, const_cast<InvItem*>(item("Leafy")));
+    ASSERT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(acquired[0].substr(0, 5), "Leaf2");
+    EXPECT_NE(vfx->PlayEffect({}, item("Fish"), 3, {}), nullptr);
+    EXPECT_EQ(vfx->PlayEffect({}, item("Plain"), 3, {}), nullptr);
 }

@@ -8,17 +8,27 @@
 #include <utility>
 
 #include "BuildablesFixture.h"
+#include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/TitleScreenMenu.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvItemObject.h"
 #include "platform/inventory/InvSerializationRecord.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 #include "player/movement/MovementInfo.h"
+#include "world/buildables/placement/BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables.h"
+#include "world/buildables/savers/LightInfoSaver.h"
+#include "world/buildables/savers/RotationDirectionSaver.h"
+#include "world/buildings/BuildingCoop.h"
+#include "world/buildings/BuildingHothouse.h"
 #include "world/grid/GridPropertiesManager.h"
+#include "world/interactables/AnimalHouseDoorInteractable.h"
+#include "world/interactables/LightInteractable.h"
 #include "world/items/SceneItemsManager.h"
+#include "world/seats/PlayerSittingOnChairInteractable.h"
 
 using namespace engine;
 using namespace buildablestest;
@@ -59,14 +69,14 @@ TEST_F(BuildableContentTest, StarterBuildablesAreRegisteredAndTheFarmsFixturesSt
     EXPECT_EQ(coop->occupiedTiles.size(), 6u);
     EXPECT_EQ(coop->GetName(), "Scene1_Farm | Coop | 30 15 0");
 
-    // Leaving stores the starter chest and the coop, never the fixture lamps.
+    // Leaving stores the starter chest, the porch lamp and the coop, never the fixture lamps.
     LeaveScene("Scene1_Farm");
     const auto records = manager->GetBuildableItemInfoForScene("Scene1_Farm");
     ASSERT_TRUE(records.has_value());
     std::vector<std::pair<BuildableItemType, bool>> stored;
     for (const auto& record : *records) stored.emplace_back(record.type, record.buildedAtCompilationTime);
     EXPECT_EQ(std::count(stored.begin(), stored.end(), std::pair{BuildableItemType::WoodenChest, true}), 1);
-    EXPECT_EQ(std::count(stored.begin(), stored.end(), std::pair{BuildableItemType::LampWithDarkWoodenBase, true}), 0);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), std::pair{BuildableItemType::LampWithDarkWoodenBase, true}), 1);
     // The placed coop comes after everything authored.
     EXPECT_EQ(stored.back(), (std::pair{BuildableItemType::Coop, false}));
 }
@@ -196,4 +206,90 @@ TEST_F(BuildableGameRunTest, AChestPlacedOnTheFarmStandsWhereItWasAfterLeavingSa
     const auto records = manager->GetBuildableItemInfoForScene("Scene1_Farm");
     ASSERT_TRUE(records.has_value());
     for (const auto& record : *records) EXPECT_NE(record.data[0], id);
+}
+
+namespace {
+
+template <class T>
+T* OnlyOneInScene(const std::string& scene) {
+    T* found = nullptr;
+    int count = 0;
+    for (T* component : FindObjectsOfType<T>())
+        if (component->gameObject().scene().name() == scene && !component->gameObject().IsDestroyPending()) {
+            found = component;
+            ++count;
+        }
+    return count == 1 ? found : nullptr;
+}
+
+}  // namespace
+
+TEST_F(BuildableContentTest, TheFarmsPorchLampIsLitAndStaysSwitchedOffAcrossAVisit) {
+    EnterScene("Scene1_Farm");
+    auto* lamp = OnlyOneInScene<LightInfoSaver>("Scene1_Farm");
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_NE(lamp->lightGameobject.get(), nullptr);
+    EXPECT_TRUE(lamp->IsOn());
+    EXPECT_TRUE(lamp->lightGameobject->activeSelf());
+    auto* switcher = lamp->GetComponent<LightInteractable>();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->lightInfo.get(), lamp);
+    EXPECT_NE(switcher->playerTriggerSensor.get(), nullptr);
+    lamp->SetLight(false);
+
+    LeaveScene("Scene1_Farm");
+    EnterScene("Scene1_Farm");
+    lamp = OnlyOneInScene<LightInfoSaver>("Scene1_Farm");
+    ASSERT_NE(lamp, nullptr) << "rebuilt from its record, from the lamp's template";
+    EXPECT_FALSE(lamp->IsOn());
+    EXPECT_FALSE(lamp->lightGameobject->activeSelf());
+}
+
+TEST_F(BuildableContentTest, TheFarmChairKeepsItsFacingAcrossAVisit) {
+    EnterScene("Scene1_Farm");
+    auto* chair = OnlyOneInScene<PlayerSittingOnChairInteractable>("Scene1_Farm");
+    ASSERT_NE(chair, nullptr);
+    ASSERT_NE(chair->GetComponent<RotationDirectionSaver>(), nullptr);
+    EXPECT_EQ(chair->RotationDirection(), Direction::Down);
+    chair->SetRotationDirection(Direction::Left);
+
+    LeaveScene("Scene1_Farm");
+    EnterScene("Scene1_Farm");
+    chair = OnlyOneInScene<PlayerSittingOnChairInteractable>("Scene1_Farm");
+    ASSERT_NE(chair, nullptr);
+    EXPECT_EQ(chair->RotationDirection(), Direction::Left);
+    EXPECT_EQ(Cell(14, 16)->buildables.size(), 1u);
+}
+
+TEST_F(BuildableContentTest, TheFarmsTableFacesDownAndHoldsItsCandleAndTheBuildingsStandOnTheirCells) {
+    EnterScene("Scene1_Farm");
+    EventHandler::CallAfterSceneLoadAndDataRestored();
+    auto* table = OnlyOneInScene<BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables>("Scene1_Farm");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetDirection(), Direction::Down);
+    EXPECT_TRUE(table->down->activeSelf());
+    EXPECT_FALSE(table->left->activeSelf());
+    const BuildableItemBase* candle = nullptr;
+    for (const auto* b : Cell(10, 22)->buildables)
+        if (b->type == BuildableItemType::Candle) candle = b;
+    ASSERT_NE(candle, nullptr);
+    EXPECT_EQ(candle->gameObject().parent(), &table->gameObject()) << "the candle stands on the table";
+    EXPECT_FALSE(table->CanBeChopped());
+
+    const std::pair<BuildableItemType, std::pair<int, int>> buildings[] = {
+        {BuildableItemType::Coop, {23, 20}}, {BuildableItemType::Building_Hothouse, {16, 21}}};
+    for (const auto& [type, at] : buildings) {
+        const auto cell = Cell(at.first, at.second);
+        ASSERT_EQ(cell->buildables.size(), 1u) << BuildableItemTypeToString(type);
+        EXPECT_EQ(cell->buildables.front()->type, type);
+    }
+    auto* coop = OnlyOneInScene<BuildingCoop>("Scene1_Farm");
+    ASSERT_NE(coop, nullptr);
+    auto* animalDoor = coop->GetComponentInChildren<AnimalHouseDoorInteractable>();
+    ASSERT_NE(animalDoor, nullptr);
+    Tick();
+    coop->SetOpenedDoor(!coop->OpenedDoor());
+    EXPECT_EQ(animalDoor->doorSpriteRenderer->sprite(),
+              coop->OpenedDoor() ? animalDoor->doorOpened : animalDoor->doorClosed);
+    EXPECT_NE(OnlyOneInScene<BuildingHothouse>("Scene1_Farm"), nullptr);
 }

@@ -46,9 +46,11 @@ protected:
 
 }  // namespace
 
-TEST_F(BuildingContentTest, TheFarmAndTownDoorsLeadToEachOtherAndLandClearOfTheDoorBack) {
+TEST_F(BuildingContentTest, TheFarmsDoorsToTownAndForestLeadBothWaysAndLandClearOfTheDoorBack) {
     const std::vector<std::pair<std::string, SceneName>> ways = {{"Scene1_Farm", SceneName::Scene2_Town},
-                                                                 {"Scene2_Town", SceneName::Scene1_Farm}};
+                                                                 {"Scene2_Town", SceneName::Scene1_Farm},
+                                                                 {"Scene1_Farm", SceneName::Scene5_NorthForest},
+                                                                 {"Scene5_NorthForest", SceneName::Scene1_Farm}};
     for (const auto& [from, to] : ways) {
         SCOPED_TRACE(from);
         LogCapture cap;
@@ -72,7 +74,7 @@ TEST_F(BuildingContentTest, TheFarmAndTownDoorsLeadToEachOtherAndLandClearOfTheD
 }
 
 TEST_F(BuildingContentTest, EachBuildingHasADoorInAnInteriorWithADoorOutAndAGridAsset) {
-    for (const std::string name : {"PlayerHouse", "SmallCoop"}) {
+    for (const std::string name : {"PlayerHouse", "SmallCoop", "Hothouse"}) {
         SCOPED_TRACE(name);
         LogCapture cap;
         SceneManager::SetActiveScene(SceneManager::CreateScene("Scene1_Farm"));

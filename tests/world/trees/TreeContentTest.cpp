@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvRegistry.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
+#include "world/items/ObscuringItemFader.h"
+#include "world/items/TriggerObscuringItemFader.h"
 #include "world/trees/TreeBuildableItem.h"
 #include "world/trees/TreeFruitBuildableItem.h"
 #include "world/trees/TreeFruitInfo.h"
@@ -72,6 +78,52 @@ TEST_F(TreeContentTest, EveryTreeGrowsThroughItsStagesWithoutContentErrors) {
         Destroy(object);
         Tick();
     }
+}
+
+// The player's fader trigger as the persistent scene authors it, on a walking body.
+GameObject* MakeFadingWalker() {
+    const auto scene = Content::SceneDocument("PersistentScene");
+    int mask = 0;
+    for (const auto& object : (*scene)["objects"])
+        if (object.value("name", "") == "Player")
+            for (const auto& child : object.value("children", nlohmann::json::array()))
+                for (const auto& component : child["components"])
+                    if (component.value("type", "") == "TriggerObscuringItemFader")
+                        mask = component["layersToFadeMask"];
+    EXPECT_NE(mask, 0) << "the player carries a fader trigger";
+    GameObject* walker = GameObject::Create("Walker");
+    walker->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject* fader = GameObject::Create("Fader");
+    fader->SetParent(walker, false);
+    auto* box = fader->AddComponent<BoxCollider2D>();
+    box->SetSize({0.5f, 0.5f});
+    box->SetIsTrigger(true);
+    fader->AddComponent<TriggerObscuringItemFader>()->SetLayersToFadeMask(mask);
+    return walker;
+}
+
+TEST_F(TreeContentTest, AGrownTreesCrownTurnsTranslucentWhileThePlayerStandsBehindIt) {
+    GameObject* object = Instantiate("Tree_Beech", {5.5f, 5.5f, 0});
+    ASSERT_TRUE(object);
+    auto* tree = object->GetComponent<TreeBuildableItem>();
+    tree->SetDaysOld(60);
+    tree->SetTree();
+    Tick();
+    SpriteRenderer* crown = tree->treeObjetcsReference->crown.get();
+    ASSERT_TRUE(crown);
+    ASSERT_NE(crown->GetComponent<ObscuringItemFader>(), nullptr);
+    GameObject* walker = MakeFadingWalker();
+    walker->GetComponent<Rigidbody2D>()->SetPosition({20, 20});
+    Tick(5);
+    EXPECT_FLOAT_EQ(crown->color().a, 1.0f);
+
+    const Vector3 behind = crown->transform().position();
+    walker->GetComponent<Rigidbody2D>()->SetPosition({behind.x, behind.y});
+    Tick(30);
+    EXPECT_NEAR(crown->color().a, 0.45f, 0.01f);
+    walker->GetComponent<Rigidbody2D>()->SetPosition({20, 20});
+    Tick(30);
+    EXPECT_FLOAT_EQ(crown->color().a, 1.0f);
 }
 
 }  // namespace

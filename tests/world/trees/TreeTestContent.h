@@ -97,7 +97,8 @@ inline std::string StageTemplate(const std::string& name, int fruitPositions) {
       "children": [
         {"name": "Crown", "position": [0, 3, 0], "components": [{"type": "SpriteRenderer"}]},
         {"name": "TrunkBase", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 0.5]}]},
-        {"name": "Fruit", "components": [{"type": "FruitTreeInteractable", "spawnPosition": "Fruit/Spawn"}],
+        {"name": "Fruit", "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 1.5},
+            {"type": "TriggerSensor"}, {"type": "FruitTreeInteractable", "spawnPosition": "Fruit/Spawn"}],
          "children": [{"name": "Spawn", "position": [0, -1, 0]}]})" +
            children + "]}";
 }

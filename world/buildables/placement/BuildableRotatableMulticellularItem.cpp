@@ -2,6 +2,7 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/physics/Collider2D.h"
 
 void BuildableRotatableMulticellularItem::ApplyDirection(Direction facing) {
@@ -39,6 +40,17 @@ void BuildableRotatableMulticellularItem::Configure(const engine::ConfigNode& fi
     fields.Reference("chopColliderRight", chopColliderRight);
     fields.Reference("chopColliderUp", chopColliderUp);
     fields.Reference("chopColliderDown", chopColliderDown);
+    if (fields.Has("authoredDirection")) {
+        const std::string text = fields.String("authoredDirection");
+        if (const auto facing = TryParseDirection(text))
+            authoredDirection = *facing;
+        else
+            engine::Log::Error(gameObject().name() + ": unknown authored direction \"" + text + "\"");
+    }
+}
+
+void BuildableRotatableMulticellularItem::Start() {
+    if (direction == Direction::None && authoredDirection != Direction::None) ApplyDirection(authoredDirection);
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(BuildableRotatableMulticellularItem)

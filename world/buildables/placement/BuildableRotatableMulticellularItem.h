@@ -15,7 +15,9 @@ class GameObject;
 // once, when it places or rebuilds the object, and saves it in the object's record.
 // Its other state (a chest's items, a machine's work) rides in its sub-saver, when it has one.
 // Content fields: those of BuildableItemBase, and the paths "left", "right", "up", "down" (the
-// variants) and "chopColliderLeft", "chopColliderRight", "chopColliderUp", "chopColliderDown".
+// variants), "chopColliderLeft", "chopColliderRight", "chopColliderUp", "chopColliderDown", and
+// "authoredDirection" (the facing of an object authored in a scene, applied unless the manager
+// gave it one).
 class BuildableRotatableMulticellularItem : public BuildableItemWithSaveData, public IMulticellularFacing {
 public:
     engine::Ref<engine::GameObject> left, right, up, down;
@@ -28,6 +30,9 @@ public:
     void ApplyDirection(Direction facing) override;
 
     void Configure(const engine::ConfigNode& fields) override;
+    void Start() override;
+
+    Direction authoredDirection = Direction::None;
 
 protected:
     Direction direction = Direction::None;

@@ -42,6 +42,7 @@ void Host::Configure(const engine::ConfigNode& fields) {
 }
 
 void Host::Awake() {
+    BuildableRotatableMulticellularItem::Awake();
     events_.Connect();
 }
 

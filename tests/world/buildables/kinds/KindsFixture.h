@@ -99,7 +99,7 @@ inline const char* kTexts = R"({"defaultLanguage": 10, "allText": [
     {"ID": "Message_TroughFoodRestriction", "enumID": 161, "translations": [{"language": 10, "word": "Only animal feed goes into the trough."}]},
     {"ID": "I_Wheat", "enumID": 20001, "translations": [{"language": 10, "word": "Golden wheat"}]},
     {"ID": "I_Bread", "enumID": 20002, "translations": [{"language": 10, "word": "Fresh bread"}]},
-    {"ID": "I_Hay", "enumID": 20003, "translations": [{"language": 10, "word": "Hay"}]}
+    {"ID": "I_Hay", "enumID": 417, "translations": [{"language": 10, "word": "Hay"}]}
 ]})";
 
 // The buildables fixture with the kinds' templates, their items and texts, in the farm scene.

@@ -187,3 +187,16 @@ TEST_F(HostTest, ATurningHostKeepsItsAllowedCellsInEveryFacingAndSeatsWhatStands
     Remove(*stool);
     EXPECT_TRUE(sofa->CanBeChopped());
 }
+
+TEST_F(HostTest, ATurningHostTakesItsSubSaverSoItsStateRidesInItsRecord) {
+    Content::RegisterTemplate("T_Sofa", R"({"name": "T_Sofa", "components": [{"type": "GenerateGUID"},
+      {"type": "BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables", "buildableType": "WoodenChair",
+       "itemDefinition": "Sofa", "left": "Left", "right": "Right", "up": "Up", "down": "Down"},
+      {"type": "LightInfoSaver"}],
+      "children": [{"name": "Left"}, {"name": "Right"}, {"name": "Up"}, {"name": "Down"}]})");
+    auto* sofa = dynamic_cast<BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables*>(
+        PlaceAt("Sofa", 10, 12, Direction::Left));
+    ASSERT_NE(sofa, nullptr);
+    EXPECT_NE(sofa->saver.get(), nullptr);
+    EXPECT_NE(sofa->GetDataToSaveString(), "") << "the saver's text goes into the record";
+}

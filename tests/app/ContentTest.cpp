@@ -1,0 +1,160 @@
+// The shipped content as a whole: every scene and template builds, names only component types
+// the game has, and every component type the game has stands somewhere a player meets it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Types that stand in no content file yet, each with what places it. A line goes when its type
+// is placed: the test fails on a type listed here that content already uses.
+const std::map<std::string, std::string>& PlacedLater() {
+    static const std::map<std::string, std::string> later = {
+        {"Animal", "placed with the animal bodies and their behaviour"},
+        {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
+        {"AnimalEntry", "placed with the farm animals' species and records"},
+        {"CookingBuildableInfoSaver", "placed with the cooking stations"},
+        {"CookingInteractable", "placed with the cooking stations"},
+        {"CraftingItemInteractable", "placed with the crafting machines"},
+        {"CraftingTransformerBuildableInteractable", "placed with the crafting machines and their visuals"},
+        {"DelayedCraftingSaver", "placed with the crafting machines"},
+        {"DungeonAudio", "placed with the cave's dungeon manager and generated levels"},
+        {"DungeonManager", "placed with the cave's dungeon manager and generated levels"},
+        {"InvChestMenu", "placed with the item screens' framework menus"},
+        {"InvCrafter", "placed with the crafting machines"},
+        {"InvCurrencyOwner", "placed with the player's money and inventory"},
+        {"InvDisplayPanel", "placed with the item screens' framework menus"},
+        {"InvInventoryGrid", "placed with the item screens' framework menus"},
+        {"InvMenuOpener", "placed with the item screens' framework menus"},
+        {"InvPanelManager", "placed with the item screens' framework menus"},
+        {"InvShop", "placed with the villagers' shops"},
+        {"InventoryIndexesInfo", "placed with the cooking stations"},
+        {"InventorySystemManagerItemSaver", "placed with the player's inventory and money in the save"},
+        {"InventoryTextLocalization", "placed with the item screens' texts"},
+        {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
+        {"Magnet", "placed with the player object"},
+        {"PlayerCustomisationItemInteractable", "placed with the character customisation screen"},
+        {"PlayerSkillLevelChecker", "placed with the recipe book's skill gate"},
+        {"PointEffector2D", "placed with the player's magnet"},
+        {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
+        {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
+        {"TradingItemInteractable", "placed with the villagers' shops"},
+        {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
+        {"VerticalLayoutGroup", "placed with the gamepad links for the storage, shop and crafting screens"},
+    };
+    return later;
+}
+
+std::vector<std::string> DocumentNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(HOLLOWMERE_CONTENT_DIR) / folder))
+        if (entry.path().extension() == ".json" && entry.path().stem() != "build")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void CollectTypes(const nlohmann::json& object, const std::string& where, std::map<std::string, std::string>& used) {
+    if (!object.is_object()) return;
+    if (auto components = object.find("components"); components != object.end() && components->is_array())
+        for (const auto& component : *components)
+            if (component.is_object() && component.contains("type") && component["type"].is_string())
+                used.emplace(component["type"].get<std::string>(), where);
+    if (auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const auto& child : *children) CollectTypes(child, where, used);
+}
+
+class ContentTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    }
+
+    // Each component type in the shipped scenes and templates, with one file that names it.
+    static std::map<std::string, std::string> UsedTypes() {
+        std::map<std::string, std::string> used;
+        for (const std::string& scene : DocumentNames("scenes")) {
+            const auto document = Content::SceneDocument(scene);
+            if (!document || !document->contains("objects")) continue;
+            for (const auto& object : (*document)["objects"]) CollectTypes(object, "scene " + scene, used);
+        }
+        for (const std::string& name : DocumentNames("templates"))
+            if (const auto document = Content::TemplateDocument(name))
+                CollectTypes(*document, "template " + name, used);
+        return used;
+    }
+
+    static std::vector<std::string> ContentErrors(const LogCapture& log) {
+        std::vector<std::string> errors;
+        for (const LogLine& line : log.Lines())
+            if (line.text.find("Content error") != std::string::npos) errors.push_back(line.text);
+        return errors;
+    }
+};
+
+}  // namespace
+
+TEST_F(ContentTest, EveryFileReadsAndNamesOnlyComponentTypesTheGameHas) {
+    ASSERT_FALSE(DocumentNames("scenes").empty());
+    ASSERT_FALSE(DocumentNames("templates").empty());
+    for (const std::string& scene : DocumentNames("scenes")) EXPECT_NE(Content::SceneDocument(scene), nullptr) << scene;
+    for (const std::string& name : DocumentNames("templates"))
+        EXPECT_NE(Content::TemplateDocument(name), nullptr) << name;
+    for (const auto& [type, where] : UsedTypes())
+        EXPECT_TRUE(ComponentRegistry::Has(type)) << where << " names the unknown component type " << type;
+}
+
+TEST_F(ContentTest, EveryComponentTypeOfTheGameStandsInContentUnlessALaterPartPlacesIt) {
+    const auto used = UsedTypes();
+    const std::vector<std::string> registered = ComponentRegistry::Names();
+    const std::set<std::string> known(registered.begin(), registered.end());
+    for (const std::string& type : registered)
+        if (!used.count(type) && !PlacedLater().count(type))
+            ADD_FAILURE() << type << " is registered but no scene or template places it";
+    for (const auto& [type, what] : PlacedLater()) {
+        EXPECT_TRUE(known.count(type)) << type << " (" << what << ") is no registered type";
+        if (used.count(type))
+            ADD_FAILURE() << type << " now stands in " << used.at(type) << "; strike it from the list";
+    }
+}
+
+TEST_F(ContentTest, EveryTemplateBuildsWithoutAContentError) {
+    for (const std::string& name : DocumentNames("templates")) {
+        SCOPED_TRACE(name);
+        SceneManager::SetActiveScene(SceneManager::CreateScene("Templates"));
+        LogCapture log;
+        GameObject* object = Instantiate(name, Vector3{10, 10, 0});
+        EXPECT_NE(object, nullptr);
+        Tick();
+        EXPECT_EQ(ContentErrors(log), std::vector<std::string>{});
+        Engine::Reset();
+        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    }
+}
+
+TEST_F(ContentTest, EverySceneLoadsWithoutAContentError) {
+    for (const std::string& scene : DocumentNames("scenes")) {
+        SCOPED_TRACE(scene);
+        LogCapture log;
+        ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync(scene)));
+        Tick();
+        EXPECT_EQ(ContentErrors(log), std::vector<std::string>{});
+        Engine::Reset();
+        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    }
+}
