@@ -612,20 +612,27 @@ std::string BuildableItemManager::ISaveableName() const {
 bool BuildableItemManager::GetBuildingsForScene(const std::string& sceneName, std::vector<BuildableItemInfo>& records,
                                                 const SceneSave** sceneSave) const {
     records.clear();
-    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
-    const std::string* text =
-        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
-    if (!text) return false;
-    SaveDataContainer container;
-    const auto read = engine::inv::UnwrapFromJson(*text, container);
-    if (!read) {
-        engine::Log::Error(kPrefix + "the record of " + sceneName + " is not readable (" + read.error +
+    const SceneSave* scene = nullptr;
+    const auto parsed = storedRecords_.Get(gameObjectSave, sceneName, std::string(SAVE_DATA_KEY), &scene);
+    if (!parsed) return false;
+    if (!parsed->readable) {
+        engine::Log::Error(kPrefix + "the record of " + sceneName + " is not readable (" + parsed->error +
                            "); the scene starts as on its first visit");
         return false;
     }
-    records = std::move(container.buildingInfos);
+    records = parsed->records;
     if (sceneSave) *sceneSave = scene;
     return true;
+}
+
+const BuildableItemInfo* BuildableItemManager::StoredBuilding(const std::string& sceneName,
+                                                              const std::string& id) const {
+    auto parsed = storedRecords_.Get(gameObjectSave, sceneName, std::string(SAVE_DATA_KEY));
+    if (!parsed || !parsed->readable) return nullptr;
+    const auto found = parsed->byId.find(id);
+    if (found == parsed->byId.end()) return nullptr;
+    lastLookedUp_ = std::move(parsed);
+    return &lastLookedUp_->records[found->second];
 }
 
 std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::GetBuildableItemInfoForScene(

@@ -54,6 +54,7 @@ bool IsDecimalText(std::string_view text) {
 
 class WriteSession {
 public:
+    explicit WriteSession(size_t expectedBytes) { out_.Reserve(expectedBytes); }
     std::vector<uint8_t> Run(const Value& root);
 
 private:
@@ -445,7 +446,7 @@ Result<std::vector<uint8_t>> NrbfWriter::Write(const Value& root) const {
     const std::string graphError = CheckGraph({root}, options_.maxDepth);
     if (!graphError.empty()) return R::Fail("cannot write the graph: " + graphError);
     try {
-        WriteSession session;
+        WriteSession session(options_.expectedBytes);
         return R::Ok(session.Run(root));
     } catch (const WriteError& e) {
         return R::Fail(std::string("cannot write the graph: ") + e.what());
