@@ -415,7 +415,10 @@ SaveFileFormat::Result<std::vector<uint8_t>> SaveFileFormat::Write(const GameSav
     using R = Result<std::vector<uint8_t>>;
     try {
         const Value graph = SaveGraph(save);
-        auto bytes = NrbfWriter(WriteOptions{.expectedBytes = EstimatedBytes(save)}).Write(graph);
+        // Built above as a tree about a dozen objects deep; only the comparer, which holds
+        // nothing, is shared.
+        auto bytes =
+            NrbfWriter(WriteOptions{.expectedBytes = EstimatedBytes(save), .graphKnownSound = true}).Write(graph);
         if (!bytes) return R::Fail("the save cannot be written: " + bytes.Error());
         return R::Ok(std::move(bytes.Get()));
     } catch (const EncodeError& e) {
