@@ -646,7 +646,6 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
     if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon())
         return;
     if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(sceneName);
     SaveDataContainer container;
     for (BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>()) {
         if (buildable->buildedAtCompilationTimeAndWontBeSaved || IsGoing(buildable->gameObject())) continue;
@@ -658,6 +657,8 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
         info.type = buildable->type;
         try {
             info.data = {id->GUID(), buildable->GetDataToSaveString()};
+        } catch (const engine::InvPayloadError&) {
+            throw;  // a state that would not read back: nothing is stored, the last record stays
         } catch (const std::exception& e) {
             // One object's broken state must not lose the whole scene, nor stop the switch.
             engine::Log::Error(kPrefix + buildable->gameObject().name() + " could not give its state (" + e.what() +
@@ -672,6 +673,8 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
     }
     SceneSave scene;
     scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(container));
+    // Removed only once the new record is packed: a record that cannot be leaves the last one.
+    gameObjectSave->sceneData.Remove(sceneName);
     gameObjectSave->sceneData.Set(sceneName, std::move(scene));
 }
 
