@@ -3,14 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/ObjectPoolManager.h"
 #include "core/save/GenerateGUID.h"
 #include "core/scenes/SceneName.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvDatabaseLoader.h"
+#include "platform/inventory/InvRegistry.h"
+#include "platform/render/Grid.h"
+#include "platform/render/Tile.h"
+#include "platform/render/Tilemap.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/GridSaveStrings.h"
+#include "world/grid/ground/GridPropertiesGround.h"
+#include "world/grid/ground/GridPropertiesPlants.h"
+#include "world/grid/ground/GridPropertiesWateringGround.h"
+#include "world/grid/ground/Plant.h"
 
 using namespace engine;
 
@@ -127,6 +138,90 @@ void BM_RestoreOneScene100x100(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_RestoreOneScene100x100)->Unit(benchmark::kMillisecond);
+
+// ---- a farm drawn with its crops ----
+
+constexpr uint32_t kCropSeed = 1001;
+
+GridPropertiesGround::TileSet TileSet() {
+    GridPropertiesGround::TileSet set;
+    for (size_t i = 0; i < GridPropertiesGround::TILE_COUNT; ++i) set.push_back(std::make_shared<Tile>());
+    return set;
+}
+
+Tilemap* AddOverlay(GameObject* grid, const std::string& tag) {
+    GameObject* object = GameObject::Create(tag);
+    object->SetTag(tag);
+    object->SetParent(grid, false);
+    return object->AddComponent<Tilemap>();
+}
+
+// One 100 x 100 farm on a scene grid with its two overlays, `crops` cells sown (a crop drawn
+// from an enforced pool each) and as many dug.
+GridPropertiesManager* MakeFarm(int crops) {
+    Engine::Reset();
+    Content::ClearRegistered();
+    Content::RegisterResource("Data/Maps/Scene1_Farm.json", Asset(SceneName::Scene1_Farm, false));
+    Content::RegisterResource("Sprites/Crops.json", R"({"pixelsPerUnit": 16, "sprites": [
+      {"name": "Stage0", "rect": [0, 0, 16, 16]}, {"name": "Stage1", "rect": [16, 0, 16, 16]},
+      {"name": "Stage2", "rect": [32, 0, 16, 16]}, {"name": "Stage3", "rect": [48, 0, 16, 16]},
+      {"name": "Withered", "rect": [64, 0, 16, 16]}]})");
+    InvRegistry::Use(InvDatabaseLoader::LoadFromText(R"({"categories": [{"id": 1, "name": "Seeds"}],
+      "items": [{"id": 1001, "name": "Parsnip Seeds", "category": "Seeds", "attributes": {
+        "GrowthStages": {"IntList": [1, 2, 2, 3]},
+        "GrowthStageSprites": {"SpriteList": ["Crops/Stage0", "Crops/Stage1", "Crops/Stage2", "Crops/Stage3"]},
+        "WitheredSprite": {"Sprite": "Crops/Withered"}}}]})"));
+    Content::RegisterTemplate("Crop", R"({"name": "Crop", "components": [{"type": "SpriteRenderer"},
+      {"type": "BoxCollider2D", "isTrigger": true, "size": [0.8, 0.8]}, {"type": "Plant"}]})");
+
+    auto* pools = GameObject::Create("ObjectPoolManager")->AddComponent<ObjectPoolManager>();
+    pools->Add(ObjectTemplate("Crop"), "Crop", crops);
+    pools->SetEnforcePooling(true);
+
+    GameObject* object = GameObject::Create("GridPropertiesManager");
+    object->SetActive(false);
+    object->AddComponent<GenerateGUID>()->SetGUID("5d0c7e1a-2b3f-4a6d-9e8c-1f2a3b4c5d6e");
+    auto* ground = object->AddComponent<GridPropertiesGround>();
+    auto* watering = object->AddComponent<GridPropertiesWateringGround>();
+    auto* plants = object->AddComponent<GridPropertiesPlants>();
+    ground->dugGround = TileSet();
+    ground->autumnGround = TileSet();
+    ground->winterGround = TileSet();
+    watering->wateredGround = TileSet();
+    plants->plantPrefab = "Crop";
+    auto* manager = object->AddComponent<GridPropertiesManager>();
+    object->SetActive(true);
+    manager->InitialiseGridProperties();
+
+    GameObject* gridObject = GameObject::Create("Ground");
+    gridObject->AddComponent<Grid>();
+    AddOverlay(gridObject, "GroundDecoration1");
+    AddOverlay(gridObject, "GroundDecoration2");
+    manager->AfterSceneLoad("");
+    manager->ISaveableRestoreScene("Scene1_Farm");
+    for (int i = 0; i < crops; ++i) {
+        auto cell = manager->GetGridPropertyDetails(i % kSide, i / kSide);
+        cell->daysSinceDug = 0;
+        cell->plant = {kCropSeed, i % 9, false};
+    }
+    return manager;
+}
+
+// The night of the farm alone: crops put back in their pool, the day, every crop drawn again.
+void BM_FarmNightWithCrops(benchmark::State& state) {
+    const int crops = static_cast<int>(state.range(0));
+    GridPropertiesManager* manager = MakeFarm(crops);
+    Random::InitState(1);
+    manager->UpdateGridProperties(false);
+    if (static_cast<int>(FindObjectsOfType<Plant>(false).size()) != crops) state.SkipWithError("crops not drawn");
+    for (auto _ : state) {
+        manager->UpdateGridProperties(true);
+        benchmark::DoNotOptimize(manager->GetSceneSave("Scene1_Farm"));
+    }
+    Engine::Reset();
+    InvRegistry::Reset();
+}
+BENCHMARK(BM_FarmNightWithCrops)->ArgName("crops")->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -173,6 +173,32 @@ Value GameObjectGraph(const std::shared_ptr<GameObjectSave>& record) {
         MakeInstance(t.gameObjectLayout, {Value(MapOf(record->sceneData, t.scene, "a sceneData", SceneGraph))}));
 }
 
+// About the file's size, so the writer takes its room once: every text and key with a record's
+// worth of framing each.
+size_t EstimatedBytes(const GameSave& save) {
+    constexpr size_t FRAMING = 32;
+    size_t total = 4096;
+    save.gameObjectData.ForEach([&](const std::string& id, const std::shared_ptr<GameObjectSave>& record) {
+        total += id.size() + FRAMING;
+        if (!record) return;
+        record->sceneData.ForEach([&](const std::string& name, const SceneSave& scene) {
+            total += name.size() + 8 * FRAMING;
+            if (scene.boolDictionary)
+                scene.boolDictionary->ForEach([&](const std::string& k, bool) { total += k.size() + FRAMING; });
+            if (scene.stringDictionary)
+                scene.stringDictionary->ForEach(
+                    [&](const std::string& k, const std::string& v) { total += k.size() + v.size() + FRAMING; });
+            if (scene.intDictionary)
+                scene.intDictionary->ForEach([&](const std::string& k, int32_t) { total += k.size() + FRAMING; });
+            if (scene.intArrayDictionary)
+                scene.intArrayDictionary->ForEach([&](const std::string& k, const std::vector<int32_t>& v) {
+                    total += k.size() + 4 * v.size() + FRAMING;
+                });
+        });
+    });
+    return total;
+}
+
 Value SaveGraph(const GameSave& save) {
     const SaveTypes& t = Types();
     return Value(MakeInstance(t.gameSaveLayout,
@@ -389,7 +415,10 @@ SaveFileFormat::Result<std::vector<uint8_t>> SaveFileFormat::Write(const GameSav
     using R = Result<std::vector<uint8_t>>;
     try {
         const Value graph = SaveGraph(save);
-        auto bytes = NrbfWriter().Write(graph);
+        // Built above as a tree about a dozen objects deep; only the comparer, which holds
+        // nothing, is shared.
+        auto bytes =
+            NrbfWriter(WriteOptions{.expectedBytes = EstimatedBytes(save), .graphKnownSound = true}).Write(graph);
         if (!bytes) return R::Fail("the save cannot be written: " + bytes.Error());
         return R::Ok(std::move(bytes.Get()));
     } catch (const EncodeError& e) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/engine/Log.h"
 
@@ -19,9 +20,17 @@ namespace {
 struct ContentStore {
     std::string root = "content";
     std::map<std::string, std::shared_ptr<const json>> scenes, templates, cachedScenes, cachedTemplates;
-    std::map<std::string, std::string> resources;
+    std::map<std::string, std::shared_ptr<const std::string>> resources;
+    // What LoadText found for a path, as of `version`.
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> texts;
     std::vector<std::string> buildList;
     bool buildListLoaded = false;
+    uint64_t version = 1;
+
+    void Changed() {
+        ++version;
+        texts.clear();
+    }
 };
 
 ContentStore& Store() {
@@ -83,6 +92,7 @@ void Content::SetRoot(const std::string& folder) {
     s.cachedTemplates.clear();
     s.buildList.clear();
     s.buildListLoaded = false;
+    s.Changed();
 }
 
 const std::string& Content::Root() {
@@ -90,15 +100,22 @@ const std::string& Content::Root() {
 }
 
 void Content::RegisterScene(const std::string& name, const std::string& jsonText) {
-    if (auto doc = ParseDocument(jsonText, "scene " + name)) Store().scenes[name] = doc;
+    if (auto doc = ParseDocument(jsonText, "scene " + name)) {
+        Store().scenes[name] = doc;
+        Store().Changed();
+    }
 }
 
 void Content::RegisterTemplate(const std::string& name, const std::string& jsonText) {
-    if (auto doc = ParseDocument(jsonText, "template " + name)) Store().templates[name] = doc;
+    if (auto doc = ParseDocument(jsonText, "template " + name)) {
+        Store().templates[name] = doc;
+        Store().Changed();
+    }
 }
 
 void Content::RegisterResource(const std::string& path, const std::string& text) {
-    Store().resources[path] = text;
+    Store().resources[path] = std::make_shared<const std::string>(text);
+    Store().Changed();
 }
 
 void Content::ClearRegistered() {
@@ -106,6 +123,11 @@ void Content::ClearRegistered() {
     s.scenes.clear();
     s.templates.clear();
     s.resources.clear();
+    s.Changed();
+}
+
+uint64_t Content::Version() {
+    return Store().version;
 }
 
 std::shared_ptr<const json> Content::SceneDocument(const std::string& name) {
@@ -136,15 +158,34 @@ std::string Content::SceneNameAt(int buildIndex) {
     return buildIndex >= 0 && buildIndex < static_cast<int>(list.size()) ? list[buildIndex] : std::string();
 }
 
-std::optional<std::string> Content::LoadText(const std::string& path) {
-    ContentStore& s = Store();
+namespace {
+
+std::shared_ptr<const std::string> FindText(const ContentStore& s, const std::string& path) {
     if (auto it = s.resources.find(path); it != s.resources.end()) return it->second;
     for (const char* ext : {"", ".json", ".txt"}) {
         if (auto it = s.resources.find(path + ext); it != s.resources.end()) return it->second;
-        if (path.find("..") != std::string::npos) return std::nullopt;  // resources stay inside content
-        if (auto text = ReadFile(fs::path(s.root) / "resources" / (path + ext))) return text;
+        if (path.find("..") != std::string::npos) return nullptr;  // resources stay inside content
+        if (auto text = ReadFile(fs::path(s.root) / "resources" / (path + ext)))
+            return std::make_shared<const std::string>(std::move(*text));
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::string> Content::LoadSharedText(const std::string& path) {
+    ContentStore& s = Store();
+    if (auto it = s.texts.find(path); it != s.texts.end()) return it->second;
+    auto text = FindText(s, path);
+    // A missing resource is looked for again next time: it may be registered or written later.
+    if (text) s.texts.emplace(path, text);
+    return text;
+}
+
+std::optional<std::string> Content::LoadText(const std::string& path) {
+    const auto text = LoadSharedText(path);
+    if (!text) return std::nullopt;
+    return *text;
 }
 
 std::vector<std::string> Content::ListResources(const std::string& folder) {

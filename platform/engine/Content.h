@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -33,8 +34,15 @@ public:
     static int BuildIndexOf(const std::string& sceneName);
     static std::string SceneNameAt(int buildIndex);
 
-    // A text resource by path below "resources/", with or without its extension.
+    // A text resource by path below "resources/", with or without its extension. Files are
+    // read once; the text is shared until the content changes (see Version).
     static std::optional<std::string> LoadText(const std::string& path);
+    // The same, without a copy; null when missing.
+    static std::shared_ptr<const std::string> LoadSharedText(const std::string& path);
+    // Changes whenever what LoadText or the documents may give changes (a new root, a
+    // registration, clearing the registrations). Readers that keep what they built from a
+    // text check it instead of reading the text again.
+    static uint64_t Version();
     // Every resource path below a folder, sorted.
     static std::vector<std::string> ListResources(const std::string& folder);
 };

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/inventory/InvTypeNames.h"
@@ -35,7 +35,15 @@ struct InvSerializationRecord {
         v("m_Version", m_Version);
     }
 
-    std::string ToJson() const { return json::ToJson(*this); }
+    // The same text json::ToJson gives, written without its per-value cost.
+    std::string ToJson() const;
+};
+
+// A record that cannot be packed so that it reads back (two of its entries would share a
+// hash); the text is never written.
+class InvPayloadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 namespace inv {
@@ -43,6 +51,15 @@ namespace inv {
 // 0 for the empty text; otherwise 23, then h * 31 + c over the UTF-16 code units, wrapping.
 int32_t StringHash(std::string_view utf8);
 int32_t EntryHash(const std::string& fullTypeName, std::string_view fieldName, int32_t prefix);
+int32_t EntryHash(int32_t typeHash, std::string_view fieldName, int32_t prefix);
+// The hash of a field type's full name, computed once per type.
+template <class T>
+int32_t TypeHash() {
+    static const int32_t hash = StringHash(FullTypeName<T>());
+    return hash;
+}
+// Reads the JSON text of a payload; false with a reason when it is not one.
+bool ReadPayloadJson(std::string_view text, InvSerializationRecord& payload, std::string& error);
 // Dotted version comparison, as "3.1" against the payload's text.
 int CompareVersions(std::string_view a, std::string_view b);
 
@@ -56,14 +73,14 @@ public:
         record_.m_ValuePositions.push_back(static_cast<int32_t>(record_.m_Values.size()));
     }
     void Bytes(const void* data, size_t n) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        record_.m_Values.insert(record_.m_Values.end(), p, p + n);
+        if (n == 0) return;
+        const size_t at = record_.m_Values.size();
+        record_.m_Values.resize(at + n);
+        std::memcpy(record_.m_Values.data() + at, data, n);
     }
     template <class N>
     void Number(N n) {
-        uint8_t bytes[sizeof(N)];
-        std::memcpy(bytes, &n, sizeof(N));  // the platforms we build for are little-endian
-        Bytes(bytes, sizeof(N));
+        Bytes(&n, sizeof(N));  // the platforms we build for are little-endian
     }
 
 private:
@@ -96,11 +113,11 @@ void Encode(EntryWriter& out, const T& value, int32_t prefix, std::string_view n
         if (value) {
             Encode<Inner>(out, *value, prefix, name);
         } else {
-            EncodeAbsent<Inner>(out, EntryHash(FullTypeName<Inner>(), name, prefix));
+            EncodeAbsent<Inner>(out, EntryHash(TypeHash<Inner>(), name, prefix));
         }
         return;
     } else {
-        const int32_t h = EntryHash(FullTypeName<T>(), name, prefix);
+        const int32_t h = EntryHash(TypeHash<T>(), name, prefix);
         if constexpr (IsStdVector<T>) {
             using E = typename T::value_type;
             out.Begin(h);
@@ -172,24 +189,33 @@ void Encode(EntryWriter& out, const T& value, int32_t prefix, std::string_view n
     }
 }
 
-// Entries of a payload by hash, with their bytes.
+// The bytes of one entry, inside the payload's m_Values.
+struct EntryBytes {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+};
+
+// Entries of a payload by hash; refers to the payload, which must outlive it.
 class EntryTable {
 public:
     bool Build(const InvSerializationRecord& record, std::string& error);
     // Null when no entry has the hash.
-    const std::vector<uint8_t>* Find(int32_t hash) const {
-        auto it = entries_.find(hash);
-        return it == entries_.end() ? nullptr : &it->second;
-    }
+    const EntryBytes* Find(int32_t hash) const;
     size_t size() const { return entries_.size(); }
 
 private:
-    std::unordered_map<int32_t, std::vector<uint8_t>> entries_;
+    struct Entry {
+        int32_t hash;
+        EntryBytes bytes;
+    };
+    std::vector<Entry> entries_;  // by hash
 };
 
 class Decoder {
 public:
-    explicit Decoder(const EntryTable& table) : table_(table) {}
+    // Every element of every list has an entry of its own, so all the lists of one payload
+    // together hold no more elements than it has entries.
+    explicit Decoder(const EntryTable& table) : table_(table), elementBudget_(table.size()) {}
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
 
@@ -204,22 +230,21 @@ public:
 
 private:
     template <class N>
-    bool ReadNumber(const std::vector<uint8_t>& bytes, N& out, std::string_view name) {
-        if (bytes.size() != sizeof(N)) {
-            Fail(name, "expected " + std::to_string(sizeof(N)) + " bytes, found " + std::to_string(bytes.size()));
+    bool ReadNumber(const EntryBytes& bytes, N& out, std::string_view name) {
+        if (bytes.size != sizeof(N)) {
+            Fail(name, "expected " + std::to_string(sizeof(N)) + " bytes, found " + std::to_string(bytes.size));
             return false;
         }
-        std::memcpy(&out, bytes.data(), sizeof(N));
+        std::memcpy(&out, bytes.data, sizeof(N));
         return true;
     }
     template <class N>
-    bool ReadNumbers(const std::vector<uint8_t>& bytes, N* out, size_t count, std::string_view name) {
-        if (bytes.size() != sizeof(N) * count) {
-            Fail(name,
-                 "expected " + std::to_string(sizeof(N) * count) + " bytes, found " + std::to_string(bytes.size()));
+    bool ReadNumbers(const EntryBytes& bytes, N* out, size_t count, std::string_view name) {
+        if (bytes.size != sizeof(N) * count) {
+            Fail(name, "expected " + std::to_string(sizeof(N) * count) + " bytes, found " + std::to_string(bytes.size));
             return false;
         }
-        std::memcpy(out, bytes.data(), sizeof(N) * count);
+        std::memcpy(out, bytes.data, sizeof(N) * count);
         return true;
     }
     void Fail(std::string_view name, const std::string& problem) {
@@ -238,6 +263,7 @@ private:
     };
 
     const EntryTable& table_;
+    size_t elementBudget_;
     std::string error_;
 };
 
@@ -248,7 +274,7 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
         Inner inner = value ? *value : Inner{};
         if constexpr (HasVisit<Inner>) {
             // A present record and an absent one both leave an empty entry; fields tell them apart.
-            const int32_t h = EntryHash(FullTypeName<Inner>(), name, prefix);
+            const int32_t h = EntryHash(TypeHash<Inner>(), name, prefix);
             if (!table_.Find(h)) return false;
             FieldDecoder<Inner> fields{*this, h};
             VisitFields(inner, fields);
@@ -261,8 +287,8 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
             return true;
         }
     } else {
-        const int32_t h = EntryHash(FullTypeName<T>(), name, prefix);
-        const std::vector<uint8_t>* bytes = table_.Find(h);
+        const int32_t h = EntryHash(TypeHash<T>(), name, prefix);
+        const EntryBytes* bytes = table_.Find(h);
         if constexpr (std::is_same_v<T, int8_t> || std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t>) {
             return false;
         } else {
@@ -271,19 +297,20 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
                 using E = typename T::value_type;
                 int32_t count = 0;
                 if (!ReadNumber(*bytes, count, name)) return true;
-                // Every element has an entry of its own, so a count beyond the entries is a lie.
-                if (count < 0 || static_cast<size_t>(count) > table_.size()) {
+                // Charged before any element is read, so nested lists cannot claim the whole payload each.
+                if (count < 0 || static_cast<size_t>(count) > elementBudget_) {
                     Fail(name, "element count " + std::to_string(count) + " is out of range");
                     return true;
                 }
+                elementBudget_ -= static_cast<size_t>(count);
                 T result;
                 result.reserve(static_cast<size_t>(count));
                 for (int32_t i = 0; i < count && !Failed(); ++i) {
                     const int32_t elementPrefix =
                         static_cast<int32_t>(static_cast<uint32_t>(h) + static_cast<uint32_t>(i) + 1u);
-                    const std::vector<uint8_t>* marker = table_.Find(elementPrefix);
-                    const bool absent = marker && marker->size() == 4 && (*marker)[0] == 0xFF && (*marker)[1] == 0xFF &&
-                                        (*marker)[2] == 0xFF && (*marker)[3] == 0xFF;
+                    const EntryBytes* marker = table_.Find(elementPrefix);
+                    const bool absent = marker && marker->size == 4 && marker->data[0] == 0xFF &&
+                                        marker->data[1] == 0xFF && marker->data[2] == 0xFF && marker->data[3] == 0xFF;
                     E element{};
                     if (absent) {
                         result.push_back(std::move(element));
@@ -307,7 +334,7 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
                                  std::is_same_v<T, uint64_t> || std::is_same_v<T, float> || std::is_same_v<T, double>) {
                 ReadNumber(*bytes, value, name);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                value.assign(bytes->begin(), bytes->end());
+                value.assign(reinterpret_cast<const char*>(bytes->data), bytes->size);
             } else if constexpr (std::is_same_v<T, Vector2Int>) {
                 int32_t v[2];
                 if (ReadNumbers(*bytes, v, 2, name)) value = {v[0], v[1]};
@@ -337,7 +364,13 @@ bool Decoder::Decode(T& value, int32_t prefix, std::string_view name) {
 
 }  // namespace detail
 
-// Packs a record; m_ObjectType is its full type name.
+namespace detail {
+// Throws InvPayloadError when two entries share a hash: the reader refuses such a payload.
+void CheckHashesDistinct(const InvSerializationRecord& record);
+}  // namespace detail
+
+// Packs a record; m_ObjectType is its full type name. Throws InvPayloadError for a record that
+// would not read back.
 template <HasVisit T>
 InvSerializationRecord Wrap(const T& record) {
     InvSerializationRecord out;
@@ -345,6 +378,7 @@ InvSerializationRecord Wrap(const T& record) {
     detail::EntryWriter writer(out);
     detail::FieldEncoder<T> fields{writer, 0};
     VisitFields(record, fields);
+    detail::CheckHashesDistinct(out);
     return out;
 }
 
@@ -383,8 +417,9 @@ UnwrapResult Unwrap(const InvSerializationRecord& payload, T& record) {
 template <HasVisit T>
 UnwrapResult UnwrapFromJson(std::string_view text, T& record) {
     InvSerializationRecord payload;
-    const json::ReadResult read = json::FromJson(text, payload);
-    if (!read) return {UnwrapResult::Status::Malformed, "not a serialization record: " + read.error};
+    std::string error;
+    if (!ReadPayloadJson(text, payload, error))
+        return {UnwrapResult::Status::Malformed, "not a serialization record: " + error};
     return Unwrap(payload, record);
 }
 

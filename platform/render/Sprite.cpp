@@ -1,8 +1,8 @@
 #include "platform/render/Sprite.h"
 
 #include <cmath>
-#include <map>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
@@ -14,12 +14,13 @@ namespace {
 constexpr float kMaxSpritePixels = 65536;
 
 struct CachedSheet {
-    std::string text;
+    uint64_t contentVersion = 0;
+    std::shared_ptr<const std::string> text;
     std::shared_ptr<const SpriteSheet> sheet;
 };
 
-std::map<std::string, CachedSheet>& SheetCache() {
-    static std::map<std::string, CachedSheet> cache;
+std::unordered_map<std::string, CachedSheet>& SheetCache() {
+    static std::unordered_map<std::string, CachedSheet> cache;
     return cache;
 }
 
@@ -61,14 +62,20 @@ SpriteRef SpriteSheet::Find(const std::string& spriteName) const {
 }
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Load(const std::string& sheetName) {
-    const std::string path = "Sprites/" + sheetName;
-    const std::optional<std::string> text = Content::LoadText(path);
+    CachedSheet& cached = SheetCache()[sheetName];
+    const uint64_t version = Content::Version();
+    if (cached.sheet && cached.contentVersion == version) return cached.sheet;
+
+    const std::shared_ptr<const std::string> text = Content::LoadSharedText("Sprites/" + sheetName);
     if (!text) {
         Log::Error("Sprite sheet '" + sheetName + "' not found");
         return nullptr;
     }
-    CachedSheet& cached = SheetCache()[path];
-    if (cached.sheet && cached.text == *text) return cached.sheet;
+    if (cached.sheet && (cached.text == text || *cached.text == *text)) {
+        cached.contentVersion = version;
+        cached.text = text;
+        return cached.sheet;
+    }
 
     const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
@@ -93,7 +100,7 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Load(const std::string& sheetNam
         sheet->sprites_.push_back(
             std::make_shared<const Sprite>(entry["name"].get<std::string>(), rect, pivot, ppu, sheetName));
     }
-    cached = {*text, sheet};
+    cached = {version, text, sheet};
     return sheet;
 }
 

@@ -612,20 +612,27 @@ std::string BuildableItemManager::ISaveableName() const {
 bool BuildableItemManager::GetBuildingsForScene(const std::string& sceneName, std::vector<BuildableItemInfo>& records,
                                                 const SceneSave** sceneSave) const {
     records.clear();
-    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
-    const std::string* text =
-        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
-    if (!text) return false;
-    SaveDataContainer container;
-    const auto read = engine::inv::UnwrapFromJson(*text, container);
-    if (!read) {
-        engine::Log::Error(kPrefix + "the record of " + sceneName + " is not readable (" + read.error +
+    const SceneSave* scene = nullptr;
+    const auto parsed = storedRecords_.Get(gameObjectSave, sceneName, std::string(SAVE_DATA_KEY), &scene);
+    if (!parsed) return false;
+    if (!parsed->readable) {
+        engine::Log::Error(kPrefix + "the record of " + sceneName + " is not readable (" + parsed->error +
                            "); the scene starts as on its first visit");
         return false;
     }
-    records = std::move(container.buildingInfos);
+    records = parsed->records;
     if (sceneSave) *sceneSave = scene;
     return true;
+}
+
+const BuildableItemInfo* BuildableItemManager::StoredBuilding(const std::string& sceneName,
+                                                              const std::string& id) const {
+    auto parsed = storedRecords_.Get(gameObjectSave, sceneName, std::string(SAVE_DATA_KEY));
+    if (!parsed || !parsed->readable) return nullptr;
+    const auto found = parsed->byId.find(id);
+    if (found == parsed->byId.end()) return nullptr;
+    lastLookedUp_ = std::move(parsed);
+    return &lastLookedUp_->records[found->second];
 }
 
 std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::GetBuildableItemInfoForScene(
@@ -639,7 +646,6 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
     if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon())
         return;
     if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(sceneName);
     SaveDataContainer container;
     for (BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>()) {
         if (buildable->buildedAtCompilationTimeAndWontBeSaved || IsGoing(buildable->gameObject())) continue;
@@ -651,6 +657,8 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
         info.type = buildable->type;
         try {
             info.data = {id->GUID(), buildable->GetDataToSaveString()};
+        } catch (const engine::InvPayloadError&) {
+            throw;  // a state that would not read back: nothing is stored, the last record stays
         } catch (const std::exception& e) {
             // One object's broken state must not lose the whole scene, nor stop the switch.
             engine::Log::Error(kPrefix + buildable->gameObject().name() + " could not give its state (" + e.what() +
@@ -665,6 +673,8 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
     }
     SceneSave scene;
     scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(container));
+    // Removed only once the new record is packed: a record that cannot be leaves the last one.
+    gameObjectSave->sceneData.Remove(sceneName);
     gameObjectSave->sceneData.Set(sceneName, std::move(scene));
 }
 

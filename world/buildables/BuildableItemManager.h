@@ -18,6 +18,7 @@
 #include "platform/engine/Object.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/buildables/BuildableItemType.h"
+#include "world/buildables/BuildingRecordCache.h"
 #include "world/items/SceneItemInfo.h"
 
 class GridPropertyDetails;
@@ -175,6 +176,9 @@ public:
     bool GetBuildingsForScene(const std::string& sceneName, std::vector<BuildableItemInfo>& records,
                               const SceneSave** sceneSave = nullptr) const;
     std::optional<std::vector<BuildableItemInfo>> GetBuildableItemInfoForScene(const std::string& sceneName) const;
+    // The scene's stored record of the object with this ID; null when there is none. Parses the
+    // scene's record at most once while it is unchanged, and logs nothing.
+    const BuildableItemInfo* StoredBuilding(const std::string& sceneName, const std::string& id) const;
     void InstantiateSceneBuildings(const std::vector<BuildableItemInfo>& records);
     void DestroySceneBuildings(const std::vector<BuildableItemBase*>& buildables);
     void BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(const std::vector<BuildableItemBase*>& buildables);
@@ -238,4 +242,7 @@ private:
     engine::Ref<engine::GameObject> cursorObject_;
     IGridCursor* cursor_ = nullptr;
     bool registered_ = false;
+    mutable BuildingRecordCache storedRecords_;
+    // What StoredBuilding last answered from; kept so that its pointer stays valid.
+    mutable std::shared_ptr<const BuildingRecordCache::Parsed> lastLookedUp_;
 };

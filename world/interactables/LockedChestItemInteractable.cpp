@@ -91,11 +91,8 @@ bool LockedChestItemInteractable::InSceneRecord() const {
     auto* manager = BuildableItemManager::Instance();
     const auto* id = GetComponentInParent<GenerateGUID>();
     if (!engine::IsAlive(manager) || !id || id->GUID().empty()) return false;
-    std::vector<BuildableItemInfo> records;
-    if (!manager->GetBuildingsForScene(gameObject().scene().name(), records)) return false;
-    for (const BuildableItemInfo& record : records)
-        if (record.data.size() > 1 && record.data[0] == id->GUID() && !record.data[1].empty()) return true;
-    return false;
+    const BuildableItemInfo* record = manager->StoredBuilding(gameObject().scene().name(), id->GUID());
+    return record && record->data.size() > 1 && !record->data[1].empty();
 }
 
 void LockedChestItemInteractable::AddAuthoredItems() {

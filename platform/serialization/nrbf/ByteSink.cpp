@@ -2,17 +2,27 @@
 
 namespace engine::nrbf {
 
+namespace {
+
+template <class N>
+void AppendLittleEndian(std::vector<uint8_t>& bytes, N v) {
+    uint8_t raw[sizeof(N)];
+    for (size_t i = 0; i < sizeof(N); ++i) raw[i] = static_cast<uint8_t>(v >> (8 * i));
+    bytes.insert(bytes.end(), raw, raw + sizeof(N));
+}
+
+}  // namespace
+
 void ByteSink::U16(uint16_t v) {
-    bytes_.push_back(static_cast<uint8_t>(v));
-    bytes_.push_back(static_cast<uint8_t>(v >> 8));
+    AppendLittleEndian(bytes_, v);
 }
 
 void ByteSink::U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    AppendLittleEndian(bytes_, v);
 }
 
 void ByteSink::U64(uint64_t v) {
-    for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    AppendLittleEndian(bytes_, v);
 }
 
 void ByteSink::Raw(std::string_view bytes) {

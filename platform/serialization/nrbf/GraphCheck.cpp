@@ -39,6 +39,7 @@ struct Frame {
 std::string CheckGraph(const std::vector<Value>& roots, size_t maxDepth) {
     const std::string tooDeep = "the object graph is nested deeper than " + std::to_string(maxDepth) + " levels";
     std::unordered_map<const void*, Mark> marks;
+    marks.reserve(roots.size());
     std::vector<Frame> stack;
     for (const Value& root : roots) {
         const void* rootKey = NodeKey(root);

@@ -1,6 +1,7 @@
 #include "platform/serialization/nrbf/NrbfWriter.h"
 
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <new>
@@ -52,8 +53,32 @@ bool IsDecimalText(std::string_view text) {
     return digits > 0 && (!point || fraction > 0);
 }
 
+// Each distinct text is written once, so every text is hashed: long ones (a grid's cells) in
+// four independent lanes, which is several times faster than the library's byte hash.
+struct TextHash {
+    size_t operator()(std::string_view text) const {
+        if (text.size() < 64) return std::hash<std::string_view>()(text);
+        constexpr uint64_t K = 0x9E3779B97F4A7C15ull;
+        uint64_t lane[4] = {text.size(), K, ~K, K ^ text.size()};
+        size_t at = 0;
+        for (; at + 32 <= text.size(); at += 32) {
+            uint64_t word[4];
+            std::memcpy(word, text.data() + at, 32);
+            for (int i = 0; i < 4; ++i) lane[i] = std::rotl((lane[i] ^ word[i]) * K, 29);
+        }
+        uint64_t tail[4] = {};
+        std::memcpy(tail, text.data() + at, text.size() - at);
+        for (int i = 0; i < 4; ++i) lane[i] = std::rotl((lane[i] ^ tail[i]) * K, 29);
+        uint64_t h = lane[0] ^ std::rotl(lane[1], 17) ^ std::rotl(lane[2], 31) ^ std::rotl(lane[3], 47);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        return static_cast<size_t>(h ^ (h >> 33));
+    }
+};
+
 class WriteSession {
 public:
+    explicit WriteSession(size_t expectedBytes) { out_.Reserve(expectedBytes); }
     std::vector<uint8_t> Run(const Value& root);
 
 private:
@@ -83,9 +108,12 @@ private:
     ByteSink out_;
     int32_t nextId_ = 1;
     std::unordered_map<const void*, int32_t> objectIds_;
-    std::unordered_map<std::string_view, int32_t> stringIds_;
+    std::unordered_map<std::string_view, int32_t, TextHash> stringIds_;
     std::unordered_map<std::string, int32_t> libraryIds_;
     std::unordered_map<std::string, Metadata> metadata_;
+    // The metadata entry (of metadata_, whose entries never move) each layout object was last
+    // written or referred under, so instances sharing a layout skip building its key.
+    std::unordered_map<const ClassLayout*, Metadata*> metadataOfLayout_;
     std::deque<std::pair<Value, int32_t>> queue_;
 };
 
@@ -165,6 +193,13 @@ void WriteSession::WriteInstance(const ClassInstance& instance, int32_t id) {
 
 void WriteSession::WriteMetadata(const ClassInstance& instance, int32_t id) {
     const ClassLayout& layout = *instance.layout;
+    if (const auto known = metadataOfLayout_.find(&layout);
+        known != metadataOfLayout_.end() && known->second->layout == instance.layout) {
+        out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
+        out_.I32(id);
+        out_.I32(known->second->id);
+        return;
+    }
     std::string key = layout.library;
     key.push_back('\0');
     key += layout.className;
@@ -173,6 +208,7 @@ void WriteSession::WriteMetadata(const ClassInstance& instance, int32_t id) {
         out_.U8(static_cast<uint8_t>(RecordType::ClassWithId));
         out_.I32(id);
         out_.I32(found->second.id);
+        if (found->second.layout == instance.layout) metadataOfLayout_[&layout] = &found->second;
         return;
     }
     if (layout.className.empty()) throw WriteError("an instance has no class name");
@@ -193,7 +229,9 @@ void WriteSession::WriteMetadata(const ClassInstance& instance, int32_t id) {
     if (!layout.library.empty()) out_.I32(libraryId);
     // A class seen again with other members (an empty and a filled dictionary) gets full
     // metadata again, and later instances refer to the newest.
-    metadata_[key] = {id, instance.layout};
+    Metadata& written = metadata_[key];
+    written = {id, instance.layout};
+    metadataOfLayout_[&layout] = &written;
 }
 
 void WriteSession::CheckType(const TypeSpec& type) const {
@@ -442,10 +480,12 @@ Result<std::vector<uint8_t>> NrbfWriter::Write(const Value& root) const {
     const Value::Kind kind = root.GetKind();
     if (kind == Value::Kind::Null) return R::Fail("nothing to write: the root is null");
     if (kind == Value::Kind::Primitive) return R::Fail("the root must be an object, an array or a string");
-    const std::string graphError = CheckGraph({root}, options_.maxDepth);
-    if (!graphError.empty()) return R::Fail("cannot write the graph: " + graphError);
+    if (!options_.graphKnownSound) {
+        const std::string graphError = CheckGraph({root}, options_.maxDepth);
+        if (!graphError.empty()) return R::Fail("cannot write the graph: " + graphError);
+    }
     try {
-        WriteSession session;
+        WriteSession session(options_.expectedBytes);
         return R::Ok(session.Run(root));
     } catch (const WriteError& e) {
         return R::Fail(std::string("cannot write the graph: ") + e.what());

@@ -10,7 +10,11 @@
 namespace engine::nrbf {
 
 struct WriteOptions {
-    size_t maxDepth = 64;  // longest chain of nested objects the graph may have
+    size_t maxDepth = 64;      // longest chain of nested objects the graph may have
+    size_t expectedBytes = 0;  // room taken for the stream up front, when the caller can tell
+    // Set by a caller that built the graph itself without cycles and within maxDepth: the
+    // check for both is then skipped.
+    bool graphKnownSound = false;
 };
 
 // Writes an object graph the way .NET's binary formatter lays it out: the root first, then the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_set>
 
@@ -44,6 +46,41 @@ int64_t GetPrime(int64_t minimum) {
     return minimum;
 }
 
+// The layouts of one value type's dictionaries, built once: a save holds thousands of them.
+struct DictionaryLayouts {
+    TypeSpec valueType;
+    LayoutPtr pair;
+    TypeSpec pairType;
+    TypeSpec pairArrayType;
+    LayoutPtr empty;   // without "KeyValuePairs"
+    LayoutPtr filled;  // with it
+};
+
+const DictionaryLayouts& LayoutsFor(const TypeSpec& valueType) {
+    static std::mutex lock;
+    static std::vector<std::unique_ptr<DictionaryLayouts>> known;
+    std::lock_guard guard(lock);
+    for (const auto& layouts : known)
+        if (layouts->valueType == valueType) return *layouts;
+    auto layouts = std::make_unique<DictionaryLayouts>();
+    layouts->valueType = valueType;
+    const std::string pairName = GenericName(PAIR_PREFIX, valueType);
+    layouts->pair = MakeLayout(pairName, "", {{"key", TypeSpec::String()}, {"value", valueType}});
+    layouts->pairType = TypeSpec::SystemClass(pairName);
+    layouts->pairArrayType = TypeSpec::SystemClass(pairName + "[]");
+    std::vector<MemberInfo> members = {
+        {"Version", TypeSpec::Primitive(PrimitiveType::Int32)},
+        {"Comparer", TypeSpec::SystemClass(std::string(STRING_COMPARER_CLASS))},
+        {"HashSize", TypeSpec::Primitive(PrimitiveType::Int32)},
+    };
+    const std::string dictionaryName = GenericName(DICTIONARY_PREFIX, valueType);
+    layouts->empty = MakeLayout(dictionaryName, "", members);
+    members.push_back({"KeyValuePairs", layouts->pairArrayType});
+    layouts->filled = MakeLayout(dictionaryName, "", std::move(members));
+    known.push_back(std::move(layouts));
+    return *known.back();
+}
+
 }  // namespace
 
 std::string StringDictionaryClassName(const TypeSpec& valueType) {
@@ -79,27 +116,25 @@ InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<Dictiona
 
 InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<DictionaryEntry> entries,
                                  bool storageAllocated) {
-    const std::string pairName = StringKeyValuePairClassName(valueType);
-    std::vector<MemberInfo> members = {
-        {"Version", TypeSpec::Primitive(PrimitiveType::Int32)},
-        {"Comparer", TypeSpec::SystemClass(std::string(STRING_COMPARER_CLASS))},
-        {"HashSize", TypeSpec::Primitive(PrimitiveType::Int32)},
-    };
+    const DictionaryLayouts& layouts = LayoutsFor(valueType);
     const int32_t version = static_cast<int32_t>(entries.size());
-    std::vector<Value> values = {Value::Int32(version), Value(StringComparer()),
-                                 Value::Int32(storageAllocated ? std::max(DictionaryHashSize(entries.size()), 3) : 0)};
-    if (storageAllocated) {
-        const LayoutPtr pairLayout = MakeLayout(pairName, "", {{"key", TypeSpec::String()}, {"value", valueType}});
-        std::vector<Value> pairs;
-        pairs.reserve(entries.size());
-        for (DictionaryEntry& entry : entries) {
-            pairs.emplace_back(
-                MakeInstance(pairLayout, {Value::String(std::move(entry.key)), std::move(entry.value)}, true));
-        }
-        members.push_back({"KeyValuePairs", TypeSpec::SystemClass(pairName + "[]")});
-        values.emplace_back(MakeArray(TypeSpec::SystemClass(pairName), std::move(pairs)));
+    std::vector<Value> values;
+    values.reserve(4);
+    values.push_back(Value::Int32(version));
+    values.emplace_back(StringComparer());
+    values.push_back(Value::Int32(storageAllocated ? std::max(DictionaryHashSize(entries.size()), 3) : 0));
+    if (!storageAllocated) return MakeInstance(layouts.empty, std::move(values));
+    std::vector<Value> pairs;
+    pairs.reserve(entries.size());
+    for (DictionaryEntry& entry : entries) {
+        std::vector<Value> pair;
+        pair.reserve(2);
+        pair.push_back(Value::String(std::move(entry.key)));
+        pair.push_back(std::move(entry.value));
+        pairs.emplace_back(MakeInstance(layouts.pair, std::move(pair), true));
     }
-    return MakeInstance(MakeLayout(StringDictionaryClassName(valueType), "", std::move(members)), std::move(values));
+    values.emplace_back(MakeArray(layouts.pairType, std::move(pairs)));
+    return MakeInstance(layouts.filled, std::move(values));
 }
 
 Result<std::vector<DictionaryEntry>> ReadStringDictionary(const Value& dictionary) {
@@ -115,7 +150,13 @@ Result<std::vector<DictionaryEntry>> ReadStringDictionary(const Value& dictionar
     const ArrayValue* array = pairs->AsArray();
     if (!array) return R::Fail("a dictionary's entries are not an array");
     entries.reserve(array->elements.size());
+    // Most dictionaries of a save hold a handful of entries: those are checked without a set.
+    constexpr size_t FEW = 8;
     std::unordered_set<std::string_view> seen;
+    const auto repeated = [&](const std::string& key) {
+        if (array->elements.size() > FEW) return !seen.insert(key).second;
+        return std::any_of(entries.begin(), entries.end(), [&](const DictionaryEntry& e) { return e.key == key; });
+    };
     for (const Value& element : array->elements) {
         const ClassInstance* pair = element.AsInstance();
         const Value* key = pair ? pair->Get("key") : nullptr;
@@ -123,7 +164,7 @@ Result<std::vector<DictionaryEntry>> ReadStringDictionary(const Value& dictionar
         if (!key || !value) return R::Fail("a dictionary entry is not a key/value pair");
         const std::string* text = key->AsString();
         if (!text) return R::Fail("a dictionary key is not a string");
-        if (!seen.insert(*text).second) return R::Fail("the dictionary key '" + *text + "' appears twice");
+        if (repeated(*text)) return R::Fail("the dictionary key '" + *text + "' appears twice");
         entries.push_back({*text, *value});
     }
     return R::Ok(std::move(entries));

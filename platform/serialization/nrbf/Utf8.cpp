@@ -48,7 +48,13 @@ size_t ValidPrefix(std::string_view s, size_t at, bool& complete) {
 bool IsValidUtf8(std::string_view bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
-        // Save texts are mostly ASCII: skip it eight bytes at a time.
+        // Save texts are mostly ASCII: skip it 32, then eight bytes at a time.
+        while (i + 32 <= bytes.size()) {
+            uint64_t chunk[4];
+            std::memcpy(chunk, bytes.data() + i, 32);
+            if (((chunk[0] | chunk[1] | chunk[2] | chunk[3]) & 0x8080808080808080ull) != 0) break;
+            i += 32;
+        }
         if (i + 8 <= bytes.size()) {
             uint64_t chunk = 0;
             std::memcpy(&chunk, bytes.data() + i, 8);

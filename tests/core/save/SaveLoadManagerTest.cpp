@@ -11,6 +11,7 @@
 #include "core/text/TextCatalogManager.h"
 #include "core/types/TimeInfo.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvSerializationRecord.h"
 #include "platform/storage/FaultyFileWriter.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
@@ -68,6 +69,29 @@ public:
     void ISaveableRestoreScene(const std::string& scene) override { calls.push_back("restore " + id + " " + scene); }
     void OnEnable() override { ISaveableRegister(); }
     void OnDisable() override { ISaveableDeregister(); }
+};
+
+// "Aa" and "BB" hash alike: packed, the two fields would share one entry hash.
+struct ClashingRecord {
+    static constexpr std::string_view TypeName = "Test.ClashingRecord";
+    int32_t Aa = 1;
+    int32_t BB = 2;
+    template <class V>
+    void Visit(V& v) {
+        v("Aa", Aa);
+        v("BB", BB);
+    }
+};
+
+// Stores a record that its own reader would refuse.
+class UnpackableSaveable : public CounterSaveable {
+public:
+    std::shared_ptr<GameObjectSave> ISaveableSave() override {
+        SceneSave scene;
+        scene.Strings().Set("record", engine::inv::WrapToJson(ClashingRecord{}));
+        record->sceneData.Set("PersistentScene", scene);
+        return record;
+    }
 };
 
 class TalkingConversant : public BrindleMark::NPC::Dialogue::PlayerConversant {
@@ -312,6 +336,21 @@ TEST_F(SaveLoadManagerTest, AFailedWriteOrDuplicateIdsKeepThePreviousSave) {
     AddSaveable("s");
     manager->SaveDataToFile(true, false);
     EXPECT_EQ(ReadFile(SaveLoadManager::FullPath()), before) << "two saveables with one ID write nothing";
+}
+
+TEST_F(SaveLoadManagerTest, ARecordThatWouldNotReadBackKeepsThePreviousSave) {
+    AddSaveable("s")->value = 1;
+    manager->SaveDataToFile(true, false);
+    const std::string before = ReadFile(SaveLoadManager::FullPath());
+
+    GameObject* o = GameObject::Create("u");
+    o->SetActive(false);
+    o->AddComponent<UnpackableSaveable>()->id = "u";
+    o->SetActive(true);
+    LogCapture log;
+    manager->SaveDataToFile(true, false);
+    EXPECT_EQ(ReadFile(SaveLoadManager::FullPath()), before);
+    EXPECT_TRUE(log.Contains("Saving failed"));
 }
 
 TEST_F(SaveLoadManagerTest, ClearingDeletesOnlyItsOwnFiles) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/inventory/InvSerializationRecord.h"
 
 using namespace engine;
@@ -36,6 +38,27 @@ struct Sample {
         v("mood", mood);
         v("nested", nested);
         v("ratio", ratio);
+    }
+};
+
+struct Rows {
+    static constexpr std::string_view TypeName = "Test.Rows";
+    std::vector<std::vector<int32_t>> rows;
+    template <class V>
+    void Visit(V& v) {
+        v("rows", rows);
+    }
+};
+
+// "Aa" and "BB" hash alike, so these two fields would share an entry hash.
+struct Clashing {
+    static constexpr std::string_view TypeName = "Test.Clashing";
+    int32_t Aa = 1;
+    int32_t BB = 2;
+    template <class V>
+    void Visit(V& v) {
+        v("Aa", Aa);
+        v("BB", BB);
     }
 };
 
@@ -190,6 +213,79 @@ TEST(InvSerializationRecordTest, RefusesPayloadsOfAnotherTypeOrWithBrokenEntries
 
     for (const char* text : {"", "not json", "[1,2]", "{\"m_ValueHashes\":\"x\"}"})
         EXPECT_EQ(UnwrapFromJson(text, target).status, UnwrapResult::Status::Malformed) << text;
+}
+
+TEST(InvSerializationRecordTest, NestedListsShareOneElementBudget) {
+    Rows legit;
+    legit.rows = {{1, 2}, {}, {3}};
+    Rows back;
+    ASSERT_TRUE(Unwrap(Wrap(legit), back));
+    EXPECT_EQ(back.rows, legit.rows);
+
+    // 2,000 empty rows, each then claiming 2,000 elements: every claim alone fits the payload's
+    // 2,001 entries, all of them together do not.
+    constexpr int32_t K = 2000;
+    Rows rows;
+    rows.rows.resize(K);
+    InvSerializationRecord crafted = Wrap(rows);
+    ASSERT_EQ(crafted.m_ValueHashes.size(), static_cast<size_t>(K + 1));
+    for (size_t i = 1; i < crafted.m_ValuePositions.size(); ++i)
+        std::memcpy(&crafted.m_Values[crafted.m_ValuePositions[i]], &K, sizeof K);
+    Rows target;
+    const UnwrapResult read = Unwrap(crafted, target);
+    EXPECT_EQ(read.status, UnwrapResult::Status::Malformed);
+    EXPECT_NE(read.error.find("out of range"), std::string::npos) << read.error;
+    EXPECT_TRUE(target.rows.empty());
+}
+
+TEST(InvSerializationRecordTest, NeverPacksARecordWhoseEntriesShareAHash) {
+    ASSERT_EQ(StringHash("Aa"), StringHash("BB"));
+    EXPECT_THROW(Wrap(Clashing{}), InvPayloadError);
+    EXPECT_THROW(WrapToJson(Clashing{}), InvPayloadError);
+}
+
+TEST(InvSerializationRecordTest, ItsJsonTextIsTheEnginesCompactForm) {
+    InvSerializationRecord r;
+    r.m_ObjectType = "Test.\"Quoted\"\nType";
+    r.m_ValueHashes = {0, -1, 2147483647, -2147483647 - 1};
+    r.m_ValuePositions = {0, 1, 10, 200};
+    for (int b = 0; b < 256; ++b) r.m_Values.push_back(static_cast<uint8_t>(b));
+    r.m_VelumObjects = {7};
+    EXPECT_EQ(r.ToJson(), json::ToJson(r));
+    EXPECT_EQ(InvSerializationRecord{}.ToJson(), json::ToJson(InvSerializationRecord{}));
+}
+
+TEST(InvSerializationRecordTest, ReadsPayloadTextsAsTheGeneralReaderDoes) {
+    const std::string written = Wrap(Sample{}).ToJson();
+    const char* const texts[] = {
+        "{}",
+        " { \"m_ObjectType\" : \"T\" , \"m_Values\" : [ 1 , 2 ] }\n",
+        R"({"m_Values":[1,2],"m_Values":[3]})",
+        R"({"m_Values":[1.0,2]})",
+        R"({"m_Values":[256]})",
+        R"({"m_Values":[-0]})",
+        R"({"m_Values":[01]})",
+        R"({"m_Values":null})",
+        R"({"m_ValueHashes":[2147483648]})",
+        R"({"m_ValueHashes":[1e3]})",
+        R"({"m_ObjectType":"A\u0042"})",
+        R"({"m_ObjectType":"Бобы"})",
+        R"({"other":{"x":[1]},"m_Version":"4"})",
+        R"({"m_Version":"3.1"} x)",
+        R"({"m_Values":[1,]})",
+        "{\"m_ObjectType\":\"T\"",
+    };
+    std::vector<std::string> cases(std::begin(texts), std::end(texts));
+    cases.push_back(written);
+    for (const std::string& text : cases) {
+        InvSerializationRecord fast, general;
+        fast.m_Version = general.m_Version = "0";
+        std::string error;
+        const bool fastOk = ReadPayloadJson(text, fast, error);
+        const bool generalOk = static_cast<bool>(json::FromJson(text, general));
+        EXPECT_EQ(fastOk, generalOk) << text;
+        EXPECT_EQ(fast.ToJson(), general.ToJson()) << text;
+    }
 }
 
 TEST(InvSerializationRecordTest, ComparesVersionsAsDottedNumbers) {

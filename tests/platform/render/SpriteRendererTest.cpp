@@ -31,6 +31,20 @@ TEST_F(SpriteRendererTest, SheetSpritesAreSharedAndSizedInWorldUnits) {
     EXPECT_EQ(Sprites::Find("Props/centred")->bounds().center, Vector3(0, 0, 0));
 }
 
+TEST_F(SpriteRendererTest, ASheetIsReadAgainOnlyWhenItsTextChanges) {
+    const SpriteRef crate = Sprites::Find("Props/crate");
+    Content::RegisterResource("Sprites/Other", R"({"sprites": []})");
+    EXPECT_EQ(Sprites::Find("Props/crate"), crate) << "the same text keeps its sprites";
+
+    Content::RegisterResource("Sprites/Props", R"({"pixelsPerUnit": 16, "sprites": [
+        {"name": "crate", "rect": [0, 0, 32, 32]}]})");
+    const SpriteRef redrawn = Sprites::Find("Props/crate");
+    ASSERT_TRUE(redrawn);
+    EXPECT_NE(redrawn, crate);
+    EXPECT_EQ(redrawn->size(), Vector2(2, 2));
+    EXPECT_FALSE(Sprites::Find("Props/centred"));
+}
+
 TEST_F(SpriteRendererTest, MissingOrMalformedSpritesAreLoggedAndAbsent) {
     // A sheet is read once per text, so its faults are reported once.
     Content::RegisterResource(

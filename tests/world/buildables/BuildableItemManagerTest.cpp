@@ -191,6 +191,25 @@ TEST_F(BuildablesTest, PlacingBlocksExactlyTheFootprintAndListsTheObject) {
     manager->ItemBuilded.Unsubscribe(&listener, &BuildListener::OnBuilt);
 }
 
+TEST_F(BuildablesTest, AStateThatWouldNotReadBackStoresNothingAndKeepsTheLastRecord) {
+    EnterScene("Scene1_Farm");
+    auto* chest = static_cast<StatefulBuildable*>(PlaceAt("Wooden Chest", 2, 2));
+    ASSERT_NE(chest, nullptr);
+    chest->state = "full";
+    manager->ISaveableStoreScene("Scene1_Farm");
+    const auto kept = manager->GetBuildableItemInfoForScene("Scene1_Farm");
+    ASSERT_TRUE(kept);
+
+    chest->state = "unpackable";
+    EXPECT_THROW(manager->ISaveableStoreScene("Scene1_Farm"), engine::InvPayloadError);
+    const auto after = manager->GetBuildableItemInfoForScene("Scene1_Farm");
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), kept->size());
+    const BuildableItemInfo* stored = manager->StoredBuilding("Scene1_Farm", IdOf(*chest));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->data.at(1), "full") << "the chest's last stored contents stay";
+}
+
 TEST_F(BuildablesTest, AnItemWithoutTemplateOrACursorIsNotPlaced) {
     EnterScene("Scene1_Farm");
     LogCapture log;
@@ -514,10 +533,14 @@ TEST_F(BuildablesSaveFileTest, APlacedObjectSurvivesSaveQuitAndLoad) {
 TEST_F(BuildablesTest, NearestFootprintCellAndCentreAtTheCursor) {
     const InvItemInfo bench = InvRegistry::CreateItemInfo(Definition("Bench"), 1);  // 3 x 2 at (10, 5): x 9..11, y 5..6
     const std::pair<Vector3Int, std::optional<Vector3Int>> nearest[] = {
-        {{13, 6, 0}, Vector3Int{11, 6, 0}}, {{10, 0, 0}, Vector3Int{10, 5, 0}}, {{10, 8, 0}, Vector3Int{10, 6, 0}},
-        {{8, 4, 0}, Vector3Int{9, 5, 0}},   {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
-                                                                                 // every cell
-        {{10, 3, 0}, Vector3Int{10, 5, 0}}, {{8, 7, 0}, Vector3Int{9, 6, 0}},
+        {{13, 6, 0}, Vector3Int{11, 6, 0}},
+        {{10, 0, 0}, Vector3Int{10, 5, 0}},
+        {{10, 8, 0}, Vector3Int{10, 6, 0}},
+        {{8, 4, 0}, Vector3Int{9, 5, 0}},
+        {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
+                                             // every cell
+        {{10, 3, 0}, Vector3Int{10, 5, 0}},
+        {{8, 7, 0}, Vector3Int{9, 6, 0}},
     };
     for (const auto& [player, expected] : nearest)
         EXPECT_EQ(manager->GetClosestCellGridPositionToPlayer(bench, {10, 5, 0}, player), expected);

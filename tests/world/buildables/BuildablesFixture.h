@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvDatabaseLoader.h"
 #include "platform/inventory/InvRegistry.h"
+#include "platform/inventory/InvSerializationRecord.h"
 #include "support/EngineFixture.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/buildables/BuildableItemManager.h"
@@ -34,6 +35,7 @@ public:
     }
     std::string GetDataToSaveString() const override {
         if (state == "unsaveable") throw std::runtime_error("no state");
+        if (state == "unpackable") throw engine::InvPayloadError("two entries share a hash");
         return state;
     }
     std::string SaverKey() const {
