@@ -142,6 +142,16 @@ TEST_F(BuildablesTest, FootprintRuleAtItsEdges) {
             EXPECT_EQ(BuildableItemManager::GetOffsetForBuildableWithAttribut(c.size), c.offset);
         }
     }
+    // Footprints at the ends of the int range take no cells rather than running past them.
+    for (const Vector3Int anchor : {Vector3Int{2147483647, 0, 0}, Vector3Int{0, 2147483647, 0},
+                                    Vector3Int{-2147483647 - 1, 0, 0}, Vector3Int{0, 2147483647 - 200, 0}}) {
+        Vector2Int read;
+        BuildableItemManager::Cells cells;
+        LogCapture log;
+        BuildableItemManager::AddAllOccupiedTiles(read, anchor, Vector2Int{3, 2}, cells);
+        EXPECT_TRUE(cells.empty()) << anchor.x << ", " << anchor.y;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "reaches past the end of any grid"));
+    }
     // Cells beyond the grid are listed as empty entries, in place.
     Vector2Int read;
     BuildableItemManager::Cells cells;
@@ -402,6 +412,32 @@ TEST_F(BuildablesTest, ASceneWithOnlyFixturesStoresAnEmptyRecordAndKeepsThem) {
     EXPECT_TRUE(manager->allBuildingsOnScene().empty());
 }
 
+TEST_F(BuildablesTest, ARecordAtTheEndOfTheIntRangeIsRefusedAndTheOthersRebuilt) {
+    EnterScene("Scene2_Town");
+    PutRecord(
+        *manager, "Scene1_Farm",
+        inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+            Record(BuildableItemType::Stool, 2147483647, 3, {"33333333-0000-4000-8000-000000000001", ""}),
+            Record(BuildableItemType::WoodenChair, 3, 2147483647, {"33333333-0000-4000-8000-000000000002", "", "2"}),
+            Record(BuildableItemType::WoodenTable, -2147483647 - 1, 4, {"33333333-0000-4000-8000-000000000003", ""}),
+            Record(BuildableItemType::Stool, 5, 5, {"33333333-0000-4000-8000-000000000004", ""}),
+        }}));
+    LeaveScene("Scene2_Town");
+    LogCapture log;
+    EnterScene("Scene1_Farm");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "the record 33333333-0000-4000-8000-00000000000" + std::to_string(i)))
+            << i;
+    EXPECT_TRUE(log.Contains("past the end of any grid; skipped"));
+    const auto stools = manager->FindBuildings(BuildableItemType::Stool);
+    ASSERT_TRUE(stools && stools->size() == 1u);
+    EXPECT_EQ(IdOf(*(*stools)[0]), "33333333-0000-4000-8000-000000000004");
+    for (const BuildableItemType kind : {BuildableItemType::WoodenChair, BuildableItemType::WoodenTable}) {
+        const auto built = manager->FindBuildings(kind);
+        EXPECT_TRUE(!built || built->empty()) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     EnterScene("Scene2_Town");
     PutRecord(
@@ -514,10 +550,14 @@ TEST_F(BuildablesSaveFileTest, APlacedObjectSurvivesSaveQuitAndLoad) {
 TEST_F(BuildablesTest, NearestFootprintCellAndCentreAtTheCursor) {
     const InvItemInfo bench = InvRegistry::CreateItemInfo(Definition("Bench"), 1);  // 3 x 2 at (10, 5): x 9..11, y 5..6
     const std::pair<Vector3Int, std::optional<Vector3Int>> nearest[] = {
-        {{13, 6, 0}, Vector3Int{11, 6, 0}}, {{10, 0, 0}, Vector3Int{10, 5, 0}}, {{10, 8, 0}, Vector3Int{10, 6, 0}},
-        {{8, 4, 0}, Vector3Int{9, 5, 0}},   {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
-                                                                                 // every cell
-        {{10, 3, 0}, Vector3Int{10, 5, 0}}, {{8, 7, 0}, Vector3Int{9, 6, 0}},
+        {{13, 6, 0}, Vector3Int{11, 6, 0}},
+        {{10, 0, 0}, Vector3Int{10, 5, 0}},
+        {{10, 8, 0}, Vector3Int{10, 6, 0}},
+        {{8, 4, 0}, Vector3Int{9, 5, 0}},
+        {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
+                                             // every cell
+        {{10, 3, 0}, Vector3Int{10, 5, 0}},
+        {{8, 7, 0}, Vector3Int{9, 6, 0}},
     };
     for (const auto& [player, expected] : nearest)
         EXPECT_EQ(manager->GetClosestCellGridPositionToPlayer(bench, {10, 5, 0}, player), expected);
