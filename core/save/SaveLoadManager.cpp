@@ -152,7 +152,15 @@ bool SaveLoadManager::SaveDataToFile(bool supressErrorMessages, bool backupSave)
 }
 
 namespace {
+
 bool newGameRequested = false;
+
+std::optional<std::filesystem::path> MoveUnreadableFileAside() {
+    return engine::PersistentData::MoveToFreeName(
+        SaveLoadManager::FullPath(),
+        SaveLoadManager::PathToFolder() + std::string(SaveLoadManager::FILE_NAME_UNREADABLE));
+}
+
 }  // namespace
 
 void SaveLoadManager::SetNewGameRequested(bool requested) {
@@ -162,16 +170,6 @@ void SaveLoadManager::SetNewGameRequested(bool requested) {
 bool SaveLoadManager::NewGameRequested() {
     return newGameRequested;
 }
-
-namespace {
-
-std::optional<std::filesystem::path> MoveUnreadableFileAside() {
-    return engine::PersistentData::MoveToFreeName(
-        SaveLoadManager::FullPath(),
-        SaveLoadManager::PathToFolder() + std::string(SaveLoadManager::FILE_NAME_UNREADABLE));
-}
-
-}  // namespace
 
 void SaveLoadManager::SetAsideUnreadableFile(const std::string& why) {
     const auto kept = MoveUnreadableFileAside();
