@@ -156,8 +156,8 @@ std::shared_ptr<SO_GridProperties> SO_GridProperties::FromJson(const std::string
     }
     for (size_t i = 0; i < list->size(); ++i) {
         if (static_cast<int64_t>(asset->gridPropertyList.size()) >= MAX_ASSET_CELLS) {
-            Fail(where, "\"gridPropertyList\" would hold more than " + std::to_string(MAX_ASSET_CELLS) + " cells; entry " +
-                            std::to_string(i) + " and those after it are left out");
+            Fail(where, "\"gridPropertyList\" would hold more than " + std::to_string(MAX_ASSET_CELLS) +
+                            " cells; entry " + std::to_string(i) + " and those after it are left out");
             break;
         }
         if (!ReadEntry((*list)[i], asset->gridPropertyList, where))
