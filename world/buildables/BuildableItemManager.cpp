@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemCategory.h"
@@ -51,8 +52,9 @@ std::optional<Vector2Int> SizeAttribute(const engine::InvItem& item, std::string
     return size;
 }
 
-// The buildable kind a template names, found in its description without building it.
-std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& node) {
+// The buildable kind a template names, found in its description without building it (down to
+// the depth objects are built to).
+std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& node, int depth = 0) {
     if (!node.is_object()) return std::nullopt;
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const auto& component : *components) {
@@ -64,9 +66,10 @@ std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& nod
             return TryParseBuildableItemType(text);
         }
     }
+    if (depth + 1 >= engine::ObjectBuilder::kMaxNestingDepth) return std::nullopt;
     if (const auto children = node.find("children"); children != node.end() && children->is_array())
         for (const auto& child : *children)
-            if (auto found = TemplateBuildableType(child)) return found;
+            if (auto found = TemplateBuildableType(child, depth + 1)) return found;
     return std::nullopt;
 }
 

@@ -438,6 +438,20 @@ TEST_F(BuildablesTest, ARecordAtTheEndOfTheIntRangeIsRefusedAndTheOthersRebuilt)
     }
 }
 
+TEST_F(BuildablesTest, ATemplateNestedPastTheBuildingDepthNamesNoKind) {
+    // The kind stands deeper than objects are built, so no object of the template would carry it.
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"name": "Level", "children": [)";
+    deep += Template("Deepest", "BuildableItemBase", "Stool", "Stool");
+    for (int i = 0; i < 20000; ++i) deep += "]}";
+    Content::RegisterTemplate("T_Stool", deep);
+    LogCapture log;
+    manager->BuildRegistry();
+    EXPECT_TRUE(manager->GetTemplate(BuildableItemType::Stool).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the template \"T_Stool\" of Stool carries no buildable"));
+    EXPECT_EQ(manager->GetTemplate(BuildableItemType::WoodenChest), "T_Chest");
+}
+
 TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     EnterScene("Scene2_Town");
     PutRecord(
