@@ -72,8 +72,7 @@ std::unique_ptr<Scenario> PlaceObject() {
     scenario->Do("save the game", [] {
         auto* saves = SaveLoadManager::Instance();
         if (!saves) return false;
-        saves->SaveDataToFile(true, false);
-        return SaveLoadManager::SaveFileExists();
+        return saves->SaveDataToFile(true, false);
     });
     return scenario;
 }

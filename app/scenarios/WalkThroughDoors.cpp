@@ -179,11 +179,11 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
     scenario->Do("save the game", [houseKey] {
         auto* saves = SaveLoadManager::Instance();
         if (!saves) return false;
-        saves->SaveDataToFile(false, false);
+        const bool saved = saves->SaveDataToFile(false, false);
         std::vector<BuildableItemInfo> inside;
         const bool stored = BuildableItemManager::Instance()->GetBuildingsForScene(*houseKey, inside);
         engine::Log::Info("Saved; " + *houseKey + " holds " + std::to_string(inside.size()) + " placed object(s)");
-        return SaveLoadManager::SaveFileExists() && stored && !inside.empty();
+        return saved && stored && !inside.empty();
     });
     return scenario;
 }

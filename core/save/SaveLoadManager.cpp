@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 #include "core/events/EventHandler.h"
 #include "core/messages/MessagesQueue.h"
@@ -117,12 +119,15 @@ void SaveLoadManager::SortByLoadPriority() {
               [](const ISaveable* a, const ISaveable* b) { return a->LoadPriority() < b->LoadPriority(); });
 }
 
-void SaveLoadManager::SaveDataToFile(bool supressErrorMessages, bool backupSave) {
+bool SaveLoadManager::SaveDataToFile(bool supressErrorMessages, bool backupSave) {
     if (SaveIsRefused(supressErrorMessages)) {
         WriteCantSaveMessage();
-        return;
+        return false;
     }
     try {
+        if (!backupSave && !MainFileMayBeWritten())
+            throw std::runtime_error("the save file at " + FullPath() +
+                                     " could not be read nor set aside, and is not written over");
         auto save = std::make_shared<GameSave>();
         gameSave = save;
         SortBySavePriority();
@@ -138,19 +143,54 @@ void SaveLoadManager::SaveDataToFile(bool supressErrorMessages, bool backupSave)
             throw std::runtime_error("the file could not be written");
         Log::Info(std::string("Game saved to ") + GetPathToSave(backupSave));
         SavingEnded.Raise(backupSave);
+        return true;
     } catch (const std::exception& e) {
-        Log::Info(std::string("Saving failed: ") + e.what());
+        Log::Error(std::string("Saving failed: ") + e.what() + "; the game was not saved");
+        WriteCantSaveMessage();
+        return false;
     }
 }
 
+namespace {
+
+bool newGameRequested = false;
+
+std::optional<std::filesystem::path> MoveUnreadableFileAside() {
+    return engine::PersistentData::MoveToFreeName(
+        SaveLoadManager::FullPath(),
+        SaveLoadManager::PathToFolder() + std::string(SaveLoadManager::FILE_NAME_UNREADABLE));
+}
+
+}  // namespace
+
+void SaveLoadManager::SetNewGameRequested(bool requested) {
+    newGameRequested = requested;
+}
+
+bool SaveLoadManager::NewGameRequested() {
+    return newGameRequested;
+}
+
 void SaveLoadManager::SetAsideUnreadableFile(const std::string& why) {
-    const std::string aside = PathToFolder() + std::string(FILE_NAME_UNREADABLE);
-    if (engine::PersistentData::Rename(FullPath(), aside))
-        Log::Error("The save file could not be read (" + why + "); it was kept as " + aside +
+    const auto kept = MoveUnreadableFileAside();
+    unreadableFileInPlace_ = !kept;
+    if (kept)
+        Log::Error("The save file could not be read (" + why + "); it was kept as " + kept->string() +
                    " and the game goes on from a new game");
     else
         Log::Error("The save file could not be read (" + why +
-                   ") and could not be set aside; the next save replaces it");
+                   ") and could not be set aside; the game goes on from a new game and does not save over it");
+}
+
+bool SaveLoadManager::MainFileMayBeWritten() {
+    if (!unreadableFileInPlace_) return true;
+    if (SaveFileExists()) {
+        const auto kept = MoveUnreadableFileAside();
+        if (!kept) return false;
+        Log::Info("The unreadable save file was kept as " + kept->string());
+    }
+    unreadableFileInPlace_ = false;
+    return true;
 }
 
 bool SaveLoadManager::ReadSaveFile() {
@@ -165,6 +205,7 @@ bool SaveLoadManager::ReadSaveFile() {
         return false;
     }
     gameSave = std::shared_ptr<GameSave>(std::move(read).Get());
+    unreadableFileInPlace_ = false;
     return true;
 }
 
@@ -174,7 +215,12 @@ void SaveLoadManager::LoadDataFromFile() {
     // waits for it.
     try {
         EventHandler::CallLoadingDataStarted();
-        if (SaveFileExists() && ReadSaveFile()) {
+        const bool newGame = newGameRequested;
+        newGameRequested = false;
+        if (newGame) unreadableFileInPlace_ = false;  // the player chose to replace it
+        if (newGame && SaveFileExists())
+            Log::Info("A new game starts; the saved game at " + FullPath() + " is not loaded");
+        if (!newGame && SaveFileExists() && ReadSaveFile()) {
             SortByLoadPriority();
             const std::vector<ISaveable*> saveables = iSaveableObjectList;
             for (ISaveable* saveable : saveables) {
@@ -228,8 +274,8 @@ void SaveLoadManager::RestoreCurrentSceneData() {
     }
 }
 
-void SaveLoadManager::ClearSaveData(const std::string& path) {
-    if (engine::PersistentData::Exists(path)) engine::PersistentData::Delete(path);
+bool SaveLoadManager::ClearSaveData(const std::string& path) {
+    return !engine::PersistentData::Exists(path) || engine::PersistentData::Delete(path);
 }
 
 void SaveLoadManager::ClearAllData() {

@@ -20,7 +20,8 @@ class SaveLoadManager : public BrindleMark::Utils::Singleton<SaveLoadManager> {
 public:
     static constexpr std::string_view FILE_NAME = "/Hollowmere.save";
     static constexpr std::string_view FILE_NAME_BACKUP = "/backup_Hollowmere.save";
-    // Where an unreadable save file is set aside, so that no later save overwrites it.
+    // Where an unreadable save file is set aside, so that no later save overwrites it; a later
+    // one goes beside it, numbered (".1", ".2", ...), never over it.
     static constexpr std::string_view FILE_NAME_UNREADABLE = "/Hollowmere.save.unreadable";
 
     static std::string PathToFolder();
@@ -44,13 +45,22 @@ public:
     bool IsLoading() const { return isLoading_; }
     bool DataJustLoaded() const { return dataJustLoaded_; }
 
-    void SaveDataToFile(bool supressErrorMessages, bool backupSave);
+    // True when the file was written. A refused or failed save writes the text of
+    // Message_CantSaveRightNow to the player's message log and keeps the old file; a failure is
+    // logged as an error. An unreadable save file that could not be set aside is never written
+    // over: saving into it is refused until it can be set aside.
+    bool SaveDataToFile(bool supressErrorMessages, bool backupSave);
+    // With a new game requested, the next load reads nothing, even when the save file is still
+    // there (it could not be deleted); any other start clears the request.
+    static void SetNewGameRequested(bool requested);
+    static bool NewGameRequested();
     void LoadDataFromFile();
     void StartLoading() { LoadDataFromFile(); }
     engine::Routine InitiateLoading();
     void StoreCurrentSceneData();
     void RestoreCurrentSceneData();
-    static void ClearSaveData(const std::string& path);
+    // True when no file is left at path.
+    static bool ClearSaveData(const std::string& path);
     void ClearAllData();
 
     void Configure(const engine::ConfigNode& fields) override;
@@ -70,8 +80,11 @@ private:
     void SortByLoadPriority();
     bool ReadSaveFile();
     void SetAsideUnreadableFile(const std::string& why);
+    // False while an unreadable save file that could not be set aside is still in place.
+    bool MainFileMayBeWritten();
 
     bool isLoading_ = false;
+    bool unreadableFileInPlace_ = false;
     bool dataJustLoaded_ = false;
     bool subscribed_ = false;
 };

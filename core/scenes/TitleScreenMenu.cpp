@@ -99,7 +99,9 @@ void TitleScreenMenu::InitializeNewAndContinueButtons(bool saveFileExists) {
     if (continueButton) {
         continueButton->gameObject().SetActive(saveFileExists);
         continueButton->onClick.AddListener([self] {
-            if (self) self->LoadPersistentScene();
+            if (!self || self->loadingStarted_) return;
+            SaveLoadManager::SetNewGameRequested(false);
+            self->LoadPersistentScene();
         });
     }
     Select(saveFileExists && continueButton ? ObjectOf(continueButton) : ObjectOf(newGameButton));
@@ -111,10 +113,12 @@ void TitleScreenMenu::InitializeNewAndContinueButtons(bool saveFileExists) {
 
 void TitleScreenMenu::OnNewGameClicked(bool saveFileExists) {
     if (loadingStarted_) return;
-    if (saveFileExists)
+    if (saveFileExists) {
         ShowNewGameConfirmation();
-    else
+    } else {
+        SaveLoadManager::SetNewGameRequested(true);
         LoadPersistentScene();
+    }
 }
 
 void TitleScreenMenu::ShowNewGameConfirmation() {
@@ -151,8 +155,12 @@ void TitleScreenMenu::ShowNewGameConfirmation() {
 
 void TitleScreenMenu::ConfirmNewGame() {
     if (loadingStarted_) return;
-    // Only the main file goes; the backup stays.
-    SaveLoadManager::ClearSaveData(SaveLoadManager::FullPath());
+    // Only the main file goes; the backup stays. A file that cannot be deleted is still never
+    // loaded into the new game.
+    if (!SaveLoadManager::ClearSaveData(SaveLoadManager::FullPath()))
+        Log::Error("The saved game at " + SaveLoadManager::FullPath() +
+                   " could not be deleted; the new game starts without loading it");
+    SaveLoadManager::SetNewGameRequested(true);
     if (areUsureYouWantNewGameInstance) areUsureYouWantNewGameInstance->SetActive(false);
     LoadPersistentScene();
 }

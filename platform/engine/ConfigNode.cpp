@@ -1,6 +1,9 @@
 #include "platform/engine/ConfigNode.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/BuildContext.h"
 #include "platform/engine/Log.h"
@@ -35,12 +38,38 @@ void ConfigNode::WrongType(const std::string& key, const char* expected) const {
     Log::Error("Content error in " + where_ + ": field '" + key + "' should be " + expected);
 }
 
+namespace {
+
+// A fraction is cut towards zero, as a cast would; a number that no int holds gives nothing.
+std::optional<int> WholeNumber(double value) {
+    if (!(value > static_cast<double>(std::numeric_limits<int>::min()) - 1.0 &&
+          value < static_cast<double>(std::numeric_limits<int>::max()) + 1.0))
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<int> WholeNumber(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (value.is_number()) return WholeNumber(value.get<double>());
+    return std::nullopt;
+}
+
+}  // namespace
+
 int ConfigNode::Int(const std::string& key, int fallback) const {
     const json* f = Field(key);
     if (!f) return fallback;
-    if (f->is_number_integer()) return f->get<int>();
-    if (f->is_number()) return static_cast<int>(f->get<double>());
     if (f->is_boolean()) return f->get<bool>() ? 1 : 0;
+    if (const auto number = WholeNumber(*f)) return *number;
     WrongType(key, "a number");
     return fallback;
 }
@@ -114,15 +143,50 @@ Vector3 ConfigNode::Vec3(const std::string& key, Vector3 fallback) const {
     return {v[0], v[1], v[2]};
 }
 
+namespace {
+
+// Reads an [x, y(, z)] list or an {"x", "y", "z"} object into out; false, leaving out partly
+// written, when the shape is wrong or a component is not a number an int holds.
+bool ReadWholeNumbers(const json& j, int* out, size_t n) {
+    static const char* names[] = {"x", "y", "z"};
+    if (j.is_array()) {
+        if (j.size() < 2) return false;
+        for (size_t i = 0; i < n && i < j.size(); ++i) {
+            const auto number = WholeNumber(j[i]);
+            if (!number) return false;
+            out[i] = *number;
+        }
+        return true;
+    }
+    if (!j.is_object()) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const auto it = j.find(names[i]);
+        if (it == j.end() || !it->is_number()) continue;
+        const auto number = WholeNumber(*it);
+        if (!number) return false;
+        out[i] = *number;
+    }
+    return true;
+}
+
+}  // namespace
+
 Vector2Int ConfigNode::Vec2Int(const std::string& key, Vector2Int fallback) const {
-    const Vector2 v = Vec2(key, {static_cast<float>(fallback.x), static_cast<float>(fallback.y)});
-    return {static_cast<int>(v.x), static_cast<int>(v.y)};
+    const json* f = Field(key);
+    if (!f) return fallback;
+    int v[2] = {fallback.x, fallback.y};
+    if (ReadWholeNumbers(*f, v, 2)) return {v[0], v[1]};
+    WrongType(key, "a vector");
+    return fallback;
 }
 
 Vector3Int ConfigNode::Vec3Int(const std::string& key, Vector3Int fallback) const {
-    const Vector3 v =
-        Vec3(key, {static_cast<float>(fallback.x), static_cast<float>(fallback.y), static_cast<float>(fallback.z)});
-    return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z)};
+    const json* f = Field(key);
+    if (!f) return fallback;
+    int v[3] = {fallback.x, fallback.y, fallback.z};
+    if (ReadWholeNumbers(*f, v, 3)) return {v[0], v[1], v[2]};
+    WrongType(key, "a vector");
+    return fallback;
 }
 
 Color ConfigNode::Colour(const std::string& key, Color fallback) const {
@@ -181,7 +245,9 @@ std::vector<ConfigNode> ConfigNode::List(const std::string& key) const {
 }
 
 int ConfigNode::AsInt(int fallback) const {
-    if (node_ && node_->is_number()) return static_cast<int>(node_->get<double>());
+    if (!node_ || !node_->is_number()) return fallback;
+    if (const auto number = WholeNumber(*node_)) return *number;
+    Log::Error("Content error in " + where_ + ": should be a number");
     return fallback;
 }
 

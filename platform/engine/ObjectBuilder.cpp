@@ -27,7 +27,9 @@ void ApplyTransform(GameObject& o, const ConfigNode& desc) {
 }  // namespace
 
 struct Builder {
-    static std::unique_ptr<GameObject> Build(const json& desc, BuildContext& ctx, const std::string& where) {
+    // depth: how many objects enclose this one.
+    static std::unique_ptr<GameObject> Build(const json& desc, BuildContext& ctx, const std::string& where,
+                                             int depth = 0) {
         ConfigNode node(&desc, &ctx, where);
         auto object = std::make_unique<GameObject>(node.String("name", "GameObject"));
         object->constructing_ = true;
@@ -51,7 +53,13 @@ struct Builder {
                 Log::Error("Content error in " + here + ":" + type + ": " + e.what());
             }
         }
-        for (const ConfigNode& child : node.List("children")) AttachChild(*object, Build(child.Raw(), ctx, here));
+        const std::vector<ConfigNode> children = node.List("children");
+        if (!children.empty() && depth + 1 >= ObjectBuilder::kMaxNestingDepth) {
+            Log::Error("Content error in " + here + ": objects are nested deeper than " +
+                       std::to_string(ObjectBuilder::kMaxNestingDepth) + " levels; its children are left out");
+            return object;
+        }
+        for (const ConfigNode& child : children) AttachChild(*object, Build(child.Raw(), ctx, here, depth + 1));
         return object;
     }
 

@@ -13,6 +13,10 @@ class GameObject;
 // Builds objects from content descriptions.
 class ObjectBuilder {
 public:
+    // Objects nested deeper than this are content errors and are not built (nor their children),
+    // so a broken file cannot exhaust the stack.
+    static constexpr int kMaxNestingDepth = 256;
+
     // The scene's objects, with references resolved, constructed but not yet woken.
     static std::vector<GameObject*> BuildScene(const nlohmann::json& scene, int sceneHandle,
                                                const std::string& sceneName);

@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <random>
 
 #include "platform/engine/Log.h"
 
@@ -22,6 +27,7 @@ struct SharedState {
     std::mutex mutex;
     fs::path folderOverride;
     PersistentData::WriterFactory writerFactory;
+    std::atomic<bool> readOnly{false};
 };
 
 SharedState& Shared() {
@@ -90,6 +96,83 @@ private:
 void SyncFolder(const fs::path& folder) {
     const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+bool SimulatedReadOnly() {
+    return Shared().readOnly.load();
+}
+
+const char* ReadOnlyReason() {
+    return std::strerror(EROFS);
+}
+
+// 0, or why the file could not be moved; EEXIST when a file stands at to.
+int MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    // The file system cannot rename without replacing: a second name first, then the first goes.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno != EPERM && errno != ENOTSUP) return errno;
+        // Nor has it links (FAT): a look first, open only to a writer taking the name at once.
+        struct stat info {};
+        if (::lstat(to.c_str(), &info) == 0) return EEXIST;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+fs::path NumberedName(const fs::path& base, int number) {
+    return number == 0 ? base : fs::path(base.string() + "." + std::to_string(number));
+}
+
+// The process ID in a temporary name of the file called target, or 0 when the name is not one.
+pid_t TemporaryOwner(const std::string& name, const std::string& target) {
+    const std::string prefix = "." + target + ".";
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size() - suffix.size();
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(first, last, pid);
+    return error == std::errc() && end != first && end != last && *end == '-' && pid > 0 ? pid : 0;
+}
+
+// Temporaries of target left behind by a writer that crashed; those of running processes
+// (this one included) are being written and stay.
+void RemoveAbandonedTemporaries(const fs::path& target) {
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    fs::directory_iterator it(target.parent_path(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string(), name);
+        if (owner == 0 || owner == ::getpid()) continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        fs::remove(it->path(), removeError);
+    }
+}
+
+// Writes bytes to a new temporary beside target; its path, or empty with failure set.
+fs::path WriteTemporary(const fs::path& target, std::string_view bytes, std::string& failure) {
+    const fs::path temporary = PersistentData::TemporaryPathFor(target);
+    const std::unique_ptr<FileWriter> writer = MakeWriter();
+    if (!writer->Open(temporary)) {
+        failure = writer->Error();
+        return {};
+    }
+    if (!writer->Write(bytes) || !writer->Sync()) failure = writer->Error();
+    if (!writer->Close() && failure.empty()) failure = writer->Error();
+    if (failure.empty()) return temporary;
+    std::error_code ec;
+    fs::remove(temporary, ec);
+    return {};
 }
 
 std::string ReadError(const fs::path& path, std::string_view reason) {
@@ -181,6 +264,10 @@ bool PersistentData::Delete(const fs::path& path) {
         Log::Error("Could not delete " + full.string() + ": it is a folder");
         return false;
     }
+    if (SimulatedReadOnly()) {
+        Log::Error("Could not delete " + full.string() + ": " + ReadOnlyReason());
+        return false;
+    }
     fs::remove(full, ec);
     if (ec) {
         Log::Error("Could not delete " + full.string() + ": " + ec.message());
@@ -208,7 +295,10 @@ bool PersistentData::Rename(const fs::path& from, const fs::path& to) {
     const fs::path source = Resolve(from);
     const fs::path target = Resolve(to);
     std::error_code ec;
-    fs::rename(source, target, ec);
+    if (SimulatedReadOnly())
+        ec = std::make_error_code(std::errc::read_only_file_system);
+    else
+        fs::rename(source, target, ec);
     if (ec) {
         Log::Error("Could not rename " + source.string() + " to " + target.string() + ": " + ec.message());
         return false;
@@ -216,26 +306,54 @@ bool PersistentData::Rename(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+std::optional<fs::path> PersistentData::MoveToFreeName(const fs::path& from, const fs::path& base) {
+    const fs::path source = Resolve(from);
+    const fs::path first = Resolve(base);
+    int error = EROFS;
+    if (!SimulatedReadOnly()) {
+        for (int number = 0; number < kMaxFreeNames; ++number) {
+            const fs::path name = NumberedName(first, number);
+            error = MoveWithoutReplacing(source, name);
+            if (error == 0) {
+                SyncFolder(first.parent_path());
+                return name;
+            }
+            if (error != EEXIST) break;
+        }
+    }
+    Log::Error("Could not move " + source.string() + " to a free name beside " + first.string() + ": " +
+               std::strerror(error));
+    return std::nullopt;
+}
+
+std::optional<fs::path> PersistentData::WriteToFreeName(const fs::path& base, std::string_view bytes) {
+    const fs::path first = Resolve(base);
+    std::string failure = SimulatedReadOnly() ? ReadOnlyReason() : "";
+    const fs::path temporary = failure.empty() ? WriteTemporary(first, bytes, failure) : fs::path();
+    if (!failure.empty()) {
+        Log::Error("Could not write a new file beside " + first.string() + " (" + failure + ")");
+        return std::nullopt;
+    }
+    auto taken = MoveToFreeName(temporary, first);
+    std::error_code ec;
+    if (!taken) fs::remove(temporary, ec);
+    return taken;
+}
+
 bool PersistentData::WriteAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path target = Resolve(path);
-    const fs::path temporary = TemporaryPathFor(target);
+    std::string failure = SimulatedReadOnly() ? ReadOnlyReason() : "";
+    if (failure.empty()) RemoveAbandonedTemporaries(target);
+    const fs::path temporary = failure.empty() ? WriteTemporary(target, bytes, failure) : fs::path();
     std::error_code ec;
-    fs::remove(temporary, ec);  // left behind by a write that crashed
-
-    const std::unique_ptr<FileWriter> writer = MakeWriter();
-    std::string failure;
-    if (!writer->Open(temporary)) {
-        failure = writer->Error();
-    } else {
-        if (!writer->Write(bytes) || !writer->Sync()) failure = writer->Error();
-        if (!writer->Close() && failure.empty()) failure = writer->Error();
-    }
     if (failure.empty()) {
         fs::rename(temporary, target, ec);
-        if (ec) failure = "rename: " + ec.message();
+        if (ec) {
+            failure = "rename: " + ec.message();
+            fs::remove(temporary, ec);
+        }
     }
     if (!failure.empty()) {
-        fs::remove(temporary, ec);
         Log::Error("Could not write " + target.string() + " (" + failure + "); any earlier file there is unchanged");
         return false;
     }
@@ -250,6 +368,10 @@ bool PersistentData::WriteAtomically(const fs::path& path, std::span<const std::
 void PersistentData::SetWriterFactory(WriterFactory factory) {
     std::lock_guard lock(Shared().mutex);
     Shared().writerFactory = std::move(factory);
+}
+
+void PersistentData::SimulateReadOnly(bool readOnly) {
+    Shared().readOnly = readOnly;
 }
 
 bool PersistentData::MatchesPattern(std::string_view name, std::string_view pattern) {
@@ -277,8 +399,11 @@ bool PersistentData::MatchesPattern(std::string_view name, std::string_view patt
 }
 
 fs::path PersistentData::TemporaryPathFor(const fs::path& path) {
+    static std::atomic<unsigned long> counter{0};
+    thread_local std::mt19937 generator(std::random_device{}());
     const fs::path target = Resolve(path);
-    return target.parent_path() / ("." + target.filename().string() + ".tmp");
+    return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                   std::to_string(++counter) + "-" + std::to_string(generator()) + ".tmp");
 }
 
 }  // namespace engine

@@ -42,8 +42,21 @@ public:
     static std::vector<std::filesystem::path> List(std::string_view pattern);
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
+    // Moves the file to the first free name among base, base + ".1", base + ".2", ... (at most
+    // kMaxFreeNames of them), never replacing a file that is there, also when another process
+    // takes a name at the same moment. The name taken, or nullopt (logged) when nothing moved.
+    static std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& from,
+                                                               const std::filesystem::path& base);
+    // Writes bytes as a new, complete file under the first free name of the same kind.
+    static std::optional<std::filesystem::path> WriteToFreeName(const std::filesystem::path& base,
+                                                                std::string_view bytes);
+    static constexpr int kMaxFreeNames = 1000;
+
     // Writes a temporary file beside the target, syncs it and renames it over the target, so the
     // target holds either its old or its new content, whatever fails or crashes on the way.
+    // Several writers (threads or processes) may write one target at once: each has its own
+    // temporary, and the last rename wins. Temporaries left by a process that no longer runs
+    // are removed.
     static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
     static bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
@@ -51,8 +64,14 @@ public:
     using WriterFactory = std::function<std::unique_ptr<FileWriter>()>;
     static void SetWriterFactory(WriterFactory factory);
 
+    // Every change to a file (write, delete, rename) fails as on a read-only file system, while
+    // reads go on; for tests of a folder the game cannot change (its owner, or root, is not
+    // stopped by the folder's permissions).
+    static void SimulateReadOnly(bool readOnly);
+
     static bool MatchesPattern(std::string_view name, std::string_view pattern);
-    // The temporary file WriteAtomically uses for path.
+    // A new temporary name beside path, never given twice: "." + the file name + "." + this
+    // process's ID + "-" + a counter + "-" + a random number + ".tmp".
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
     // Reads larger than this are refused: no file of the game comes near it.

@@ -77,38 +77,70 @@ void PreferencesStore::LoadLocked() const {
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
+    damage_ = Damage::None;
+    damagedText_.clear();
     file_ = configuredFile_.empty() ? PersistentData::FolderPath() / kFileName : configuredFile_;
 
     const std::optional<std::string> text = PersistentData::ReadAll(file_);
-    if (!text) return;
+    if (text) {
+        ParseLocked(*text);
+    } else if (PersistentData::Exists(file_)) {
+        Log::Error("Preferences file " + file_.string() + " cannot be read; starting with empty preferences");
+        damage_ = Damage::Unreadable;
+    }
+}
+
+void PreferencesStore::ParseLocked(const std::string& text) const {
     const std::string corrupt = "Preferences file " + file_.string() + " is corrupt";
     json::JsonValue root;
     std::string error;
-    if (!json::ParseJson(*text, root, error)) {
+    if (!json::ParseJson(text, root, error)) {
         Log::Error(corrupt + " (" + error + "); starting with empty preferences");
-        return;
-    }
-    if (root.GetKind() != json::JsonValue::Kind::Object) {
+        damage_ = Damage::Unparsable;
+    } else if (root.GetKind() != json::JsonValue::Kind::Object) {
         Log::Error(corrupt + " (" + root.Mismatch("an object") + "); starting with empty preferences");
-        return;
+        damage_ = Damage::Unparsable;
     }
+    const bool readable = damage_ == Damage::None;
     for (const std::string_view section : {kInts, kFloats, kStrings}) {
+        if (!readable) break;
         const json::JsonValue* entries = root.Find(section);
         if (entries == nullptr) continue;
         if (entries->GetKind() != json::JsonValue::Kind::Object) {
             Log::Error(corrupt + " (\"" + std::string(section) + "\": " + entries->Mismatch("an object") + ")");
+            damage_ = Damage::Unparsable;
             continue;
         }
         for (std::size_t i = 0; i < entries->Keys().size(); ++i) {
             const std::string& key = entries->Keys()[i];
             std::string problem;
             auto value = ReadEntry(section, entries->Children()[i], problem);
-            if (value)
+            if (value) {
                 values_[key] = std::move(*value);
-            else
+            } else {
                 Log::Error(corrupt + " (\"" + key + "\": " + problem + "); the key is ignored");
+                damage_ = Damage::Unparsable;
+            }
         }
     }
+    if (damage_ != Damage::None) damagedText_ = text;
+}
+
+bool PreferencesStore::KeepDamagedFileLocked() const {
+    if (damage_ == Damage::None) return true;
+    const std::filesystem::path aside = file_.string() + std::string(kDamagedSuffix);
+    // A file that cannot be read cannot be copied either, so it is moved.
+    const auto kept = damage_ == Damage::Unparsable ? PersistentData::WriteToFreeName(aside, damagedText_)
+                                                    : PersistentData::MoveToFreeName(file_, aside);
+    if (!kept) {
+        Log::Error("The damaged preferences file " + file_.string() +
+                   " could not be kept aside; it is not written over until it can be");
+        return false;
+    }
+    Log::Info("The damaged preferences file was kept as " + kept->string());
+    damage_ = Damage::None;
+    damagedText_.clear();
+    return true;
 }
 
 bool PreferencesStore::WriteLocked() {
@@ -119,7 +151,7 @@ bool PreferencesStore::WriteLocked() {
     text += ',';
     AppendSection<std::string>(text, kStrings, values_);
     text += "}\n";
-    unsaved_ = !PersistentData::WriteAtomically(file_, text);
+    unsaved_ = !KeepDamagedFileLocked() || !PersistentData::WriteAtomically(file_, text);
     return !unsaved_;
 }
 
@@ -197,6 +229,8 @@ void PreferencesStore::Unload() {
     loaded_ = false;
     unsaved_ = false;
     values_.clear();
+    damage_ = Damage::None;
+    damagedText_.clear();
     file_.clear();
 }
 

@@ -17,11 +17,14 @@ namespace engine {
 // was made; the store is small and changes come from player actions, so the cost is nothing.
 // A failed write is logged and retried by the next change or by Save.
 //
-// A file that cannot be read starts the store empty, with an error logged; it is left as it is
-// until the next change overwrites it.
+// A damaged file gives the store the keys that could be read, with an error logged for the rest.
+// Before anything is written over it, the damaged file is kept aside as "preferences.json" +
+// kDamagedSuffix (or a free name after it, never replacing an older one); while that cannot be
+// done, changes stay in memory and the file is not written.
 class PreferencesStore {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
+    static constexpr std::string_view kDamagedSuffix = ".unreadable";
 
     // The game's store: kFileName in the persistent-data folder as it is when first used.
     static PreferencesStore& Instance();
@@ -56,7 +59,12 @@ private:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    enum class Damage { None, Unparsable, Unreadable };
+
     void LoadLocked() const;
+    void ParseLocked(const std::string& text) const;
+    // True when no damaged file is left to keep aside.
+    bool KeepDamagedFileLocked() const;
     void Store(std::string_view key, Value value);
     bool WriteLocked();
     template <class T>
@@ -67,6 +75,8 @@ private:
     mutable bool loaded_ = false;
     mutable std::filesystem::path file_;
     mutable Values values_;
+    mutable Damage damage_ = Damage::None;
+    mutable std::string damagedText_;
     bool unsaved_ = false;
 };
 

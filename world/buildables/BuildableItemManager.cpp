@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemCategory.h"
@@ -37,6 +38,12 @@ namespace {
 // Authored sizes beyond this are data errors, not buildings; they must not allocate millions of cells.
 constexpr int kLargestFootprintSide = 256;
 
+// An anchor this far from the ends of the int range keeps every cell of any footprint inside it.
+bool AnchorLeavesRoomForAFootprint(const Vector3Int& anchor) {
+    constexpr int kLimit = std::numeric_limits<int>::max() - kLargestFootprintSide;
+    return anchor.x >= -kLimit && anchor.x <= kLimit && anchor.y >= -kLimit && anchor.y <= kLimit;
+}
+
 const std::string kPrefix = "BuildableItemManager: ";
 
 std::optional<Vector2Int> SizeAttribute(const engine::InvItem& item, std::string_view name) {
@@ -45,8 +52,9 @@ std::optional<Vector2Int> SizeAttribute(const engine::InvItem& item, std::string
     return size;
 }
 
-// The buildable kind a template names, found in its description without building it.
-std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& node) {
+// The buildable kind a template names, found in its description without building it (down to
+// the depth objects are built to).
+std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& node, int depth = 0) {
     if (!node.is_object()) return std::nullopt;
     if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
         for (const auto& component : *components) {
@@ -58,9 +66,10 @@ std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& nod
             return TryParseBuildableItemType(text);
         }
     }
+    if (depth + 1 >= engine::ObjectBuilder::kMaxNestingDepth) return std::nullopt;
     if (const auto children = node.find("children"); children != node.end() && children->is_array())
         for (const auto& child : *children)
-            if (auto found = TemplateBuildableType(child)) return found;
+            if (auto found = TemplateBuildableType(child, depth + 1)) return found;
     return std::nullopt;
 }
 
@@ -230,6 +239,11 @@ Vector2Int BuildableItemManager::AddAllOccupiedTiles(Vector2Int& size, const Vec
         return size;
     }
     if (w <= 0 || h <= 0) return size;
+    if (!AnchorLeavesRoomForAFootprint(anchor)) {
+        engine::Log::Error(kPrefix + "a footprint at " + std::to_string(anchor.x) + ", " + std::to_string(anchor.y) +
+                           " reaches past the end of any grid; no cells are taken");
+        return size;
+    }
     const int k = w / 2;
     const int first = anchor.x - k;
     const int last = (w % 2 == 0) ? anchor.x + k - 1 : anchor.x + k;
@@ -718,6 +732,12 @@ void BuildableItemManager::InstantiateSceneBuildings(const std::vector<Buildable
             Direction direction = Direction::None;
             if (record.data.size() >= 3) direction = TryParseDirection(record.data[2]).value_or(Direction::None);
             const Vector3Int anchor{record.positionInt.x, record.positionInt.y, 0};
+            if (!AnchorLeavesRoomForAFootprint(anchor)) {
+                engine::Log::Error(kPrefix + "the record " + record.data[0] + " of the kind " + kind + " lies at " +
+                                   std::to_string(anchor.x) + ", " + std::to_string(anchor.y) +
+                                   ", past the end of any grid; skipped");
+                continue;
+            }
             const Vector3Int position = record.positionInt.ToVector3Int();
             const engine::InvItem& item = *definition->DefaultItem();
             Vector2Int size;

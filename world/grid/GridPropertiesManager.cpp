@@ -13,6 +13,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
@@ -45,16 +46,18 @@ float ChanceToGrowOneMoreDay() {
     return stats->GetAgronomySkillModifierChanceToGrowOneMoreDayDueToWatering();
 }
 
-// The first component type="TilemapGridProperties" in a template document, children included.
-const nlohmann::json* FindTilemapGridProperties(const nlohmann::json& object) {
+// The first component type="TilemapGridProperties" in a template document, children included
+// down to the depth objects are built to.
+const nlohmann::json* FindTilemapGridProperties(const nlohmann::json& object, int depth = 0) {
     if (const auto components = object.find("components"); components != object.end() && components->is_array())
         for (const auto& component : *components)
             if (component.is_object() && component.value("type", std::string()) == "TilemapGridProperties")
                 return &component;
+    if (depth + 1 >= engine::ObjectBuilder::kMaxNestingDepth) return nullptr;
     if (const auto children = object.find("children"); children != object.end() && children->is_array())
         for (const auto& child : *children)
             if (child.is_object())
-                if (const nlohmann::json* found = FindTilemapGridProperties(child)) return found;
+                if (const nlohmann::json* found = FindTilemapGridProperties(child, depth + 1)) return found;
     return nullptr;
 }
 

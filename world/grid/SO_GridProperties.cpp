@@ -73,8 +73,12 @@ bool ReadEntry(const json& entry, std::vector<GridProperty>& out, const std::str
     if (entry.contains("from") || entry.contains("to")) {
         const auto from = ReadCorner(entry, "from"), to = ReadCorner(entry, "to");
         if (!from || !to || from->x > to->x || from->y > to->y) return false;
-        const int64_t cells = (int64_t{to->x} - from->x + 1) * (int64_t{to->y} - from->y + 1);
-        if (cells > SO_GridProperties::MAX_AREA_CELLS) return false;
+        // Each side is checked before the product, which could overflow for far corners.
+        const int64_t width = int64_t{to->x} - from->x + 1, height = int64_t{to->y} - from->y + 1;
+        if (width > SO_GridProperties::MAX_AREA_CELLS || height > SO_GridProperties::MAX_AREA_CELLS ||
+            width * height > SO_GridProperties::MAX_AREA_CELLS ||
+            static_cast<int64_t>(out.size()) + width * height > SO_GridProperties::MAX_ASSET_CELLS)
+            return false;
         for (int64_t x = from->x; x <= to->x; ++x)
             for (int64_t y = from->y; y <= to->y; ++y)
                 out.emplace_back(GridCoordinate(static_cast<int32_t>(x), static_cast<int32_t>(y)), *property, value);
@@ -151,6 +155,11 @@ std::shared_ptr<SO_GridProperties> SO_GridProperties::FromJson(const std::string
         return nullptr;
     }
     for (size_t i = 0; i < list->size(); ++i) {
+        if (static_cast<int64_t>(asset->gridPropertyList.size()) >= MAX_ASSET_CELLS) {
+            Fail(where, "\"gridPropertyList\" would hold more than " + std::to_string(MAX_ASSET_CELLS) +
+                            " cells; entry " + std::to_string(i) + " and those after it are left out");
+            break;
+        }
         if (!ReadEntry((*list)[i], asset->gridPropertyList, where))
             Fail(where, "entry " + std::to_string(i) + " of \"gridPropertyList\" is unusable and left out");
     }

@@ -30,6 +30,9 @@ public:
     static constexpr const char* RESOURCE_FOLDER = "Data/Maps/";
     // An area entry may cover at most this many cells, so a typo cannot make a huge list.
     static constexpr int64_t MAX_AREA_CELLS = 1 << 20;
+    // The whole list may hold at most this many entries (areas counted cell by cell): a
+    // 512 x 512 grid with four flags a cell, many times the largest scene.
+    static constexpr int64_t MAX_ASSET_CELLS = 1 << 20;
 
     SceneName sceneName = SceneName::Scene1_Farm;
     int32_t gridWidth = 0;
@@ -61,7 +64,8 @@ public:
     static std::shared_ptr<GridPropertyDetailsMap> FillPropertiesDictionary(const SO_GridProperties& asset);
 
     // Parses one asset; null (and the reason logged, naming where) when the text is unusable.
-    // A bad entry of the list is logged and left out.
+    // A bad entry of the list is logged and left out, and so is every entry past
+    // MAX_ASSET_CELLS.
     static std::shared_ptr<SO_GridProperties> FromJson(const std::string& text, const std::string& where);
     // Every readable asset under the folder, in resource path order.
     static std::vector<std::shared_ptr<SO_GridProperties>> LoadAll(const std::string& folder = RESOURCE_FOLDER);

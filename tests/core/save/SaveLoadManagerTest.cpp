@@ -120,7 +120,16 @@ protected:
         EngineTest::TearDown();
         PersistentData::SetFolder({});
         PersistentData::SetWriterFactory(nullptr);
+        SaveLoadManager::SetNewGameRequested(false);
         fs::remove_all(folder);
+    }
+
+    BrindleMark::MessagesQueue* AddPlayerWithMessageLog() {
+        GameObject* playerObject = GameObject::Create("Player");
+        auto* player = playerObject->AddComponent<Player>();
+        auto* log = playerObject->AddComponent<BrindleMark::MessagesQueue>();
+        player->messageQueue = log;
+        return log;
     }
 
     CounterSaveable* AddSaveable(const std::string& id, int savePriority = 0, int loadPriority = 0) {
@@ -290,16 +299,20 @@ TEST_F(SaveLoadManagerTest, UnreadableFilesAreLoggedSetAsideAndLoadingStillFinis
         void On() { ++count; }
     } finished;
     EventHandler::LoadingDataFinished.Subscribe(&finished, &Finished::On);
-    for (const std::string& bytes : damaged) {
-        WriteRaw(bytes);
+    const std::string aside = SaveLoadManager::PathToFolder() + std::string(SaveLoadManager::FILE_NAME_UNREADABLE);
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        WriteRaw(damaged[i]);
         LogCapture log;
         manager->LoadDataFromFile();
         EXPECT_FALSE(manager->IsLoading());
         EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
-        const fs::path aside = SaveLoadManager::PathToFolder() + std::string(SaveLoadManager::FILE_NAME_UNREADABLE);
-        EXPECT_EQ(ReadFile(aside), bytes) << "the unreadable file is kept as it was";
+        const fs::path kept = i == 0 ? aside : aside + "." + std::to_string(i);
+        EXPECT_EQ(ReadFile(kept), damaged[i]) << "the unreadable file is kept as it was";
         EXPECT_FALSE(SaveLoadManager::SaveFileExists()) << "and the next save does not overwrite it";
     }
+    for (size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(ReadFile(i == 0 ? aside : aside + "." + std::to_string(i)), damaged[i])
+            << "a later unreadable file never replaces one kept before";
     EXPECT_EQ(finished.count, static_cast<int>(damaged.size()));
     EventHandler::LoadingDataFinished.Unsubscribe(&finished, &Finished::On);
 }
@@ -325,17 +338,72 @@ TEST_F(SaveLoadManagerTest, AFailedWriteOrDuplicateIdsKeepThePreviousSave) {
     const std::string before = ReadFile(SaveLoadManager::FullPath());
 
     s->value = 2;
+    auto* messages = AddPlayerWithMessageLog();
+    const std::string cantSave =
+        BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow);
     PersistentData::SetWriterFactory(
         [] { return std::make_unique<FaultyFileWriter>(FaultyFileWriter::Fault::AfterBytes, 10); });
     LogCapture log;
-    manager->SaveDataToFile(true, false);
+    int ended = 0;
+    struct Listener {
+        int* ended;
+        void OnEnded(bool) { ++*ended; }
+    } listener{&ended};
+    manager->SavingEnded.Subscribe(&listener, &Listener::OnEnded);
+    EXPECT_FALSE(manager->SaveDataToFile(true, false)) << "the caller learns the save failed";
     PersistentData::SetWriterFactory(nullptr);
     EXPECT_EQ(ReadFile(SaveLoadManager::FullPath()), before);
-    EXPECT_TRUE(log.Contains("Saving failed"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving failed"));
+    EXPECT_EQ(messages->lastWrittenMessage(), cantSave) << "and so does the player";
 
+    messages->Write("between");
     AddSaveable("s");
-    manager->SaveDataToFile(true, false);
+    EXPECT_FALSE(manager->SaveDataToFile(true, false));
     EXPECT_EQ(ReadFile(SaveLoadManager::FullPath()), before) << "two saveables with one ID write nothing";
+    EXPECT_EQ(messages->lastWrittenMessage(), cantSave);
+    EXPECT_EQ(ended, 0);
+    manager->SavingEnded.Unsubscribe(&listener, &Listener::OnEnded);
+}
+
+TEST_F(SaveLoadManagerTest, AnUnreadableSaveThatCannotBeSetAsideIsNeverWrittenOver) {
+    AddSaveable("s")->value = 3;
+    auto* messages = AddPlayerWithMessageLog();
+    // Every name beside the save is taken, so the unreadable file must stay where it is.
+    const std::string aside = SaveLoadManager::PathToFolder() + std::string(SaveLoadManager::FILE_NAME_UNREADABLE);
+    std::ofstream(aside) << "kept";
+    for (int i = 1; i < PersistentData::kMaxFreeNames; ++i) std::ofstream(aside + "." + std::to_string(i)) << "kept";
+    const std::string damaged = "\x13\x37 the only copy of a damaged save";
+    WriteRaw(damaged);
+    LogCapture log;
+    manager->LoadDataFromFile();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be set aside"));
+
+    EXPECT_FALSE(manager->SaveDataToFile(true, false)) << "the first autosave";
+    EXPECT_EQ(ReadFile(SaveLoadManager::FullPath()), damaged);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is not written over"));
+    EXPECT_EQ(messages->lastWrittenMessage(),
+              BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow));
+    EXPECT_TRUE(manager->SaveDataToFile(true, true)) << "the backup is another file";
+
+    fs::remove(aside + ".500");
+    EXPECT_TRUE(manager->SaveDataToFile(true, false)) << "once a name is free the file goes aside and the save is made";
+    EXPECT_EQ(ReadFile(aside + ".500"), damaged);
+    EXPECT_NE(ReadFile(SaveLoadManager::FullPath()), damaged);
+}
+
+TEST_F(SaveLoadManagerTest, ANewGameNeverLoadsTheSaveFileThatCouldNotBeDeleted) {
+    auto* s = AddSaveable("s");
+    s->value = 8;
+    manager->SaveDataToFile(true, false);
+    s->value = 0;
+    SaveLoadManager::SetNewGameRequested(true);
+    calls.clear();
+    manager->LoadDataFromFile();
+    EXPECT_EQ(s->value, 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(SaveLoadManager::NewGameRequested()) << "one load only";
+    manager->LoadDataFromFile();
+    EXPECT_EQ(s->value, 8);
 }
 
 TEST_F(SaveLoadManagerTest, ARecordThatWouldNotReadBackKeepsThePreviousSave) {

@@ -36,6 +36,8 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         PersistentData::SetFolder({});
+        PersistentData::SimulateReadOnly(false);
+        SaveLoadManager::SetNewGameRequested(false);
         PreferencesStore::Instance().Unload();
         fs::remove_all(folder);
     }
@@ -91,4 +93,22 @@ TEST_F(GameStartTest, ANewGameOverASaveStartsInThePrologueAgain) {
     auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menus::AreUsureMenu>();
     ASSERT_TRUE(dialog->greenButton->Click());
     ASSERT_TRUE(TickUntil([] { return Playable("PrologueFlat"); }));
+}
+
+TEST_F(GameStartTest, ANewGameOverASaveThatCannotBeDeletedStartsInThePrologueAndKeepsTheSave) {
+    ASSERT_NE(OpenTitle(), nullptr);
+    ASSERT_TRUE(FindObjectOfType<TitleScreenMenu>()->newGameButton->Click());
+    ASSERT_TRUE(TickUntil([] { return Playable("Scene1_Farm"); }));
+    const auto saved = PersistentData::ReadAll(SaveLoadManager::FullPath());
+    ASSERT_TRUE(saved);
+
+    TitleScreenMenu* title = OpenTitle();
+    ASSERT_TRUE(title->newGameButton->Click());
+    auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menus::AreUsureMenu>();
+    PersistentData::SimulateReadOnly(true);
+    ASSERT_TRUE(dialog->greenButton->Click());
+    const bool prologue = TickUntil([] { return Playable("PrologueFlat"); });
+    PersistentData::SimulateReadOnly(false);
+    EXPECT_TRUE(prologue) << "the old save is not continued";
+    EXPECT_EQ(PersistentData::ReadAll(SaveLoadManager::FullPath()), saved);
 }

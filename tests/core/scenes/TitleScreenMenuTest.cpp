@@ -9,6 +9,7 @@
 #include "menus/dialogs/AreUsureMenu.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/ApplicationInfo.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputMapper.h"
 #include "platform/storage/PersistentData.h"
@@ -41,6 +42,8 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         PersistentData::SetFolder({});
+        PersistentData::SimulateReadOnly(false);
+        SaveLoadManager::SetNewGameRequested(false);
         PreferencesStore::Instance().Unload();
         ApplicationInfo::ClearQuitRequest();
         AudioListener::SetVolume(1);
@@ -198,4 +201,27 @@ TEST_F(TitleScreenMenuTest, QuitAsksTheApplicationToQuit) {
     OpenTitle();
     ASSERT_TRUE(title->quitButton->Click());
     EXPECT_TRUE(ApplicationInfo::quitRequested());
+}
+
+TEST_F(TitleScreenMenuTest, ANewGameOverASaveThatCannotBeDeletedSaysSoAndNeverLoadsIt) {
+    WriteFile(SaveLoadManager::FullPath());
+    OpenTitle();
+    ASSERT_TRUE(title->newGameButton->Click());
+    PersistentData::SimulateReadOnly(true);
+    LogCapture log;
+    ASSERT_TRUE(Dialog()->greenButton->Click());
+    PersistentData::SimulateReadOnly(false);
+    EXPECT_TRUE(SaveLoadManager::SaveFileExists());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be deleted; the new game starts without loading it"));
+    EXPECT_TRUE(SaveLoadManager::NewGameRequested());
+    EXPECT_TRUE(title->LoadingStarted());
+    SaveLoadManager::SetNewGameRequested(false);
+}
+
+TEST_F(TitleScreenMenuTest, ContinueLoadsTheSaveWhateverWasAskedBefore) {
+    WriteFile(SaveLoadManager::FullPath());
+    SaveLoadManager::SetNewGameRequested(true);  // a new game whose loading never began
+    OpenTitle();
+    ASSERT_TRUE(title->continueButton->Click());
+    EXPECT_FALSE(SaveLoadManager::NewGameRequested());
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -51,6 +54,7 @@ protected:
     void TearDown() override {
         PersistentData::SetFolder({});
         PersistentData::SetWriterFactory(nullptr);
+        PersistentData::SimulateReadOnly(false);
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -170,10 +174,96 @@ TEST_F(PersistentDataTest, WriteIntoAMissingFolderFailsWithAnError) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not write"));
 }
 
-TEST_F(PersistentDataTest, LeftoverTemporaryOfACrashedWriteDoesNotBlockTheNext) {
-    WriteFile(PersistentData::TemporaryPathFor("Hollowmere.save"), "half a sa");
+// A process that has ended, so its ID names no running process.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(PersistentDataTest, LeftoverTemporaryOfACrashedWriteIsRemovedAndAWriterStillRunningIsLeftAlone) {
+    const std::string crashed = ".Hollowmere.save." + std::to_string(EndedProcess()) + "-1-7.tmp";
+    const std::string running = ".Hollowmere.save." + std::to_string(::getppid()) + "-1-7.tmp";
+    WriteFile(folder_ / crashed, "half a sa");
+    WriteFile(folder_ / running, "being writ");
+    WriteFile(folder_ / ".other.save.1-1-1.tmp", "another file's");
     ASSERT_TRUE(PersistentData::WriteAtomically("Hollowmere.save", "whole save"));
     EXPECT_EQ(ReadFile("Hollowmere.save"), "whole save");
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".Hollowmere.save." + std::to_string(::getppid()) + "-1-7.tmp",
+                                                         ".other.save.1-1-1.tmp", "Hollowmere.save"}));
+}
+
+TEST_F(PersistentDataTest, TemporaryNamesAreNeverGivenTwice) {
+    const fs::path first = PersistentData::TemporaryPathFor("Hollowmere.save");
+    const fs::path second = PersistentData::TemporaryPathFor("Hollowmere.save");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.parent_path(), folder_);
+    const std::string prefix = ".Hollowmere.save." + std::to_string(::getpid()) + "-";
+    EXPECT_EQ(first.filename().string().rfind(prefix, 0), 0u) << first;
+}
+
+TEST_F(PersistentDataTest, WritersOfOneFileAtOnceAllSucceedWithoutTouchingEachOther) {
+    constexpr int kWriters = 4, kWrites = 40;
+    std::vector<int> failures(kWriters, 0);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([w, &failures] {
+            const std::string content(20000, static_cast<char>('a' + w));
+            for (int i = 0; i < kWrites; ++i)
+                if (!PersistentData::WriteAtomically("preferences.json", content)) ++failures[w];
+        });
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(failures, std::vector<int>(kWriters, 0));
+    const std::string last = ReadFile("preferences.json");
+    ASSERT_EQ(last.size(), 20000u);
+    EXPECT_EQ(std::count(last.begin(), last.end(), last[0]), 20000) << "one writer's whole content";
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"preferences.json"});
+}
+
+TEST_F(PersistentDataTest, MovingToAFreeNameNeverReplacesAFile) {
+    WriteFile(folder_ / "Hollowmere.save.unreadable", "first");
+    WriteFile(folder_ / "Hollowmere.save.unreadable.1", "second");
+    WriteFile(folder_ / "Hollowmere.save", "third");
+    const auto taken = PersistentData::MoveToFreeName("Hollowmere.save", "Hollowmere.save.unreadable");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(*taken, folder_ / "Hollowmere.save.unreadable.2");
+    EXPECT_EQ(ReadFile("Hollowmere.save.unreadable"), "first");
+    EXPECT_EQ(ReadFile("Hollowmere.save.unreadable.1"), "second");
+    EXPECT_EQ(ReadFile("Hollowmere.save.unreadable.2"), "third");
+    EXPECT_FALSE(PersistentData::Exists("Hollowmere.save"));
+
+    const auto written = PersistentData::WriteToFreeName("Hollowmere.save.unreadable", "fourth");
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, folder_ / "Hollowmere.save.unreadable.3");
+    EXPECT_EQ(ReadFile(*written), "fourth");
+    EXPECT_EQ(FolderEntries().size(), 4u) << "no temporary is left";
+}
+
+TEST_F(PersistentDataTest, WithEveryFreeNameTakenNothingMoves) {
+    WriteFile(folder_ / "kept", "0");
+    for (int i = 1; i < PersistentData::kMaxFreeNames; ++i) WriteFile(folder_ / ("kept." + std::to_string(i)), "0");
+    WriteFile(folder_ / "damaged", "x");
+    engine::LogCapture log;
+    EXPECT_FALSE(PersistentData::MoveToFreeName("damaged", "kept"));
+    EXPECT_FALSE(PersistentData::WriteToFreeName("kept", "y"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not move"));
+    EXPECT_EQ(ReadFile("damaged"), "x");
+    EXPECT_EQ(FolderEntries().size(), static_cast<std::size_t>(PersistentData::kMaxFreeNames) + 1);
+}
+
+TEST_F(PersistentDataTest, AReadOnlyFolderRefusesEveryChangeAndKeepsItsFiles) {
+    WriteFile(folder_ / "Hollowmere.save", "save");
+    PersistentData::SimulateReadOnly(true);
+    engine::LogCapture log;
+    EXPECT_FALSE(PersistentData::Delete("Hollowmere.save"));
+    EXPECT_FALSE(PersistentData::Rename("Hollowmere.save", "other"));
+    EXPECT_FALSE(PersistentData::MoveToFreeName("Hollowmere.save", "aside"));
+    EXPECT_FALSE(PersistentData::WriteToFreeName("aside", "bytes"));
+    EXPECT_FALSE(PersistentData::WriteAtomically("Hollowmere.save", "new"));
+    EXPECT_EQ(ReadFile("Hollowmere.save"), "save") << "reads go on";
+    PersistentData::SimulateReadOnly(false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 5u);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Hollowmere.save"});
 }
 

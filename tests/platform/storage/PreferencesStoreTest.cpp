@@ -29,6 +29,7 @@ protected:
     }
     void TearDown() override {
         engine::PersistentData::SetWriterFactory(nullptr);
+        engine::PersistentData::SimulateReadOnly(false);
         engine::PersistentData::SetFolder({});
         PreferencesStore::Instance().Unload();
         std::error_code ec;
@@ -36,8 +37,9 @@ protected:
     }
 
     void WriteFile(const std::string& content) const { std::ofstream(file_, std::ios::binary) << content; }
-    std::string ReadFile() const {
-        std::ifstream in(file_, std::ios::binary);
+    std::string ReadFile() const { return ReadFile(file_); }
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream content;
         content << in.rdbuf();
         return content.str();
@@ -106,9 +108,10 @@ TEST_F(PreferencesStoreTest, ReadsTheFileOnFirstUseOnly) {
     EXPECT_EQ(early.GetInt("Review"), 3);
 }
 
-TEST_F(PreferencesStoreTest, CorruptFileStartsEmptyAndIsKeptUntilTheNextChange) {
+TEST_F(PreferencesStoreTest, CorruptFileStartsEmptyAndIsKeptAsideBeforeTheNextChange) {
     const std::string cases[] = {"",      "not json", "{\"ints\":{\"a\":1}",
                                  "[1,2]", "\"text\"", std::string(100000, '[') + std::string(100000, ']')};
+    int kept = 0;
     for (const std::string& content : cases) {
         SCOPED_TRACE(content.substr(0, 20));
         WriteFile(content);
@@ -121,7 +124,40 @@ TEST_F(PreferencesStoreTest, CorruptFileStartsEmptyAndIsKeptUntilTheNextChange) 
 
         store.SetInt("a", 1);
         EXPECT_EQ(PreferencesStore(file_).GetInt("a"), 1);
+        // Each damaged file under a name of its own; none replaces an earlier one.
+        const fs::path aside = file_.string() + ".unreadable" + (kept == 0 ? "" : "." + std::to_string(kept));
+        ++kept;
+        EXPECT_EQ(ReadFile(aside), content);
     }
+    EXPECT_EQ(ReadFile(file_.string() + ".unreadable"), cases[0]);
+}
+
+TEST_F(PreferencesStoreTest, APartlyDamagedFileIsKeptAsideAndItsReadableKeysCarriedOver) {
+    const std::string damaged = R"({"ints":{"LanguageSaveFile":30,"Review":"x"},"floats":{"sndMaster":0.5}})";
+    WriteFile(damaged);
+    PreferencesStore store(file_);
+    store.SetInt("LanguageSaveFile", 10);  // what start-up does first
+    PreferencesStore reopened(file_);
+    EXPECT_EQ(reopened.GetInt("LanguageSaveFile"), 10);
+    EXPECT_EQ(reopened.GetFloat("sndMaster"), 0.5f);
+    EXPECT_EQ(ReadFile(file_.string() + ".unreadable"), damaged);
+}
+
+TEST_F(PreferencesStoreTest, ADamagedFileThatCannotBeKeptAsideIsNotWrittenOver) {
+    WriteFile("{broken");
+    engine::PersistentData::SimulateReadOnly(true);
+    PreferencesStore store(file_);
+    LogCapture log;
+    store.SetInt("LanguageSaveFile", 30);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be kept aside"));
+    EXPECT_EQ(store.GetInt("LanguageSaveFile"), 30) << "the change lives on in memory";
+    EXPECT_FALSE(store.Save());
+    engine::PersistentData::SimulateReadOnly(false);
+    EXPECT_EQ(ReadFile(), "{broken");
+
+    EXPECT_TRUE(store.Save()) << "once the folder can be changed, the damaged file goes aside first";
+    EXPECT_EQ(ReadFile(file_.string() + ".unreadable"), "{broken");
+    EXPECT_EQ(PreferencesStore(file_).GetInt("LanguageSaveFile"), 30);
 }
 
 TEST_F(PreferencesStoreTest, BadEntriesAreSkippedAndTheRestIsKept) {

@@ -142,6 +142,16 @@ TEST_F(BuildablesTest, FootprintRuleAtItsEdges) {
             EXPECT_EQ(BuildableItemManager::GetOffsetForBuildableWithAttribut(c.size), c.offset);
         }
     }
+    // Footprints at the ends of the int range take no cells rather than running past them.
+    for (const Vector3Int anchor : {Vector3Int{2147483647, 0, 0}, Vector3Int{0, 2147483647, 0},
+                                    Vector3Int{-2147483647 - 1, 0, 0}, Vector3Int{0, 2147483647 - 200, 0}}) {
+        Vector2Int read;
+        BuildableItemManager::Cells cells;
+        LogCapture log;
+        BuildableItemManager::AddAllOccupiedTiles(read, anchor, Vector2Int{3, 2}, cells);
+        EXPECT_TRUE(cells.empty()) << anchor.x << ", " << anchor.y;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "reaches past the end of any grid"));
+    }
     // Cells beyond the grid are listed as empty entries, in place.
     Vector2Int read;
     BuildableItemManager::Cells cells;
@@ -419,6 +429,46 @@ TEST_F(BuildablesTest, ASceneWithOnlyFixturesStoresAnEmptyRecordAndKeepsThem) {
     EXPECT_EQ(FindObjectsOfType<BuildableItemBase>().size(), 1u);
     EXPECT_TRUE(Blocked(*Cell(10, 11)));
     EXPECT_TRUE(manager->allBuildingsOnScene().empty());
+}
+
+TEST_F(BuildablesTest, ARecordAtTheEndOfTheIntRangeIsRefusedAndTheOthersRebuilt) {
+    EnterScene("Scene2_Town");
+    PutRecord(
+        *manager, "Scene1_Farm",
+        inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+            Record(BuildableItemType::Stool, 2147483647, 3, {"33333333-0000-4000-8000-000000000001", ""}),
+            Record(BuildableItemType::WoodenChair, 3, 2147483647, {"33333333-0000-4000-8000-000000000002", "", "2"}),
+            Record(BuildableItemType::WoodenTable, -2147483647 - 1, 4, {"33333333-0000-4000-8000-000000000003", ""}),
+            Record(BuildableItemType::Stool, 5, 5, {"33333333-0000-4000-8000-000000000004", ""}),
+        }}));
+    LeaveScene("Scene2_Town");
+    LogCapture log;
+    EnterScene("Scene1_Farm");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "the record 33333333-0000-4000-8000-00000000000" + std::to_string(i)))
+            << i;
+    EXPECT_TRUE(log.Contains("past the end of any grid; skipped"));
+    const auto stools = manager->FindBuildings(BuildableItemType::Stool);
+    ASSERT_TRUE(stools && stools->size() == 1u);
+    EXPECT_EQ(IdOf(*(*stools)[0]), "33333333-0000-4000-8000-000000000004");
+    for (const BuildableItemType kind : {BuildableItemType::WoodenChair, BuildableItemType::WoodenTable}) {
+        const auto built = manager->FindBuildings(kind);
+        EXPECT_TRUE(!built || built->empty()) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(BuildablesTest, ATemplateNestedPastTheBuildingDepthNamesNoKind) {
+    // The kind stands deeper than objects are built, so no object of the template would carry it.
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"name": "Level", "children": [)";
+    deep += Template("Deepest", "BuildableItemBase", "Stool", "Stool");
+    for (int i = 0; i < 20000; ++i) deep += "]}";
+    Content::RegisterTemplate("T_Stool", deep);
+    LogCapture log;
+    manager->BuildRegistry();
+    EXPECT_TRUE(manager->GetTemplate(BuildableItemType::Stool).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the template \"T_Stool\" of Stool carries no buildable"));
+    EXPECT_EQ(manager->GetTemplate(BuildableItemType::WoodenChest), "T_Chest");
 }
 
 TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {

@@ -89,6 +89,56 @@ TEST_F(SO_GridPropertiesTest, BadEntriesAreLeftOutAndTheRestKept) {
         EXPECT_TRUE(cap.Contains("entry " + std::to_string(i) + " of \"gridPropertyList\" is unusable")) << i;
 }
 
+TEST_F(SO_GridPropertiesTest, AreasWithFarCornersAreRefusedWithoutOverflowing) {
+    // Sides of about 4e9 cells: their product overflows 64 bits.
+    engine::LogCapture cap;
+    const auto asset = SO_GridProperties::FromJson(R"({"sceneName": "Scene1_Farm", "gridPropertyList": [
+        {"from": [-2000000000, -2000000000], "to": [2000000000, 2000000000], "gridBoolProperty": "IsPath", "gridBoolValue": true},
+        {"from": [-2147483648, 0], "to": [2147483647, 0], "gridBoolProperty": "IsPath", "gridBoolValue": true},
+        {"from": [0, -2147483648], "to": [0, 2147483647], "gridBoolProperty": "IsPath", "gridBoolValue": true},
+        {"from": [2147483646, 2147483646], "to": [2147483647, 2147483647], "gridBoolProperty": "IsPath", "gridBoolValue": true}
+    ]})",
+                                                   "far");
+    ASSERT_TRUE(asset);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(cap.Contains("entry " + std::to_string(i) + " of \"gridPropertyList\" is unusable")) << i;
+    const std::vector<GridProperty> corner = {
+        {GridCoordinate(2147483646, 2147483646), GridBoolProperty::IsPath, true},
+        {GridCoordinate(2147483646, 2147483647), GridBoolProperty::IsPath, true},
+        {GridCoordinate(2147483647, 2147483646), GridBoolProperty::IsPath, true},
+        {GridCoordinate(2147483647, 2147483647), GridBoolProperty::IsPath, true},
+    };
+    EXPECT_EQ(asset->gridPropertyList, corner) << "a small area at the very end of the range is read whole";
+}
+
+TEST_F(SO_GridPropertiesTest, AnAssetHoldsAtMostItsCapOfCells) {
+    // Four areas of 512 x 512 fill the cap; what follows is left out.
+    std::string list;
+    for (int i = 0; i < 4; ++i)
+        list += R"({"from": [0, 0], "to": [511, 511], "gridBoolProperty": )" + std::to_string(i) +
+                R"(, "gridBoolValue": true},)";
+    list += R"({"x": 1, "y": 1, "gridBoolProperty": "Diggable", "gridBoolValue": false},)";
+    list += R"({"from": [0, 0], "to": [511, 511], "gridBoolProperty": "IsPath", "gridBoolValue": false})";
+    engine::LogCapture cap;
+    auto asset =
+        SO_GridProperties::FromJson(R"({"sceneName": "Scene1_Farm", "gridPropertyList": [)" + list + "]}", "huge");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(static_cast<int64_t>(asset->gridPropertyList.size()), SO_GridProperties::MAX_ASSET_CELLS);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "Grid asset huge: \"gridPropertyList\" would hold more than " +
+                                                          std::to_string(SO_GridProperties::MAX_ASSET_CELLS) +
+                                                          " cells; entry 4 and those after it are left out"));
+
+    // An area that would cross the cap is left out, and smaller entries after it still fit.
+    list = R"({"from": [0, 0], "to": [1023, 1022], "gridBoolProperty": "Diggable", "gridBoolValue": true},)"
+           R"({"from": [0, 0], "to": [1023, 1], "gridBoolProperty": "IsPath", "gridBoolValue": true},)"
+           R"({"x": 5, "y": 5, "gridBoolProperty": "IsPath", "gridBoolValue": true})";
+    asset = SO_GridProperties::FromJson(R"({"sceneName": "Scene1_Farm", "gridPropertyList": [)" + list + "]}", "huge");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->gridPropertyList.size(), 1024u * 1023u + 1u);
+    EXPECT_TRUE(cap.Contains("entry 1 of \"gridPropertyList\" is unusable"));
+    EXPECT_EQ(asset->gridPropertyList.back(), (GridProperty{GridCoordinate(5, 5), GridBoolProperty::IsPath, true}));
+}
+
 TEST_F(SO_GridPropertiesTest, LoadAllSkipsBrokenFilesInPathOrder) {
     engine::Content::RegisterResource("Data/Maps/B.json", R"({"sceneName": "Scene2_Town"})");
     engine::Content::RegisterResource("Data/Maps/A.json", R"({"sceneName": "Scene1_Farm"})");
