@@ -43,8 +43,8 @@ void InputCategories::ChangeGameMode(GameMode mode) {
     }
     currentGameMode = mode;
     SetControllerMapsForCurrentGameMode();
-    engine::InvEventBus::ExecuteGlobal(mode == GameMode::Default ? c_GameModeChanged_Default
-                                                                 : c_GameModeChanged_NotDefault);
+    engine::InvEventBus::ExecuteGlobal(mode == GameMode::Default ? engine::InvEventNames::c_GameModeChanged_Default
+                                                                 : engine::InvEventNames::c_GameModeChanged_NotDefault);
     EventHandler::CallGameModeChanged(mode);
     engine::Log::Info("Game mode: " + std::string(name));
 }

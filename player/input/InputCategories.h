@@ -16,8 +16,6 @@ struct InputController;
 // ("c_GameModeChanged_Default" / "c_GameModeChanged_NotDefault"), then on the hub.
 class InputCategories : public engine::Component {
 public:
-    static constexpr std::string_view c_GameModeChanged_Default = "c_GameModeChanged_Default";
-    static constexpr std::string_view c_GameModeChanged_NotDefault = "c_GameModeChanged_NotDefault";
     // The input mapper's configuration among the content's resources.
     static constexpr std::string_view kInputConfigurationResource = "Input/InputConfiguration";
 

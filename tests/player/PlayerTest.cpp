@@ -9,6 +9,7 @@
 #include "core/events/EventHandler.h"
 #include "core/text/TextCatalogManager.h"
 #include "core/text/WordIDs.h"
+#include "core/utils/TriggerSensor.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "player/tools/Tool.h"
 #include "player/tools/ToolLibrary.h"
 #include "support/EngineFixture.h"
+#include "world/items/Magnet.h"
 
 using namespace engine;
 using BrindleMark::Constants;
@@ -169,7 +171,9 @@ protected:
             {"type": "SleepingBehavior"},
             {"type": "Player", "messageQueue": "Log", "equippedItemSpriteRenderer": "Player/Hand",
              "harvestAutoTool": "TestHarvest"}],
-         "children": [{"name": "Hand", "components": [{"type": "SpriteRenderer"}]}]}]})");
+         "children": [{"name": "Hand", "components": [{"type": "SpriteRenderer"}]},
+                      {"name": "Magnet", "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 2},
+                          {"type": "PointEffector2D", "enabled": false}, {"type": "TriggerSensor"}, {"type": "Magnet"}]}]}]})");
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PlayerScene")));
         SceneManager::SetActiveScene(SceneManager::GetSceneByName("PlayerScene"));
         player = Player::Instance();
@@ -530,4 +534,15 @@ TEST_F(PlayerHubTest, TheGatesClearTheMovementAndPublishTheRecord) {
     EXPECT_FLOAT_EQ(pivot.x, 2);
     EXPECT_FLOAT_EQ(pivot.y, 3.25f) << "the box collider's offset";
     EXPECT_FLOAT_EQ(player->HitterPosition().y, pivot.y);
+}
+
+TEST_F(PlayerHubTest, TheMagnetIsBoundToTheBagAlthoughItWakesAfterThePlayer) {
+    auto* sensor = FindObjectOfType<BrindleMark::Utils::TriggerSensor>();
+    ASSERT_NE(sensor, nullptr);
+    GameObject* loose = GameObject::Create("Loose item");
+    loose->SetTag("Untagged");
+    EXPECT_TRUE(sensor->ReportsContactWith(*loose)) << "the player's creation step handed the sensor its listener";
+    auto* magnet = FindObjectOfType<Magnet>();
+    ASSERT_NE(magnet, nullptr);
+    EXPECT_TRUE(magnet->CanAddToInventory(InvRegistry::CreateItemInfo("Rock", 1))) << "it knows the bag";
 }

@@ -36,9 +36,9 @@ protected:
         for (GameMode mode : kAllGameModes)
             InputMapper::Get().AddToCategory("Action of " + std::string(GetStringNameForGameMode(mode)),
                                              GetStringNameForGameMode(mode));
-        for (const char* name : {InputCategories::c_GameModeChanged_Default.data(),
-                                 InputCategories::c_GameModeChanged_NotDefault.data()}) {
-            const std::string event = name;
+        for (std::string_view name :
+             {InvEventNames::c_GameModeChanged_Default, InvEventNames::c_GameModeChanged_NotDefault}) {
+            const std::string event(name);
             InvEventBus::ListenGlobal<>(event, [event] { heard.push_back("bus " + event); });
         }
         EventHandler::OnGameModeChanged.Subscribe(&ModeChanged);
