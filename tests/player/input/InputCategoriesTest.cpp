@@ -23,8 +23,16 @@ namespace {
 
 std::vector<std::string> heard;
 
+// The keyboard's enabled categories when an event arrives: the switch happens before both.
+std::string MapsOn() {
+    std::string out;
+    for (const std::string& category : InputMapper::Get().categories())
+        if (InputMapper::Get().IsCategoryEnabledOn({ControllerType::Keyboard, 0}, category)) out += " " + category;
+    return " (on:" + out + ")";
+}
+
 void ModeChanged(GameMode mode) {
-    heard.push_back("hub " + std::string(GetStringNameForGameMode(mode)));
+    heard.push_back("hub " + std::string(GetStringNameForGameMode(mode)) + MapsOn());
 }
 
 class InputCategoriesTest : public testsupport::EngineTest {
@@ -39,7 +47,7 @@ protected:
         for (std::string_view name :
              {InvEventNames::c_GameModeChanged_Default, InvEventNames::c_GameModeChanged_NotDefault}) {
             const std::string event(name);
-            InvEventBus::ListenGlobal<>(event, [event] { heard.push_back("bus " + event); });
+            InvEventBus::ListenGlobal<>(event, [event] { heard.push_back("bus " + event + MapsOn()); });
         }
         EventHandler::OnGameModeChanged.Subscribe(&ModeChanged);
         GameObject* object = GameObject::Create("Player");
@@ -69,7 +77,8 @@ TEST_F(InputCategoriesTest, InitSwitchesToDefaultWithOnlyItsMapsAndAnnouncesItOn
     categories->Init(*input);
     EXPECT_EQ(categories->CurrentGameMode(), GameMode::Default);
     EXPECT_EQ(Enabled({ControllerType::Keyboard, 0}), std::vector<std::string>{"Default"});
-    EXPECT_EQ(heard, (std::vector<std::string>{"bus c_GameModeChanged_Default", "hub Default"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"bus c_GameModeChanged_Default (on: Default)", "hub Default (on: Default)"}));
     EXPECT_TRUE(log.Contains("Game mode: Default"));
 }
 
@@ -85,7 +94,8 @@ TEST_F(InputCategoriesTest, EveryModeEnablesExactlyItsCategoryThenTellsTheBusThe
         EXPECT_EQ(Enabled({ControllerType::Mouse, 0}), std::vector<std::string>{name});
         const std::string bus =
             mode == GameMode::Default ? "bus c_GameModeChanged_Default" : "bus c_GameModeChanged_NotDefault";
-        EXPECT_EQ(heard, (std::vector<std::string>{bus, "hub " + name})) << name;
+        const std::string on = " (on: " + name + ")";
+        EXPECT_EQ(heard, (std::vector<std::string>{bus + on, "hub " + name + on})) << name;
         EXPECT_TRUE(log.Contains("Game mode: " + name)) << name;
     }
 }
@@ -96,7 +106,8 @@ TEST_F(InputCategoriesTest, SwitchingToTheCurrentModeDoesItAllAgain) {
     InputMapper::Get().SetCategoryEnabled("Default", true);
     heard.clear();
     categories->ChangeGameMode(GameMode::MenuShop);
-    EXPECT_EQ(heard, (std::vector<std::string>{"bus c_GameModeChanged_NotDefault", "hub MenuShop"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"bus c_GameModeChanged_NotDefault (on: MenuShop)",
+                                               "hub MenuShop (on: MenuShop)"}));
     EXPECT_EQ(Enabled({ControllerType::Keyboard, 0}), std::vector<std::string>{"MenuShop"});
 }
 
