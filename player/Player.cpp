@@ -288,7 +288,8 @@ void Player::ShowCarriedItem(const engine::InvItemInfo& itemInfo) {
                 group->SetSortingOrder(group->sortingOrder() + kCarrySortingOrderRaise);
         }
     }
-    EventHandler::CallPlayerNewItemInHand(&currentItemInfo);
+    engine::InvItemInfo shown = itemInfo;
+    EventHandler::CallPlayerNewItemInHand(&shown);
 }
 
 void Player::ClearCarriedItem() {
