@@ -10,10 +10,12 @@
 
 #include "core/events/Event.h"
 #include "core/save/GameSave.h"
+#include "core/save/KeptRecords.h"
 #include "core/save/PerSceneSaveableBase.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "core/save/SerializableVectors.h"
 #include "core/types/Direction.h"
-#include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/buildables/BuildableItemBase.h"
@@ -58,7 +60,7 @@ struct BuildableItemInfo {
 // the placed objects of the current scene indexed by kind, and stores one record per scene.
 // Content fields: "cursorManager" (path of an object whose component implements IGridCursor),
 // "parentForBuildings" (path of the parent for placed objects until a scene provides one).
-class BuildableItemManager : public BrindleMark::Utils::Singleton<BuildableItemManager>, public PerSceneSaveableBase {
+class BuildableItemManager : public SaveableManager<BuildableItemManager, PerSceneSaveableBase> {
 public:
     using Cells = BuildableItemBase::Cells;
 
@@ -176,6 +178,8 @@ public:
                               const SceneSave** sceneSave = nullptr) const;
     std::optional<std::vector<BuildableItemInfo>> GetBuildableItemInfoForScene(const std::string& sceneName) const;
     void InstantiateSceneBuildings(const std::vector<BuildableItemInfo>& records);
+    // One stored object; false (logged) when the record cannot be rebuilt.
+    bool InstantiateSceneBuilding(const BuildableItemInfo& record);
     void DestroySceneBuildings(const std::vector<BuildableItemBase*>& buildables);
     void BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(const std::vector<BuildableItemBase*>& buildables);
     void BuildedAtCompilationTimeBuildingsOccupyTiles(const std::vector<BuildableItemBase*>& buildables);
@@ -201,16 +205,14 @@ public:
     void SetParentForBuildings(engine::GameObject* parent) { parentForBuildings_ = parent; }
 
     // ISaveable
-    int SavePriority() const override { return 10110; }
-    int LoadPriority() const override { return -10010; }
+    int SavePriority() const override { return SavePriorities::Save::BUILDABLES; }
+    int LoadPriority() const override { return SavePriorities::Load::BUILDABLES; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void EventHandler_AfterSceneLoadEvent(const std::string& sceneName);
 
@@ -221,6 +223,8 @@ private:
         std::string definitionName;
     };
 
+    void OnNoUniqueID() override;
+    void Subscribe(Subscriptions& to) override;
     static engine::Vector3Int AnchorOfFixture(const BuildableItemBase& buildable);
     void OccupyAuthoredCells(BuildableItemBase& buildable, const engine::Vector3Int& anchor);
     BuildableItemBase* Instantiate(const Cells& cells, const engine::Vector3Int& position,
@@ -237,5 +241,6 @@ private:
     // The configured object whose component is the cursor.
     engine::Ref<engine::GameObject> cursorObject_;
     IGridCursor* cursor_ = nullptr;
-    bool registered_ = false;
+    // Stored objects of the restored scene that could not be rebuilt (unknown kind, template or item).
+    KeptRecords<BuildableItemInfo> unrebuilt_;
 };

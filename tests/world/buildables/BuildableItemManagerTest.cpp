@@ -402,7 +402,7 @@ TEST_F(BuildablesTest, ASceneWithOnlyFixturesStoresAnEmptyRecordAndKeepsThem) {
     EXPECT_TRUE(manager->allBuildingsOnScene().empty());
 }
 
-TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
+TEST_F(BuildablesTest, BadRecordsAreLoggedAndKeptAndTheRestIsRebuilt) {
     EnterScene("Scene2_Town");
     PutRecord(
         *manager, "Scene1_Farm",
@@ -440,8 +440,20 @@ TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     static_cast<StatefulBuildable*>((*chests)[0])->state = "unsaveable";
     manager->ISaveableStoreScene("Scene1_Farm");
     EXPECT_TRUE(log.Contains("could not give its state"));
-    EXPECT_EQ(manager->GetBuildableItemInfoForScene("Scene1_Farm")->size(), 4u)
-        << "two stools, the chair and the chest";
+    const auto stored = manager->GetBuildableItemInfoForScene("Scene1_Farm");
+    ASSERT_EQ(stored->size(), 8u) << "two stools, the chair and the chest, then the four not rebuilt";
+    // What could not be rebuilt goes back as it was read, so a repaired content finds it again.
+    const std::vector<std::pair<BuildableItemType, std::vector<std::string>>> kept{
+        {static_cast<BuildableItemType>(4242), {"22222222-0000-4000-8000-000000000001", ""}},
+        {BuildableItemType::Candle, {"22222222-0000-4000-8000-000000000002", ""}},
+        {BuildableItemType::Stool, {"", ""}},
+        {BuildableItemType::Stool, {}},
+    };
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ((*stored)[4 + i].type, kept[i].first) << i;
+        EXPECT_EQ((*stored)[4 + i].data, kept[i].second) << i;
+        EXPECT_EQ((*stored)[4 + i].positionInt.x, static_cast<int>(i) + 1) << i;
+    }
 
     // A record that does not parse at all: the scene starts as on its first visit.
     LeaveScene("Scene1_Farm");
@@ -514,10 +526,14 @@ TEST_F(BuildablesSaveFileTest, APlacedObjectSurvivesSaveQuitAndLoad) {
 TEST_F(BuildablesTest, NearestFootprintCellAndCentreAtTheCursor) {
     const InvItemInfo bench = InvRegistry::CreateItemInfo(Definition("Bench"), 1);  // 3 x 2 at (10, 5): x 9..11, y 5..6
     const std::pair<Vector3Int, std::optional<Vector3Int>> nearest[] = {
-        {{13, 6, 0}, Vector3Int{11, 6, 0}}, {{10, 0, 0}, Vector3Int{10, 5, 0}}, {{10, 8, 0}, Vector3Int{10, 6, 0}},
-        {{8, 4, 0}, Vector3Int{9, 5, 0}},   {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
-                                                                                 // every cell
-        {{10, 3, 0}, Vector3Int{10, 5, 0}}, {{8, 7, 0}, Vector3Int{9, 6, 0}},
+        {{13, 6, 0}, Vector3Int{11, 6, 0}},
+        {{10, 0, 0}, Vector3Int{10, 5, 0}},
+        {{10, 8, 0}, Vector3Int{10, 6, 0}},
+        {{8, 4, 0}, Vector3Int{9, 5, 0}},
+        {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
+                                             // every cell
+        {{10, 3, 0}, Vector3Int{10, 5, 0}},
+        {{8, 7, 0}, Vector3Int{9, 6, 0}},
     };
     for (const auto& [player, expected] : nearest)
         EXPECT_EQ(manager->GetClosestCellGridPositionToPlayer(bench, {10, 5, 0}, player), expected);
