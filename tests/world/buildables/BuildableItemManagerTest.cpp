@@ -465,6 +465,37 @@ TEST_F(BuildablesTest, BadRecordsAreLoggedAndKeptAndTheRestIsRebuilt) {
     EXPECT_TRUE(Blocked(*Cell(3, 3))) << "the authored chest is live and occupies its cell";
 }
 
+TEST_F(BuildablesTest, AKeptRecordIsRebuiltOnceTheContentKnowsItsKindAgain) {
+    constexpr const char* kCandle = "22222222-0000-4000-8000-0000000000c0";
+    EnterScene("Scene2_Town");
+    PutRecord(*manager, "Scene1_Farm",
+              inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+                  Record(BuildableItemType::Candle, 2, 2, {kCandle, ""}),
+                  Record(BuildableItemType::Stool, 5, 5, {"22222222-0000-4000-8000-0000000000c1", ""}),
+              }}));
+    LeaveScene("Scene2_Town");
+    {
+        LogCapture quiet;  // the candle has no template yet
+        EnterScene("Scene1_Farm");
+    }
+    EXPECT_FALSE(manager->FindBuildings(BuildableItemType::Candle));
+    LeaveScene("Scene1_Farm");
+    EnterScene("Scene2_Town");
+    LeaveScene("Scene2_Town");
+
+    // The content is repaired: the kind has its template and item again.
+    Content::RegisterTemplate("T_Candle", Template("T_Candle", "BuildableItemBase", "Candle", "Stool"));
+    manager->RegisterBuildable(BuildableItemType::Candle, "T_Candle", &Definition("Stool"));
+    FreshGrid();
+    EnterScene("Scene1_Farm");
+    const auto candles = manager->FindBuildings(BuildableItemType::Candle);
+    ASSERT_TRUE(candles && candles->size() == 1u) << "the candle survived two stores while it could not be built";
+    EXPECT_EQ(IdOf(*(*candles)[0]), kCandle);
+    EXPECT_TRUE(Lists(*Cell(2, 2), (*candles)[0]));
+    ASSERT_TRUE(manager->FindBuildings(BuildableItemType::Stool));
+    EXPECT_EQ(manager->FindBuildings(BuildableItemType::Stool)->size(), 1u);
+}
+
 // A placed object survives a save, a quit and a fresh start with its ID, its state and its cells.
 class BuildablesSaveFileTest : public BuildablesTest {
 protected:
