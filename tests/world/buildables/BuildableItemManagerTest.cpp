@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "BuildablesFixture.h"
@@ -68,6 +69,13 @@ BuildableItemInfo Record(BuildableItemType type, int x, int y, std::vector<std::
     info.data = std::move(data);
     return info;
 }
+
+// Comes up, then fails in its last set-up step.
+class FailingSetupBuildable : public BuildableItemBase {
+public:
+    void OnBuildableItemManagerFinishedInitialization() override { throw std::runtime_error("set-up failed"); }
+};
+HOLLOWMERE_REGISTER_COMPONENT(FailingSetupBuildable)
 
 }  // namespace
 
@@ -494,6 +502,27 @@ TEST_F(BuildablesTest, AKeptRecordIsRebuiltOnceTheContentKnowsItsKindAgain) {
     EXPECT_TRUE(Lists(*Cell(2, 2), (*candles)[0]));
     ASSERT_TRUE(manager->FindBuildings(BuildableItemType::Stool));
     EXPECT_EQ(manager->FindBuildings(BuildableItemType::Stool)->size(), 1u);
+}
+
+TEST_F(BuildablesTest, AnObjectThatFailsAfterComingUpIsStoredOnceNotKeptBesideItself) {
+    constexpr const char* kFailing = "22222222-0000-4000-8000-0000000000d0";
+    Content::RegisterTemplate("T_Failing", Template("T_Failing", "FailingSetupBuildable", "Candle", "Stool"));
+    manager->RegisterBuildable(BuildableItemType::Candle, "T_Failing", &Definition("Stool"));
+    EnterScene("Scene2_Town");
+    PutRecord(*manager, "Scene1_Farm",
+              inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+                  Record(BuildableItemType::Candle, 2, 2, {kFailing, ""}),
+              }}));
+    LeaveScene("Scene2_Town");
+    LogCapture log;
+    EnterScene("Scene1_Farm");
+    EXPECT_TRUE(log.Contains("could not be rebuilt (set-up failed)"));
+    manager->ISaveableStoreScene("Scene1_Farm");
+    const auto stored = manager->GetBuildableItemInfoForScene("Scene1_Farm");
+    const auto withId = std::count_if(stored->begin(), stored->end(), [&](const BuildableItemInfo& info) {
+        return !info.data.empty() && info.data[0] == kFailing;
+    });
+    EXPECT_EQ(withId, 1);
 }
 
 // A placed object survives a save, a quit and a fresh start with its ID, its state and its cells.
