@@ -1,6 +1,5 @@
 #include "core/save/PersistentSceneBasicSaver.h"
 
-#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -10,17 +9,16 @@ std::string PersistentSceneBasicSaver::ISaveableName() const {
 }
 
 void PersistentSceneBasicSaver::Awake() {
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    gameObjectSave = std::make_shared<GameObjectSave>();
+    BeginRecord(*this);
 }
 
 std::shared_ptr<GameObjectSave> PersistentSceneBasicSaver::ISaveableSave() {
-    SceneSave sceneSave;
     gameObjectSave->sceneData.Remove(PersistentSceneKey);
     const std::optional<engine::InvSerializationRecord> data = GetSaveData();
     if (!data) return nullptr;
+    SceneSave sceneSave;
     sceneSave.Strings().Set(GetSaveKey(), data->ToJson());
-    gameObjectSave->sceneData.Set(PersistentSceneKey, std::move(sceneSave));
+    ReplaceSceneRecord(PersistentSceneKey, std::move(sceneSave));
     return gameObjectSave;
 }
 
@@ -28,9 +26,7 @@ void PersistentSceneBasicSaver::ISaveableLoad(const GameSave& gameSave) {
     const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID);
     if (!found || !*found) return;
     gameObjectSave = *found;
-    const SceneSave* scene = gameObjectSave->sceneData.Find(PersistentSceneKey);
-    if (!scene || !scene->stringDictionary) return;
-    const std::string* text = scene->stringDictionary->Find(GetSaveKey());
+    const std::string* text = FindSceneString(PersistentSceneKey, GetSaveKey());
     if (!text) return;
     engine::InvSerializationRecord payload;
     const auto read = engine::json::FromJson(*text, payload);

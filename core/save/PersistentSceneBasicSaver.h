@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/GameSave.h"
+#include "core/save/SavePriorities.h"
 #include "core/save/SaveableBase.h"
 #include "platform/engine/Component.h"
 #include "platform/inventory/InvSerializationRecord.h"
@@ -15,8 +16,8 @@ class PersistentSceneBasicSaver : public engine::Component, public SaveableBase 
 public:
     static constexpr const char* PersistentSceneKey = "PersistentScene";
 
-    int SavePriority() const override { return 0; }
-    int LoadPriority() const override { return 0; }
+    int SavePriority() const override { return SavePriorities::Save::DEFAULT; }
+    int LoadPriority() const override { return SavePriorities::Load::DEFAULT; }
     std::string ISaveableName() const override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
@@ -24,8 +25,8 @@ public:
     void ISaveableRestoreScene(const std::string&) override {}
 
     void Awake() override;
-    void OnEnable() override { ISaveableRegister(); }
-    void OnDisable() override { ISaveableDeregister(); }
+    void OnEnable() override { RegisterWhileEnabled(); }
+    void OnDisable() override { DeregisterWhenDisabled(); }
 
 protected:
     virtual std::string GetSaveKey() const = 0;

@@ -151,6 +151,19 @@ TEST_F(AnimalsManagerTest, SavingTheAnimalsOutsideKeepsOneRecordPerAnimal) {
     EXPECT_EQ(*troughs, std::vector<std::string>{"trough\t7\t3"});
 }
 
+TEST_F(AnimalsManagerTest, AnAnimalTextThatDoesNotReadStaysInTheHousesList) {
+    const std::string damaged = "g|(1, 2, 3)|Cow";
+    manager->SaveDataForScene(key, std::vector<std::string>{damaged, Text("a", true)}, std::nullopt);
+    LogCapture quiet;  // the damaged text is logged on every read
+    ASSERT_TRUE(manager->SpawnOutsideOneAnimalFromInsideOfBuilding(*coop));
+    EXPECT_EQ(Stored(), std::vector<std::string>{damaged});
+    manager->SaveAnimalsOutsideBuilding(*coop);
+    const auto stored = Stored();
+    ASSERT_EQ(stored.size(), 2u) << "the live animal, then the text as it was";
+    EXPECT_EQ(AnimalRecordData::Parse(stored[0])->guid, "a");
+    EXPECT_EQ(stored[1], damaged);
+}
+
 TEST_F(AnimalsManagerTest, ADamagedRecordIsLoggedAndReadAsNone) {
     SceneSave scene;
     scene.Strings().Set(std::string(AnimalsManager::SAVE_DATA_KEY), "{not json");

@@ -7,7 +7,6 @@
 #include "core/constants/Constants.h"
 #include "core/constants/Tags.h"
 #include "core/save/GameSave.h"
-#include "core/save/GenerateGUID.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -33,13 +32,6 @@ TimeInfo Now() {
 int32_t MinutesSinceLastVisit() {
     const SceneTimeManager* times = SceneTimeManager::Instance();
     return times ? times->GetTimeSinceLastVisitInMinutes() : 0;
-}
-
-std::vector<AnimalRecordData> ParseAll(const std::vector<std::string>& texts) {
-    std::vector<AnimalRecordData> records;
-    for (const std::string& text : texts)
-        if (auto record = AnimalRecordData::Parse(text)) records.push_back(std::move(*record));
-    return records;
 }
 
 std::optional<std::vector<std::string>> TextsOrAbsent(std::vector<std::string> texts) {
@@ -72,40 +64,19 @@ void AnimalsManager::Configure(const engine::ConfigNode& fields) {
     }
 }
 
-void AnimalsManager::Awake() {
-    Singleton::Awake();
-    if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty()) iSaveableUniqueID = "AnimalsManager";
-    gameObjectSave = std::make_shared<GameObjectSave>();
-}
-
-void AnimalsManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    registered_ = true;
-}
-
-void AnimalsManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    registered_ = false;
+void AnimalsManager::OnNoUniqueID() {
+    iSaveableUniqueID = "AnimalsManager";
 }
 
 bool AnimalsManager::GetItemsForScene(const std::string& key, std::optional<std::vector<std::string>>& animals,
                                       std::optional<std::vector<std::string>>& troughs) const {
     animals.reset();
     troughs.reset();
-    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(key) : nullptr;
-    const std::string* text =
-        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
-    if (!text) return false;
     AnimalsSaveData data;
-    const auto read = engine::inv::UnwrapFromJson(*text, data);
-    if (!read) {
-        engine::Log::Error("AnimalsManager: the animals stored for " + key + " are not readable (" + read.error + ")");
+    if (!ReadSceneRecord(key, SAVE_DATA_KEY, data, [&](const std::string& error) {
+            return "AnimalsManager: the animals stored for " + key + " are not readable (" + error + ")";
+        }))
         return false;
-    }
     animals = std::move(data.animals);
     troughs = std::move(data.animalTroughs);
     return true;
@@ -113,14 +84,10 @@ bool AnimalsManager::GetItemsForScene(const std::string& key, std::optional<std:
 
 void AnimalsManager::SaveDataForScene(const std::string& key, const std::optional<std::vector<std::string>>& animals,
                                       const std::optional<std::vector<std::string>>& troughs) {
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(key);
     AnimalsSaveData data;
     data.animals = animals;
     data.animalTroughs = troughs;
-    SceneSave scene;
-    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(data));
-    gameObjectSave->sceneData.Set(key, std::move(scene));
+    WriteSceneRecord(key, SAVE_DATA_KEY, data);
 }
 
 std::vector<AnimalEntry*> AnimalsManager::GetAllAnimalEntries() const {
@@ -379,7 +346,15 @@ void AnimalsManager::SaveAnimalsOutsideBuilding(const BuildingCoop& coop) {
     const std::string key = KeyOf(coop);
     std::optional<std::vector<std::string>> animals, troughs;
     GetItemsForScene(key, animals, troughs);
-    std::vector<AnimalRecordData> list = animals ? ParseAll(*animals) : std::vector<AnimalRecordData>{};
+    std::vector<AnimalRecordData> list;
+    // Texts that do not read as an animal stay in the list as they are.
+    std::vector<std::string> unreadable;
+    for (const std::string& text : animals.value_or(std::vector<std::string>{})) {
+        if (auto record = AnimalRecordData::Parse(text))
+            list.push_back(std::move(*record));
+        else
+            unreadable.push_back(text);
+    }
     for (AnimalEntry* entry : LiveEntriesOf(key)) {
         AnimalRecordData record = entry->record;
         record.position = entry->transform().position();
@@ -398,6 +373,7 @@ void AnimalsManager::SaveAnimalsOutsideBuilding(const BuildingCoop& coop) {
         }
         texts.push_back(record.ToText());
     }
+    for (std::string& text : unreadable) texts.push_back(std::move(text));
     SaveDataForScene(key, TextsOrAbsent(std::move(texts)), troughs);
 }
 
@@ -417,15 +393,21 @@ void AnimalsManager::ISaveableStoreScene(const std::string& sceneName) {
         record.position = entry->transform().position();
         texts.push_back(record.ToText());
     }
+    unreadable_.AppendTo(sceneName, texts);
     SaveDataForScene(sceneName, TextsOrAbsent(std::move(texts)), std::nullopt);
 }
 
 void AnimalsManager::ISaveableRestoreScene(const std::string& sceneName) {
+    unreadable_.BeginRestore(sceneName);
     std::optional<std::vector<std::string>> animals, troughs;
     if (!GetItemsForScene(sceneName, animals, troughs)) return;
     for (AnimalEntry* entry : GetAllAnimalEntries()) engine::DestroyImmediate(&entry->gameObject());
     if (!animals) return;
-    for (const AnimalRecordData& record : ParseAll(*animals)) InstantiateAnimalFromRecord(record, nullptr);
+    unreadable_.Restore(sceneName, *animals, [this](const std::string& text) {
+        const auto record = AnimalRecordData::Parse(text);
+        if (record) InstantiateAnimalFromRecord(*record, nullptr);
+        return record.has_value();
+    });
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(AnimalsManager)

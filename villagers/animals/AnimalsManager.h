@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save/KeptRecords.h"
 #include "core/save/PerSceneSaveableBase.h"
-#include "core/utils/Singleton.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "villagers/animals/AnimalInfo.h"
@@ -21,7 +23,7 @@ class BuildingCoop;
 // outside and the feeding while the player is away through the operations below.
 // Content fields (optional): "houseInfo": {"exitFromInsideOfBuildingTile": [x, y],
 // "exitFromOutsideOfBuildingTile": [x, y]} used for every species.
-class AnimalsManager : public BrindleMark::Utils::Singleton<AnimalsManager>, public PerSceneSaveableBase {
+class AnimalsManager : public SaveableManager<AnimalsManager, PerSceneSaveableBase> {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "AnimalM";
     static constexpr int MINUTES_WITHOUT_PLAYER_THRESHOLD_AFTER_WHICH_CHANGES_BEGIN = 10;
@@ -80,22 +82,21 @@ public:
     AnimalEntry* InstantiateAnimalFromRecord(const AnimalRecordData& record, BuildingCoop* coop);
 
     // ISaveable
-    int SavePriority() const override { return 10110; }
-    int LoadPriority() const override { return 200; }
+    int SavePriority() const override { return SavePriorities::Save::ANIMALS; }
+    int LoadPriority() const override { return SavePriorities::Load::ANIMALS; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 
     void Configure(const engine::ConfigNode& fields) override;
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    void OnNoUniqueID() override;
     static bool PlayerInBuilding();
     static std::string KeyOf(const BuildingCoop& coop);
     std::vector<AnimalEntry*> LiveEntriesOf(const std::string& coopKey) const;
     engine::Vector3 OutsideExit(const BuildingCoop& coop) const;
 
-    bool registered_ = false;
+    // Animal texts of the restored interior that do not read as an animal.
+    KeptRecords<std::string> unreadable_;
 };

@@ -121,12 +121,8 @@ void BuildableItemManager::Configure(const engine::ConfigNode& fields) {
 }
 
 void BuildableItemManager::Awake() {
-    Singleton::Awake();
+    SaveableManager::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error(kPrefix + gameObject().name() + " has no unique ID; its records cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
     allBuildingsOnScene_.clear();
     allBuildingsOnSceneByType_.clear();
     if (auto* owner = cursorObject_.get()) {
@@ -137,18 +133,12 @@ void BuildableItemManager::Awake() {
     BuildRegistry();
 }
 
-void BuildableItemManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    EventHandler::AfterSceneLoadEvent.Subscribe(this, &BuildableItemManager::EventHandler_AfterSceneLoadEvent);
-    registered_ = true;
+void BuildableItemManager::OnNoUniqueID() {
+    engine::Log::Error(kPrefix + gameObject().name() + " has no unique ID; its records cannot be saved apart");
 }
 
-void BuildableItemManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &BuildableItemManager::EventHandler_AfterSceneLoadEvent);
-    registered_ = false;
+void BuildableItemManager::Subscribe(Subscriptions& to) {
+    to.Add(EventHandler::AfterSceneLoadEvent, this, &BuildableItemManager::EventHandler_AfterSceneLoadEvent);
 }
 
 void BuildableItemManager::EventHandler_AfterSceneLoadEvent(const std::string& /*sceneName*/) {
@@ -659,7 +649,6 @@ std::optional<std::vector<BuildableItemInfo>> BuildableItemManager::GetBuildable
 void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
     if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon())
         return;
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
     SaveDataContainer container;
     for (BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>()) {
         if (buildable->buildedAtCompilationTimeAndWontBeSaved || IsGoing(buildable->gameObject())) continue;
@@ -685,16 +674,14 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
         info.positionInt = buildable->position;
         container.buildingInfos.push_back(std::move(info));
     }
-    SceneSave scene;
-    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(container));
-    // Removed only once the new record is packed: a record that cannot be leaves the last one.
-    gameObjectSave->sceneData.Remove(sceneName);
-    gameObjectSave->sceneData.Set(sceneName, std::move(scene));
+    unrebuilt_.AppendTo(sceneName, container.buildingInfos);
+    WriteSceneRecord(sceneName, SAVE_DATA_KEY, container);
 }
 
 void BuildableItemManager::ISaveableRestoreScene(const std::string& sceneName) {
     if (const auto* dungeon = BrindleMark::Dungeon::DungeonManager::Instance(); dungeon && dungeon->IsInDungeon())
         return;
+    unrebuilt_.BeginRestore(sceneName);
     std::vector<BuildableItemInfo> records;
     const bool hasRecord = GetBuildingsForScene(sceneName, records);
     std::vector<BuildableItemBase*> found;
@@ -703,7 +690,8 @@ void BuildableItemManager::ISaveableRestoreScene(const std::string& sceneName) {
     if (hasRecord) {
         BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(found);
         DestroySceneBuildings(found);
-        InstantiateSceneBuildings(records);
+        unrebuilt_.Restore(sceneName, records,
+                           [this](const BuildableItemInfo& record) { return InstantiateSceneBuilding(record); });
     } else {
         BuildedAtCompilationTimeBuildingsOccupyTiles(found);
         BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(found);
@@ -711,53 +699,68 @@ void BuildableItemManager::ISaveableRestoreScene(const std::string& sceneName) {
 }
 
 void BuildableItemManager::InstantiateSceneBuildings(const std::vector<BuildableItemInfo>& records) {
-    for (const BuildableItemInfo& record : records) {
-        const std::string kind = TypeText(record.type);
-        try {
-            const std::string templateName = GetTemplate(record.type);
-            const engine::InvItemDefinition* definition = GetDefinition(record.type);
-            if (templateName.empty() || !definition || !definition->DefaultItem()) {
-                engine::Log::Error(kPrefix + "a record of the kind " + kind +
-                                   " has no registered template or item; skipped");
-                continue;
-            }
-            if (record.data.empty() || record.data[0].empty()) {
-                engine::Log::Error(kPrefix + "a record of the kind " + kind + " has no ID; skipped");
-                continue;
-            }
-            const std::string* ownData = record.data.size() >= 2 ? &record.data[1] : nullptr;
-            if (!ownData)
-                engine::Log::Warning(kPrefix + "the record " + record.data[0] +
-                                     " carries no state of its own; rebuilt without it");
-            Direction direction = Direction::None;
-            if (record.data.size() >= 3) direction = TryParseDirection(record.data[2]).value_or(Direction::None);
-            const Vector3Int anchor{record.positionInt.x, record.positionInt.y, 0};
-            if (!AnchorLeavesRoomForAFootprint(anchor)) {
-                engine::Log::Error(kPrefix + "the record " + record.data[0] + " of the kind " + kind + " lies at " +
-                                   std::to_string(anchor.x) + ", " + std::to_string(anchor.y) +
-                                   ", past the end of any grid; skipped");
-                continue;
-            }
-            const Vector3Int position = record.positionInt.ToVector3Int();
-            const engine::InvItem& item = *definition->DefaultItem();
-            Vector2Int size;
-            if (direction != Direction::None) {
-                const Cells cells =
-                    GetAllOccupiedTilesForBuildableRotatableMulticellular(size, direction, anchor, item);
-                const Vector3 offset = GetSizeOffsetForBuildableRotatableMulticellular(item, direction);
-                InstantiateBuildableRotatableMulticellularInternal(cells, position, direction, offset, templateName,
-                                                                   ownData, record.data[0],
-                                                                   record.buildedAtCompilationTime);
-            } else {
-                const Cells cells = GetAllOccupiedTiles(size, anchor, item);
-                const Vector3 offset = GetSizeOffsetForRegularBuildable(item);
-                InstantiateBuildingInternal(cells, position, offset, templateName, ownData, record.data[0],
-                                            record.buildedAtCompilationTime, Direction::None);
-            }
-        } catch (const std::exception& e) {
-            engine::Log::Error(kPrefix + "a record of the kind " + kind + " could not be rebuilt (" + e.what() +
-                               "); skipped");
+    for (const BuildableItemInfo& record : records) InstantiateSceneBuilding(record);
+}
+
+namespace {
+
+bool HeldByLiveBuildable(const std::string& guid) {
+    if (guid.empty()) return false;
+    for (const BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>()) {
+        const auto* id = buildable->GetComponent<GenerateGUID>();
+        if (id && id->GUID() == guid && !IsGoing(buildable->gameObject())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BuildableItemManager::InstantiateSceneBuilding(const BuildableItemInfo& record) {
+    const std::string kind = TypeText(record.type);
+    try {
+        const std::string templateName = GetTemplate(record.type);
+        const engine::InvItemDefinition* definition = GetDefinition(record.type);
+        if (templateName.empty() || !definition || !definition->DefaultItem()) {
+            engine::Log::Error(kPrefix + "a record of the kind " + kind +
+                               " has no registered template or item; skipped");
+            return false;
         }
+        if (record.data.empty() || record.data[0].empty()) {
+            engine::Log::Error(kPrefix + "a record of the kind " + kind + " has no ID; skipped");
+            return false;
+        }
+        const std::string* ownData = record.data.size() >= 2 ? &record.data[1] : nullptr;
+        if (!ownData)
+            engine::Log::Warning(kPrefix + "the record " + record.data[0] +
+                                 " carries no state of its own; rebuilt without it");
+        Direction direction = Direction::None;
+        if (record.data.size() >= 3) direction = TryParseDirection(record.data[2]).value_or(Direction::None);
+        const Vector3Int anchor{record.positionInt.x, record.positionInt.y, 0};
+        if (!AnchorLeavesRoomForAFootprint(anchor)) {
+            engine::Log::Error(kPrefix + "the record " + record.data[0] + " of the kind " + kind + " lies at " +
+                               std::to_string(anchor.x) + ", " + std::to_string(anchor.y) +
+                               ", past the end of any grid; skipped");
+            return false;
+        }
+        const Vector3Int position = record.positionInt.ToVector3Int();
+        const engine::InvItem& item = *definition->DefaultItem();
+        Vector2Int size;
+        if (direction != Direction::None) {
+            const Cells cells = GetAllOccupiedTilesForBuildableRotatableMulticellular(size, direction, anchor, item);
+            const Vector3 offset = GetSizeOffsetForBuildableRotatableMulticellular(item, direction);
+            return InstantiateBuildableRotatableMulticellularInternal(cells, position, direction, offset, templateName,
+                                                                      ownData, record.data[0],
+                                                                      record.buildedAtCompilationTime) != nullptr;
+        }
+        const Cells cells = GetAllOccupiedTiles(size, anchor, item);
+        const Vector3 offset = GetSizeOffsetForRegularBuildable(item);
+        return InstantiateBuildingInternal(cells, position, offset, templateName, ownData, record.data[0],
+                                           record.buildedAtCompilationTime, Direction::None) != nullptr;
+    } catch (const std::exception& e) {
+        engine::Log::Error(kPrefix + "a record of the kind " + kind + " could not be rebuilt (" + e.what() +
+                           "); skipped");
+        // An object that came up before the failure stores itself; its record must not come twice.
+        return !record.data.empty() && HeldByLiveBuildable(record.data[0]);
     }
 }
 

@@ -10,10 +10,12 @@
 
 #include "core/events/Event.h"
 #include "core/save/GameSave.h"
+#include "core/save/KeptRecords.h"
 #include "core/save/PerSceneSaveableBase.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "core/save/SerializableVectors.h"
 #include "core/types/Direction.h"
-#include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/buildables/BuildableItemBase.h"
@@ -59,7 +61,7 @@ struct BuildableItemInfo {
 // the placed objects of the current scene indexed by kind, and stores one record per scene.
 // Content fields: "cursorManager" (path of an object whose component implements IGridCursor),
 // "parentForBuildings" (path of the parent for placed objects until a scene provides one).
-class BuildableItemManager : public BrindleMark::Utils::Singleton<BuildableItemManager>, public PerSceneSaveableBase {
+class BuildableItemManager : public SaveableManager<BuildableItemManager, PerSceneSaveableBase> {
 public:
     using Cells = BuildableItemBase::Cells;
 
@@ -180,6 +182,8 @@ public:
     // scene's record at most once while it is unchanged, and logs nothing.
     const BuildableItemInfo* StoredBuilding(const std::string& sceneName, const std::string& id) const;
     void InstantiateSceneBuildings(const std::vector<BuildableItemInfo>& records);
+    // One stored object; false (logged) when the record cannot be rebuilt.
+    bool InstantiateSceneBuilding(const BuildableItemInfo& record);
     void DestroySceneBuildings(const std::vector<BuildableItemBase*>& buildables);
     void BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(const std::vector<BuildableItemBase*>& buildables);
     void BuildedAtCompilationTimeBuildingsOccupyTiles(const std::vector<BuildableItemBase*>& buildables);
@@ -205,16 +209,14 @@ public:
     void SetParentForBuildings(engine::GameObject* parent) { parentForBuildings_ = parent; }
 
     // ISaveable
-    int SavePriority() const override { return 10110; }
-    int LoadPriority() const override { return -10010; }
+    int SavePriority() const override { return SavePriorities::Save::BUILDABLES; }
+    int LoadPriority() const override { return SavePriorities::Load::BUILDABLES; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void EventHandler_AfterSceneLoadEvent(const std::string& sceneName);
 
@@ -225,6 +227,8 @@ private:
         std::string definitionName;
     };
 
+    void OnNoUniqueID() override;
+    void Subscribe(Subscriptions& to) override;
     static engine::Vector3Int AnchorOfFixture(const BuildableItemBase& buildable);
     void OccupyAuthoredCells(BuildableItemBase& buildable, const engine::Vector3Int& anchor);
     BuildableItemBase* Instantiate(const Cells& cells, const engine::Vector3Int& position,
@@ -241,8 +245,9 @@ private:
     // The configured object whose component is the cursor.
     engine::Ref<engine::GameObject> cursorObject_;
     IGridCursor* cursor_ = nullptr;
-    bool registered_ = false;
     mutable BuildingRecordCache storedRecords_;
     // What StoredBuilding last answered from; kept so that its pointer stays valid.
     mutable std::shared_ptr<const BuildingRecordCache::Parsed> lastLookedUp_;
+    // Stored objects of the restored scene that could not be rebuilt (unknown kind, template or item).
+    KeptRecords<BuildableItemInfo> unrebuilt_;
 };

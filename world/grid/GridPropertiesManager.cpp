@@ -6,7 +6,6 @@
 
 #include "core/constants/Tags.h"
 #include "core/events/EventHandler.h"
-#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "dungeon/DungeonManager.h"
@@ -80,13 +79,8 @@ void GridPropertiesManager::Configure(const engine::ConfigNode& fields) {
 }
 
 void GridPropertiesManager::Awake() {
-    Singleton::Awake();
+    SaveableManager::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error("GridPropertiesManager on " + gameObject().name() +
-                           " has no unique ID; its record cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
 
     so_gridPropertiesArray = SO_GridProperties::LoadAll();
     if (!so_runtimeDungeonGridProperties) {
@@ -106,23 +100,20 @@ void GridPropertiesManager::Start() {
     if (IsTheInstance() && !seeded_) InitialiseGridProperties();
 }
 
-void GridPropertiesManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    EventHandler::AfterSceneLoadEvent.Subscribe(this, &GridPropertiesManager::AfterSceneLoad);
-    EventHandler::OnWeatherChanged.Subscribe(this, &GridPropertiesManager::UpdateGridProperties_OnWeatherChanged);
-    EventHandler::BeforeSceneUnloadEvent.Subscribe(this, &GridPropertiesManager::BeforeSceneUnload);
-    registered_ = true;
+void GridPropertiesManager::OnNoUniqueID() {
+    engine::Log::Error("GridPropertiesManager on " + gameObject().name() +
+                       " has no unique ID; its record cannot be saved apart");
+}
+
+void GridPropertiesManager::Subscribe(Subscriptions& to) {
+    to.Add(EventHandler::AfterSceneLoadEvent, this, &GridPropertiesManager::AfterSceneLoad);
+    to.Add(EventHandler::OnWeatherChanged, this, &GridPropertiesManager::UpdateGridProperties_OnWeatherChanged);
+    to.Add(EventHandler::BeforeSceneUnloadEvent, this, &GridPropertiesManager::BeforeSceneUnload);
 }
 
 void GridPropertiesManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &GridPropertiesManager::AfterSceneLoad);
-    EventHandler::OnWeatherChanged.Unsubscribe(this, &GridPropertiesManager::UpdateGridProperties_OnWeatherChanged);
-    EventHandler::BeforeSceneUnloadEvent.Unsubscribe(this, &GridPropertiesManager::BeforeSceneUnload);
+    SaveableManager::OnDisable();
     ListenToDungeonGeneration(false);
-    registered_ = false;
 }
 
 void GridPropertiesManager::OnDestroy() {
@@ -366,14 +357,12 @@ void GridPropertiesManager::ISaveableStoreScene(const std::string& sceneName) {
         engine::Log::Warning("GridPropertiesManager: no grid to store for " + sceneName + "; its record is kept");
         return;
     }
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(sceneName);
     SceneSave record;
     const AssetPtr asset = GetGridPropertiesForScene(sceneName);
     GridSaveStrings::SaveGridPropertiesUsingStringDictionary(asset.get(), record, *gridPropertyDictionary);
     record.gridPropertyDetailsDictionary = gridPropertyDictionary;
     record.Bools().Set(std::string(GridSaveStrings::IS_FIRST_TIME_SCENE_LOADED), isFirstTimeSceneLoaded);
-    gameObjectSave->sceneData.Set(sceneName, std::move(record));
+    ReplaceSceneRecord(sceneName, std::move(record));
 }
 
 void GridPropertiesManager::ISaveableRestoreScene(const std::string& sceneName) {

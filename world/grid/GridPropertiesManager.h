@@ -12,8 +12,9 @@
 
 #include "core/save/GameSave.h"
 #include "core/save/PerSceneSaveableBase.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "core/scenes/SceneName.h"
-#include "core/utils/Singleton.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/grid/GridPropertyDetails.h"
@@ -36,7 +37,7 @@ class Plant;
 // {"type": "GridPropertiesManager", "so_runtimeDungeonGridProperties": "Data/Maps/<Asset>",
 //  "gridPropertiesGround": "<path>", "gridPropertiesWateringGround": "<path>",
 //  "gridPropertiesPlants": "<path>"}. The drawing components default to those on this object.
-class GridPropertiesManager : public BrindleMark::Utils::Singleton<GridPropertiesManager>, public PerSceneSaveableBase {
+class GridPropertiesManager : public SaveableManager<GridPropertiesManager, PerSceneSaveableBase> {
 public:
     using CellPtr = std::shared_ptr<GridPropertyDetails>;
     using MapPtr = std::shared_ptr<GridPropertyDetailsMap>;
@@ -65,7 +66,6 @@ public:
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -156,8 +156,8 @@ public:
     void UpdateGridProperties_OnWeatherChanged();
 
     // --- ISaveable ---
-    int SavePriority() const override { return 0; }
-    int LoadPriority() const override { return -10012; }
+    int SavePriority() const override { return SavePriorities::Save::DEFAULT; }
+    int LoadPriority() const override { return SavePriorities::Load::GRID; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
@@ -171,6 +171,8 @@ protected:
     void OnRecordLoaded() override { RebuildMissingMaps(); }
 
 private:
+    void OnNoUniqueID() override;
+    void Subscribe(Subscriptions& to) override;
     void ListenToDungeonGeneration(bool listen);
     void RebuildMissingMaps();
     void EnsureMap(const std::string& key, SceneSave& record, const SO_GridProperties* asset);
@@ -188,6 +190,5 @@ private:
     // Run-time interior assets made on first visits, kept alive for their records.
     std::map<std::string, AssetPtr> runtimeInteriorAssets;
     bool listeningToDungeon_ = false;
-    bool registered_ = false;
     bool seeded_ = false;
 };

@@ -3,7 +3,6 @@
 #include "core/constants/Attributes.h"
 #include "core/constants/Tags.h"
 #include "core/events/EventHandler.h"
-#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "dungeon/DungeonManager.h"
 #include "platform/engine/Content.h"
@@ -33,28 +32,13 @@ void SceneItemsManager::Configure(const engine::ConfigNode& fields) {
     itemPickaxeRespondentBig = fields.String("itemPickaxeRespondentBig");
 }
 
-void SceneItemsManager::Awake() {
-    Singleton::Awake();
-    if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error("SceneItemsManager on " + gameObject().name() +
-                           " has no unique ID; its record cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
+void SceneItemsManager::OnNoUniqueID() {
+    engine::Log::Error("SceneItemsManager on " + gameObject().name() +
+                       " has no unique ID; its record cannot be saved apart");
 }
 
-void SceneItemsManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    EventHandler::AfterSceneLoadEvent.Subscribe(this, &SceneItemsManager::EventHandler_AfterSceneLoadEvent);
-    registered_ = true;
-}
-
-void SceneItemsManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &SceneItemsManager::EventHandler_AfterSceneLoadEvent);
-    registered_ = false;
+void SceneItemsManager::Subscribe(Subscriptions& to) {
+    to.Add(EventHandler::AfterSceneLoadEvent, this, &SceneItemsManager::EventHandler_AfterSceneLoadEvent);
 }
 
 void SceneItemsManager::EventHandler_AfterSceneLoadEvent(const std::string&) {
@@ -136,20 +120,22 @@ const std::string& SceneItemsManager::TemplateFor(SceneItemInfo::Category catego
 }
 
 void SceneItemsManager::InstantiateSceneItems(const std::vector<SceneItemInfo>& items) {
-    for (const SceneItemInfo& info : items) {
-        const engine::InvItemDefinition* definition = engine::InvRegistry::GetItemDefinition(info.itemName);
-        if (!definition) {
-            engine::Log::Error("SceneItemsManager: a stored item \"" + info.itemName +
-                               "\" is not in the item database; it is skipped");
-            continue;
-        }
-        if (info.amount <= 0) {
-            engine::Log::Error("SceneItemsManager: a stored " + info.itemName + " holds the amount " +
-                               std::to_string(info.amount) + "; it is skipped");
-            continue;
-        }
-        CreateItemObject(TemplateFor(info.category), *definition, info.amount, info.position.ToVector3());
+    for (const SceneItemInfo& info : items) InstantiateSceneItem(info);
+}
+
+bool SceneItemsManager::InstantiateSceneItem(const SceneItemInfo& info) {
+    const engine::InvItemDefinition* definition = engine::InvRegistry::GetItemDefinition(info.itemName);
+    if (!definition) {
+        engine::Log::Error("SceneItemsManager: a stored item \"" + info.itemName +
+                           "\" is not in the item database; it is skipped");
+        return false;
     }
+    if (info.amount <= 0) {
+        engine::Log::Error("SceneItemsManager: a stored " + info.itemName + " holds the amount " +
+                           std::to_string(info.amount) + "; it is skipped");
+        return false;
+    }
+    return CreateItemObject(TemplateFor(info.category), *definition, info.amount, info.position.ToVector3()) != nullptr;
 }
 
 void SceneItemsManager::DestroySceneItems() {
@@ -197,30 +183,21 @@ std::vector<engine::InvItemObject*> SceneItemsManager::ItemObjectsToStore() {
 
 void SceneItemsManager::ISaveableStoreScene(const std::string& sceneName) {
     if (InDungeon()) return;
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(sceneName);
     ItemsSaveData data;
     for (SceneItemInfo& record : FillSceneItemInfo(ItemObjectsToStore())) data.items.emplace_back(std::move(record));
-    SceneSave scene;
-    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(data));
-    gameObjectSave->sceneData.Set(sceneName, std::move(scene));
+    unrebuilt_.AppendTo(sceneName, data.items);
+    WriteSceneRecord(sceneName, SAVE_DATA_KEY, data);
 }
 
 bool SceneItemsManager::GetItemsForScene(const std::string& sceneName, std::optional<std::vector<SceneItemInfo>>& items,
                                          std::string_view key) const {
     items.reset();
-    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
-    const std::string* text =
-        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(key)) : nullptr;
-    if (!text) return false;
     ItemsSaveData data;
-    const auto read = engine::inv::UnwrapFromJson(*text, data);
-    if (!read) {
-        // Treated as no record, so the scene keeps what lies in it; said once, for the damaged save.
-        engine::Log::Error("SceneItemsManager: the items stored for " + sceneName + " are not readable (" + read.error +
-                           ")");
+    // Unreadable is treated as no record, so the scene keeps what lies in it.
+    if (!ReadSceneRecord(sceneName, key, data, [&](const std::string& error) {
+            return "SceneItemsManager: the items stored for " + sceneName + " are not readable (" + error + ")";
+        }))
         return false;
-    }
     std::vector<SceneItemInfo> found;
     found.reserve(data.items.size());
     for (auto& record : data.items)
@@ -231,10 +208,11 @@ bool SceneItemsManager::GetItemsForScene(const std::string& sceneName, std::opti
 
 void SceneItemsManager::ISaveableRestoreScene(const std::string& sceneName) {
     if (InDungeon()) return;
+    unrebuilt_.BeginRestore(sceneName);
     std::optional<std::vector<SceneItemInfo>> items;
     if (!GetItemsForScene(sceneName, items, SAVE_DATA_KEY)) return;
     DestroySceneItems();
-    InstantiateSceneItems(*items);
+    unrebuilt_.Restore(sceneName, *items, [this](const SceneItemInfo& info) { return InstantiateSceneItem(info); });
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(SceneItemsManager)

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
+#include "core/save/KeptRecords.h"
 #include "core/save/PerSceneSaveableBase.h"
-#include "core/utils/Singleton.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/items/SceneItemInfo.h"
@@ -23,7 +25,7 @@ class InvItemObject;
 // Drops items into the world for game logic, and remembers per scene which loose items lie in
 // it, so that a scene entered again holds exactly what was left there. Inside the dungeon the
 // dungeon's own records carry the items and this manager stores nothing.
-class SceneItemsManager : public BrindleMark::Utils::Singleton<SceneItemsManager>, public PerSceneSaveableBase {
+class SceneItemsManager : public SaveableManager<SceneItemsManager, PerSceneSaveableBase> {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "SceneItemsManager";
 
@@ -55,6 +57,8 @@ public:
     // Recreates saved items in order. Records naming no known item, or holding no amount, are
     // logged and skipped.
     void InstantiateSceneItems(const std::vector<SceneItemInfo>& items);
+    // One saved item; false (logged) when the record cannot be rebuilt.
+    bool InstantiateSceneItem(const SceneItemInfo& info);
     // Deactivates every active item object in the loaded scenes, then destroys it, so that
     // searches later in the same frame no longer see it.
     void DestroySceneItems();
@@ -66,8 +70,8 @@ public:
                           std::string_view key) const;
 
     // ISaveable
-    int SavePriority() const override { return 10; }
-    int LoadPriority() const override { return 10; }
+    int SavePriority() const override { return SavePriorities::Save::LOOSE_ITEMS; }
+    int LoadPriority() const override { return SavePriorities::Load::LOOSE_ITEMS; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
@@ -75,11 +79,10 @@ public:
     // Template names: "itemPrefab", "reapablePrefab", "itemPickaxeRespondentSmall",
     // "itemPickaxeRespondentMiddle", "itemPickaxeRespondentBig".
     void Configure(const engine::ConfigNode& fields) override;
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    void OnNoUniqueID() override;
+    void Subscribe(Subscriptions& to) override;
     static bool InDungeon();
     // Looked up by name on use, so that a reloaded item database is never read through stale pointers.
     static const engine::InvItemCategory* CategoryReapable();
@@ -98,5 +101,6 @@ private:
     std::string itemPickaxeRespondentSmall;
     std::string itemPickaxeRespondentMiddle;
     std::string itemPickaxeRespondentBig;
-    bool registered_ = false;
+    // Stored items of the restored scene that could not be made again (unknown item, no amount).
+    KeptRecords<SceneItemInfo> unrebuilt_;
 };

@@ -15,19 +15,11 @@ void SpawnerInfoSaver::Configure(const engine::ConfigNode& fields) {
 }
 
 void SpawnerInfoSaver::Awake() {
-    generateGUID = GetComponent<GenerateGUID>();
+    FindGenerateGUID(*this);
     if (!forestGrowth) forestGrowth = GetComponent<ItemTreeSpawner>();
     if (!generateGUID || generateGUID->GUID().empty())
         engine::Log::Error("SpawnerInfoSaver on " + gameObject().name() +
                            " has no unique ID; its forest cannot catch up");
-}
-
-std::string SpawnerInfoSaver::ISaveableUniqueID() const {
-    return generateGUID ? generateGUID->GUID() : std::string();
-}
-
-void SpawnerInfoSaver::SetISaveableUniqueID(const std::string& id) {
-    if (generateGUID) generateGUID->SetGUID(id);
 }
 
 void SpawnerInfoSaver::LoadFromString(const std::string& /*text*/) {

@@ -1,6 +1,7 @@
 #include "world/spawners/SpawnerManager.h"
 
-#include "core/save/GenerateGUID.h"
+#include <algorithm>
+
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -14,65 +15,50 @@ std::string SpawnerManager::ISaveableName() const {
     return gameObject().name();
 }
 
-void SpawnerManager::Awake() {
-    Singleton::Awake();
-    if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error("SpawnerManager on " + gameObject().name() +
-                           " has no unique ID; its records cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
-}
-
-void SpawnerManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    registered_ = true;
-}
-
-void SpawnerManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    registered_ = false;
+void SpawnerManager::OnNoUniqueID() {
+    engine::Log::Error("SpawnerManager on " + gameObject().name() +
+                       " has no unique ID; its records cannot be saved apart");
 }
 
 void SpawnerManager::ISaveableStoreScene(const std::string& sceneName) {
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(sceneName);
     SaveDataContainer container;
     for (const SpawnerInfoSaver* saver : engine::FindObjectsOfType<SpawnerInfoSaver>())
         container.spawners.push_back({saver->ISaveableUniqueID(), saver->GetSaveString()});
-    SceneSave scene;
-    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(container));
-    gameObjectSave->sceneData.Set(sceneName, std::move(scene));
+    unmatched_.AppendTo(sceneName, container.spawners);
+    WriteSceneRecord(sceneName, SAVE_DATA_KEY, container);
 }
 
 bool SpawnerManager::GetSpawnerSaveData(const std::string& sceneName, std::vector<SpawnerInfo>& spawners,
                                         const SceneSave** sceneSave) const {
-    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
-    if (sceneSave) *sceneSave = scene;
-    const std::string* text =
-        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
-    if (!text) return false;
+    if (sceneSave) *sceneSave = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
     SaveDataContainer container;
-    const auto read = engine::inv::UnwrapFromJson(*text, container);
-    if (!read) {
-        engine::Log::Error("SpawnerManager: the spawners of " + sceneName + " are not readable (" + read.error +
-                           "); its forest seeds as on a first visit");
+    if (!ReadSceneRecord(sceneName, SAVE_DATA_KEY, container, [&](const std::string& error) {
+            return "SpawnerManager: the spawners of " + sceneName + " are not readable (" + error +
+                   "); its forest seeds as on a first visit";
+        }))
         return false;
-    }
     spawners = std::move(container.spawners);
     return true;
 }
 
 void SpawnerManager::ISaveableRestoreScene(const std::string& sceneName) {
+    unmatched_.BeginRestore(sceneName);
     std::vector<SpawnerInfo> saved;
     if (!GetSpawnerSaveData(sceneName, saved, nullptr)) return;
-    for (SpawnerInfoSaver* saver : engine::FindObjectsOfType<SpawnerInfoSaver>()) {
+    const std::vector<SpawnerInfoSaver*> savers = engine::FindObjectsOfType<SpawnerInfoSaver>();
+    for (SpawnerInfoSaver* saver : savers) {
         const std::string id = saver->ISaveableUniqueID();
         if (id.empty()) continue;
         for (const SpawnerInfo& entry : saved)
             if (entry.guid == id) saver->LoadFromString(entry.info);
+    }
+    // An entry without an ID names no spawner; the live one that wrote it writes it again.
+    for (const SpawnerInfo& entry : saved) {
+        if (entry.guid.empty()) continue;
+        const bool matched = std::any_of(savers.begin(), savers.end(), [&](const SpawnerInfoSaver* saver) {
+            return saver->ISaveableUniqueID() == entry.guid;
+        });
+        if (!matched) unmatched_.Keep(entry);
     }
 }
 

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
+#include "core/save/KeptRecords.h"
 #include "core/save/PerSceneSaveableBase.h"
-#include "core/utils/Singleton.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 
 namespace BrindleMark::ItemSpawner {
 
 // Records which forest spawners each scene has; restoring a scene's record makes them catch up.
-class SpawnerManager : public Utils::Singleton<SpawnerManager>, public PerSceneSaveableBase {
+class SpawnerManager : public SaveableManager<SpawnerManager, PerSceneSaveableBase> {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "sp";
 
@@ -41,18 +43,17 @@ public:
                             const SceneSave** sceneSave) const;
 
     // ISaveable
-    int SavePriority() const override { return 0; }
-    int LoadPriority() const override { return 300; }
+    int SavePriority() const override { return SavePriorities::Save::DEFAULT; }
+    int LoadPriority() const override { return SavePriorities::Load::SPAWNERS; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    bool registered_ = false;
+    void OnNoUniqueID() override;
+
+    // Entries whose spawner the restored scene no longer has.
+    KeptRecords<SpawnerInfo> unmatched_;
 };
 
 }  // namespace BrindleMark::ItemSpawner

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -46,26 +45,9 @@ TimeInfo SceneTimeManager::LastSavedTimeInfo() const {
     return lastSavedTimeInfo_ ? *lastSavedTimeInfo_ : ClockNow();
 }
 
-void SceneTimeManager::Awake() {
-    Singleton::Awake();
-    if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error("SceneTimeManager on " + gameObject().name() +
-                           " has no unique ID; its record cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
-}
-
-void SceneTimeManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    registered_ = true;
-}
-
-void SceneTimeManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    registered_ = false;
+void SceneTimeManager::OnNoUniqueID() {
+    engine::Log::Error("SceneTimeManager on " + gameObject().name() +
+                       " has no unique ID; its record cannot be saved apart");
 }
 
 void SceneTimeManager::ISaveableStoreScene(const std::string& sceneName) {
@@ -74,26 +56,17 @@ void SceneTimeManager::ISaveableStoreScene(const std::string& sceneName) {
         engine::Log::Warning("SceneTimeManager: no clock, so the time of leaving " + sceneName + " is not stored");
         return;
     }
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    gameObjectSave->sceneData.Remove(sceneName);
-    SceneSave scene;
-    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(SaveData{clock->TimeInfo().ToString()}));
-    gameObjectSave->sceneData.Set(sceneName, std::move(scene));
+    WriteSceneRecord(sceneName, SAVE_DATA_KEY, SaveData{clock->TimeInfo().ToString()});
 }
 
 std::pair<bool, TimeInfo> SceneTimeManager::GetSceneLastVisitTime(const std::string& sceneName,
                                                                   std::string_view key) const {
-    const SceneSave* scene = gameObjectSave ? gameObjectSave->sceneData.Find(sceneName) : nullptr;
-    const std::string* text =
-        scene && scene->stringDictionary ? scene->stringDictionary->Find(std::string(key)) : nullptr;
-    if (!text) return {false, ClockNow()};
     SaveData data;
-    const auto read = engine::inv::UnwrapFromJson(*text, data);
-    if (!read) {
-        engine::Log::Error("SceneTimeManager: the last visit of " + sceneName + " is not readable (" + read.error +
-                           "); the scene does not catch up");
+    if (!ReadSceneRecord(sceneName, key, data, [&](const std::string& error) {
+            return "SceneTimeManager: the last visit of " + sceneName + " is not readable (" + error +
+                   "); the scene does not catch up";
+        }))
         return {false, ClockNow()};
-    }
     auto moment = TimeInfo::TryParse(data.timeString);
     if (!moment) {
         engine::Log::Error("SceneTimeManager: the last visit of " + sceneName + " holds \"" + data.timeString +

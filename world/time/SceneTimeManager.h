@@ -9,12 +9,13 @@
 
 #include "core/save/GameSave.h"
 #include "core/save/PerSceneSaveableBase.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "core/types/TimeInfo.h"
-#include "core/utils/Singleton.h"
 
 // Remembers for every scene the moment the player last left it (or last saved in it), so that
 // what stood still while the scene was not loaded can catch up on entry.
-class SceneTimeManager : public BrindleMark::Utils::Singleton<SceneTimeManager>, public PerSceneSaveableBase {
+class SceneTimeManager : public SaveableManager<SceneTimeManager, PerSceneSaveableBase> {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "SceneTimeManager";
 
@@ -43,19 +44,15 @@ public:
     int32_t GetTimeSinceLastVisitInMinutes() const;
 
     // ISaveable
-    int SavePriority() const override { return 0; }
-    int LoadPriority() const override { return 50; }
+    int SavePriority() const override { return SavePriorities::Save::DEFAULT; }
+    int LoadPriority() const override { return SavePriorities::Load::SCENE_TIMES; }
     std::string ISaveableName() const override;
     void ISaveableStoreScene(const std::string& sceneName) override;
     void ISaveableRestoreScene(const std::string& sceneName) override;
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
+    void OnNoUniqueID() override;
     static TimeInfo ClockNow();
 
     std::optional<TimeInfo> lastSavedTimeInfo_;
-    bool registered_ = false;
 };

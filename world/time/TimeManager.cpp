@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/events/EventHandler.h"
-#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -50,31 +49,19 @@ std::string TimeManager::ISaveableName() const {
 }
 
 void TimeManager::Awake() {
-    Singleton::Awake();
+    SaveableManager::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error("TimeManager on " + gameObject().name() +
-                           " has no unique ID; its record cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
     startYear_ = ChooseStartYear(engine::SystemClock::Now().year);
     timeInfo_ = NewGameMoment(startYear_);
 }
 
-void TimeManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    EventHandler::BeforeSceneUnloadEvent.Subscribe(this, &TimeManager::EventHandler_BeforeSceneUnloadEvent);
-    EventHandler::AfterSceneLoadEvent.Subscribe(this, &TimeManager::EventHandler_AfterSceneLoadEvent);
-    registered_ = true;
+void TimeManager::OnNoUniqueID() {
+    engine::Log::Error("TimeManager on " + gameObject().name() + " has no unique ID; its record cannot be saved apart");
 }
 
-void TimeManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    EventHandler::BeforeSceneUnloadEvent.Unsubscribe(this, &TimeManager::EventHandler_BeforeSceneUnloadEvent);
-    EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &TimeManager::EventHandler_AfterSceneLoadEvent);
-    registered_ = false;
+void TimeManager::Subscribe(Subscriptions& to) {
+    to.Add(EventHandler::BeforeSceneUnloadEvent, this, &TimeManager::EventHandler_BeforeSceneUnloadEvent);
+    to.Add(EventHandler::AfterSceneLoadEvent, this, &TimeManager::EventHandler_AfterSceneLoadEvent);
 }
 
 void TimeManager::Start() {
@@ -111,9 +98,6 @@ void TimeManager::AdvanceSeconds(int32_t seconds) {
 }
 
 std::shared_ptr<GameObjectSave> TimeManager::ISaveableSave() {
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    const std::string key(PersistentSceneKey);
-    gameObjectSave->sceneData.Remove(key);
     SceneSave scene;
     auto& ints = scene.Ints();
     ints.Set(std::string(GAME_YEAR), timeInfo_.gameYear);
@@ -125,7 +109,7 @@ std::shared_ptr<GameObjectSave> TimeManager::ISaveableSave() {
     auto& texts = scene.Strings();
     texts.Set(std::string(GAME_DAY_OF_WEEK), timeInfo_.gameDayOfWeek.value_or(""));
     texts.Set(std::string(GAME_SEASON), std::string(::ToString(timeInfo_.gameSeason)));
-    gameObjectSave->sceneData.Set(key, std::move(scene));
+    ReplaceSceneRecord(std::string(PersistentSceneKey), std::move(scene));
     return gameObjectSave;
 }
 

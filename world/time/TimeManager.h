@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "core/types/TimeInfo.h"
-#include "core/utils/Singleton.h"
 
 // The game clock: owns the live moment, turns scaled frame time into game seconds (all time
 // events start in its tick), stands still during a scene switch, a story hold or at time scale
 // 0, fast-forwards the night while the player sleeps, and saves the date.
-class TimeManager : public BrindleMark::Utils::Singleton<TimeManager>, public SaveableBase {
+class TimeManager : public SaveableManager<TimeManager> {
 public:
     static constexpr std::string_view GAME_YEAR = "Y";
     static constexpr std::string_view GAME_DAY = "D";
@@ -67,8 +67,8 @@ public:
     void TestAdvanceTenMinutes() { AdvanceSeconds(600); }
 
     // ISaveable
-    int SavePriority() const override { return 0; }
-    int LoadPriority() const override { return 100; }
+    int SavePriority() const override { return SavePriorities::Save::DEFAULT; }
+    int LoadPriority() const override { return SavePriorities::Load::CLOCK; }
     std::string ISaveableName() const override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
@@ -76,12 +76,12 @@ public:
     void ISaveableRestoreScene(const std::string&) override {}
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 
 private:
+    void OnNoUniqueID() override;
+    void Subscribe(Subscriptions& to) override;
     void GameTick();
     void AdvanceSeconds(int32_t seconds);
     // The moment stored in a clock record, or none (logged) when the record is damaged.
@@ -94,5 +94,4 @@ private:
     float gameTick_ = 0;
     ::TimeInfo timeInfo_;
     int32_t startYear_ = kFallbackStartYear;
-    bool registered_ = false;
 };

@@ -1,22 +1,13 @@
 #include "world/trees/TreeInfoSaver.h"
 
-#include "core/save/GenerateGUID.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvSerializationRecord.h"
 #include "world/trees/TreeBuildableItem.h"
 
-std::string TreeInfoSaver::ISaveableUniqueID() const {
-    return generateGUID ? generateGUID->GUID() : std::string();
-}
-
-void TreeInfoSaver::SetISaveableUniqueID(const std::string& id) {
-    if (generateGUID) generateGUID->SetGUID(id);
-}
-
 void TreeInfoSaver::Awake() {
-    generateGUID = GetComponent<GenerateGUID>();
+    FindGenerateGUID(*this);
     treeBuildableItem = GetComponent<TreeBuildableItem>();
 }
 

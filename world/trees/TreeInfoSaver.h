@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/GeneratedUniqueID.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
-class GenerateGUID;
 class TreeBuildableItem;
 
 // Turns a tree's age and chopped state into its buildable save string and back.
-class TreeInfoSaver : public engine::Component {
+class TreeInfoSaver : public engine::Component, public GeneratedUniqueID {
 public:
     struct SaveData {
         static constexpr std::string_view TypeName = "TreeInfoSaver+SaveData";
@@ -24,12 +24,7 @@ public:
         }
     };
 
-    engine::Ref<GenerateGUID> generateGUID;
     engine::Ref<TreeBuildableItem> treeBuildableItem;
-
-    // The ID of the object's GenerateGUID; empty without one.
-    virtual std::string ISaveableUniqueID() const;
-    virtual void SetISaveableUniqueID(const std::string& id);
 
     void Awake() override;
 

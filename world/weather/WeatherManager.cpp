@@ -4,7 +4,6 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/events/EventHandler.h"
-#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -57,31 +56,20 @@ std::string WeatherManager::ISaveableName() const {
 }
 
 void WeatherManager::Awake() {
-    Singleton::Awake();
+    SaveableManager::Awake();
     if (!IsTheInstance()) return;
-    if (const auto* guid = GetComponent<GenerateGUID>()) iSaveableUniqueID = guid->GUID();
-    if (iSaveableUniqueID.empty())
-        engine::Log::Error("WeatherManager on " + gameObject().name() +
-                           " has no unique ID; its record cannot be saved apart");
-    gameObjectSave = std::make_shared<GameObjectSave>();
     // A new game gets its own weather sequence.
     seed = GenerateSeed();
 }
 
-void WeatherManager::OnEnable() {
-    if (!IsTheInstance() || registered_) return;
-    ISaveableRegister();
-    EventHandler::AfterSceneLoadEvent.Subscribe(this, &WeatherManager::EventHandler_AfterSceneLoadEvent);
-    EventHandler::AdvanceGameDayEvent.Subscribe(this, &WeatherManager::CheckTodayWeather);
-    registered_ = true;
+void WeatherManager::OnNoUniqueID() {
+    engine::Log::Error("WeatherManager on " + gameObject().name() +
+                       " has no unique ID; its record cannot be saved apart");
 }
 
-void WeatherManager::OnDisable() {
-    if (!registered_) return;
-    ISaveableDeregister();
-    EventHandler::AfterSceneLoadEvent.Unsubscribe(this, &WeatherManager::EventHandler_AfterSceneLoadEvent);
-    EventHandler::AdvanceGameDayEvent.Unsubscribe(this, &WeatherManager::CheckTodayWeather);
-    registered_ = false;
+void WeatherManager::Subscribe(Subscriptions& to) {
+    to.Add(EventHandler::AfterSceneLoadEvent, this, &WeatherManager::EventHandler_AfterSceneLoadEvent);
+    to.Add(EventHandler::AdvanceGameDayEvent, this, &WeatherManager::CheckTodayWeather);
 }
 
 // ---- The day's weather ----
@@ -180,32 +168,26 @@ void WeatherManager::FillTilemapWithPrecipitations(engine::Tilemap* boundsTilema
 // ---- Save and load ----
 
 std::shared_ptr<GameObjectSave> WeatherManager::ISaveableSave() {
-    if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    const std::string key(PersistentSceneKey);
-    gameObjectSave->sceneData.Remove(key);
-    SceneSave scene;
-    scene.Strings().Set(std::string(SAVE_DATA_KEY), engine::inv::WrapToJson(ItemsSaveData{seed}));
-    gameObjectSave->sceneData.Set(key, std::move(scene));
+    WriteSceneRecord(std::string(PersistentSceneKey), SAVE_DATA_KEY, ItemsSaveData{seed});
     return gameObjectSave;
 }
 
 void WeatherManager::ISaveableLoad(const GameSave& gameSave) {
     if (const auto* found = gameSave.gameObjectData.Find(iSaveableUniqueID); found && *found) gameObjectSave = *found;
     if (!gameObjectSave) gameObjectSave = std::make_shared<GameObjectSave>();
-    if (const SceneSave* scene = gameObjectSave->sceneData.Find(std::string(PersistentSceneKey))) {
-        const std::string* text =
-            scene->stringDictionary ? scene->stringDictionary->Find(std::string(SAVE_DATA_KEY)) : nullptr;
-        if (!text) {
+    const std::string sceneKey(PersistentSceneKey);
+    if (gameObjectSave->sceneData.Find(sceneKey)) {
+        if (!FindSceneString(sceneKey, SAVE_DATA_KEY)) {
             engine::Log::Error("Loading " + ISaveableName() +
                                ": no \"WeatherManager\" record; the weather keeps its seed");
             return;
         }
         ItemsSaveData data{seed};
-        if (const auto read = engine::inv::UnwrapFromJson(*text, data); !read) {
-            engine::Log::Error("Loading " + ISaveableName() + ": the weather record is not readable (" + read.error +
-                               "); the weather keeps its seed");
+        if (!ReadSceneRecord(sceneKey, SAVE_DATA_KEY, data, [&](const std::string& error) {
+                return "Loading " + ISaveableName() + ": the weather record is not readable (" + error +
+                       "); the weather keeps its seed";
+            }))
             return;
-        }
         seed = data.seed;
     } else {
         // A save from before the weather existed: a sequence of its own from now on.

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "core/save/GameSave.h"
-#include "core/save/SaveableBase.h"
+#include "core/save/SavePriorities.h"
+#include "core/save/SaveableManager.h"
 #include "core/types/Season.h"
 #include "core/types/TimeInfo.h"
-#include "core/utils/Singleton.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/render/TileBase.h"
@@ -25,7 +25,7 @@ class DayNightCycle;
 // asked for again (scene switch, load) has the same weather. The manager tells the day-night
 // light which light to use, paints rain or snow over the active scene's precipitation
 // tilemaps, and announces each new day's weather with OnWeatherChanged (also after a load).
-class WeatherManager : public BrindleMark::Utils::Singleton<WeatherManager>, public SaveableBase {
+class WeatherManager : public SaveableManager<WeatherManager> {
 public:
     static constexpr std::string_view SAVE_DATA_KEY = "WeatherManager";
     static constexpr std::string_view PersistentSceneKey = "PersistentScene";
@@ -60,8 +60,6 @@ public:
     // "heavyRainTile", "lightSnowfallTile", "heavySnowfallTile".
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     // Rain only: snow is not rain.
     bool IsRainy() const { return currentWeather == Weather::LightRain || currentWeather == Weather::HeavyRain; }
@@ -78,8 +76,8 @@ public:
                                               const engine::TilePtr& precipitationTile, float dropIntensity);
 
     // ISaveable
-    int SavePriority() const override { return 0; }
-    int LoadPriority() const override { return 150; }
+    int SavePriority() const override { return SavePriorities::Save::DEFAULT; }
+    int LoadPriority() const override { return SavePriorities::Load::WEATHER; }
     std::string ISaveableName() const override;
     std::shared_ptr<GameObjectSave> ISaveableSave() override;
     void ISaveableLoad(const GameSave& gameSave) override;
@@ -95,9 +93,9 @@ public:
     int32_t seed = 0;
 
 private:
+    void OnNoUniqueID() override;
+    void Subscribe(Subscriptions& to) override;
     // Today's weather for the clock's live moment; unchanged (logged) without a clock.
     void SetWeatherForLiveMoment();
     void EventHandler_AfterSceneLoadEvent(const std::string& sceneName) { ChangeWeatherSettings(sceneName); }
-
-    bool registered_ = false;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "BuildablesFixture.h"
@@ -68,6 +69,13 @@ BuildableItemInfo Record(BuildableItemType type, int x, int y, std::vector<std::
     info.data = std::move(data);
     return info;
 }
+
+// Comes up, then fails in its last set-up step.
+class FailingSetupBuildable : public BuildableItemBase {
+public:
+    void OnBuildableItemManagerFinishedInitialization() override { throw std::runtime_error("set-up failed"); }
+};
+HOLLOWMERE_REGISTER_COMPONENT(FailingSetupBuildable)
 
 }  // namespace
 
@@ -471,7 +479,7 @@ TEST_F(BuildablesTest, ATemplateNestedPastTheBuildingDepthNamesNoKind) {
     EXPECT_EQ(manager->GetTemplate(BuildableItemType::WoodenChest), "T_Chest");
 }
 
-TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
+TEST_F(BuildablesTest, BadRecordsAreLoggedAndKeptAndTheRestIsRebuilt) {
     EnterScene("Scene2_Town");
     PutRecord(
         *manager, "Scene1_Farm",
@@ -509,8 +517,20 @@ TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     static_cast<StatefulBuildable*>((*chests)[0])->state = "unsaveable";
     manager->ISaveableStoreScene("Scene1_Farm");
     EXPECT_TRUE(log.Contains("could not give its state"));
-    EXPECT_EQ(manager->GetBuildableItemInfoForScene("Scene1_Farm")->size(), 4u)
-        << "two stools, the chair and the chest";
+    const auto stored = manager->GetBuildableItemInfoForScene("Scene1_Farm");
+    ASSERT_EQ(stored->size(), 8u) << "two stools, the chair and the chest, then the four not rebuilt";
+    // What could not be rebuilt goes back as it was read, so a repaired content finds it again.
+    const std::vector<std::pair<BuildableItemType, std::vector<std::string>>> kept{
+        {static_cast<BuildableItemType>(4242), {"22222222-0000-4000-8000-000000000001", ""}},
+        {BuildableItemType::Candle, {"22222222-0000-4000-8000-000000000002", ""}},
+        {BuildableItemType::Stool, {"", ""}},
+        {BuildableItemType::Stool, {}},
+    };
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ((*stored)[4 + i].type, kept[i].first) << i;
+        EXPECT_EQ((*stored)[4 + i].data, kept[i].second) << i;
+        EXPECT_EQ((*stored)[4 + i].positionInt.x, static_cast<int>(i) + 1) << i;
+    }
 
     // A record that does not parse at all: the scene starts as on its first visit.
     LeaveScene("Scene1_Farm");
@@ -520,6 +540,58 @@ TEST_F(BuildablesTest, BadRecordsAreLoggedAndSkippedAndTheRestIsRebuilt) {
     EXPECT_TRUE(log.Contains("the record of Scene1_Farm is not readable"));
     EXPECT_TRUE(manager->allBuildingsOnScene().empty());
     EXPECT_TRUE(Blocked(*Cell(3, 3))) << "the authored chest is live and occupies its cell";
+}
+
+TEST_F(BuildablesTest, AKeptRecordIsRebuiltOnceTheContentKnowsItsKindAgain) {
+    constexpr const char* kCandle = "22222222-0000-4000-8000-0000000000c0";
+    EnterScene("Scene2_Town");
+    PutRecord(*manager, "Scene1_Farm",
+              inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+                  Record(BuildableItemType::Candle, 2, 2, {kCandle, ""}),
+                  Record(BuildableItemType::Stool, 5, 5, {"22222222-0000-4000-8000-0000000000c1", ""}),
+              }}));
+    LeaveScene("Scene2_Town");
+    {
+        LogCapture quiet;  // the candle has no template yet
+        EnterScene("Scene1_Farm");
+    }
+    EXPECT_FALSE(manager->FindBuildings(BuildableItemType::Candle));
+    LeaveScene("Scene1_Farm");
+    EnterScene("Scene2_Town");
+    LeaveScene("Scene2_Town");
+
+    // The content is repaired: the kind has its template and item again.
+    Content::RegisterTemplate("T_Candle", Template("T_Candle", "BuildableItemBase", "Candle", "Stool"));
+    manager->RegisterBuildable(BuildableItemType::Candle, "T_Candle", &Definition("Stool"));
+    FreshGrid();
+    EnterScene("Scene1_Farm");
+    const auto candles = manager->FindBuildings(BuildableItemType::Candle);
+    ASSERT_TRUE(candles && candles->size() == 1u) << "the candle survived two stores while it could not be built";
+    EXPECT_EQ(IdOf(*(*candles)[0]), kCandle);
+    EXPECT_TRUE(Lists(*Cell(2, 2), (*candles)[0]));
+    ASSERT_TRUE(manager->FindBuildings(BuildableItemType::Stool));
+    EXPECT_EQ(manager->FindBuildings(BuildableItemType::Stool)->size(), 1u);
+}
+
+TEST_F(BuildablesTest, AnObjectThatFailsAfterComingUpIsStoredOnceNotKeptBesideItself) {
+    constexpr const char* kFailing = "22222222-0000-4000-8000-0000000000d0";
+    Content::RegisterTemplate("T_Failing", Template("T_Failing", "FailingSetupBuildable", "Candle", "Stool"));
+    manager->RegisterBuildable(BuildableItemType::Candle, "T_Failing", &Definition("Stool"));
+    EnterScene("Scene2_Town");
+    PutRecord(*manager, "Scene1_Farm",
+              inv::WrapToJson(BuildableItemManager::SaveDataContainer{{
+                  Record(BuildableItemType::Candle, 2, 2, {kFailing, ""}),
+              }}));
+    LeaveScene("Scene2_Town");
+    LogCapture log;
+    EnterScene("Scene1_Farm");
+    EXPECT_TRUE(log.Contains("could not be rebuilt (set-up failed)"));
+    manager->ISaveableStoreScene("Scene1_Farm");
+    const auto stored = manager->GetBuildableItemInfoForScene("Scene1_Farm");
+    const auto withId = std::count_if(stored->begin(), stored->end(), [&](const BuildableItemInfo& info) {
+        return !info.data.empty() && info.data[0] == kFailing;
+    });
+    EXPECT_EQ(withId, 1);
 }
 
 // A placed object survives a save, a quit and a fresh start with its ID, its state and its cells.

@@ -151,6 +151,29 @@ TEST_F(SceneItemsManagerTest, BrokenRecordsAreLoggedAndSkippedAndTheRestComesBac
     EXPECT_EQ(LyingItems(), expected);
 }
 
+TEST_F(SceneItemsManagerTest, AStoredItemThatCannotBeMadeAgainIsStoredBackAsItWas) {
+    SceneItemsManager::ItemsSaveData data;
+    data.items.push_back(SceneItemInfo(SceneItemInfo::Category::All, {1, 2, 0}, {}));
+    data.items.back()->itemName = "Moonstone";  // not in this database
+    data.items.back()->amount = 3;
+    data.items.push_back(
+        SceneItemInfo(SceneItemInfo::Category::All, {5, 6, 0}, InvRegistry::CreateItemInfo("Stone", 4)));
+    StoreRecord("Meadow", data);
+    manager->ISaveableRestoreScene("Meadow");
+    ASSERT_EQ(LyingItems(), (std::vector<std::string>{"Stone 4 @5,6,0 [SceneItem(Clone)]"}));
+
+    manager->ISaveableStoreScene("Meadow");
+    manager->ISaveableStoreScene("Meadow");
+    std::optional<std::vector<SceneItemInfo>> items;
+    ASSERT_TRUE(manager->GetItemsForScene("Meadow", items, "SceneItemsManager"));
+    ASSERT_EQ(items->size(), 2u) << "the live stone, then the moonstone once";
+    EXPECT_EQ((*items)[0].itemName, "Stone");
+    EXPECT_EQ((*items)[1].itemName, "Moonstone");
+    EXPECT_EQ((*items)[1].amount, 3);
+    EXPECT_EQ((*items)[1].position.ToVector3(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(manager->GetItemsForScene("Elsewhere", items, "SceneItemsManager"), false);
+}
+
 TEST_F(SceneItemsManagerTest, UnreadableOrMissingRecordsCountAsNone) {
     std::optional<std::vector<SceneItemInfo>> items = std::vector<SceneItemInfo>{};
     EXPECT_FALSE(manager->GetItemsForScene("Meadow | Barn | 3 4 0", items, "SceneItemsManager"));

@@ -91,6 +91,23 @@ TEST_F(SpawnerManagerTest, ADamagedOrForeignRecordLeavesTheSpawnerToSeed) {
     }
 }
 
+TEST_F(SpawnerManagerTest, AnEntryWhoseSpawnerTheSceneNoLongerHasIsStoredBack) {
+    SpawnerManager::SaveDataContainer record;
+    record.spawners.push_back({"11111111-0000-4000-8000-000000000000", "gone"});
+    record.spawners.push_back({spawnertest::kSpawnerId, ""});
+    PutRecord(inv::WrapToJson(record));
+    SetMoment(Season::Summer, 1);
+    EnterScene(treetest::kForest);
+    LeaveScene(treetest::kForest);
+
+    std::vector<SpawnerManager::SpawnerInfo> saved;
+    ASSERT_TRUE(spawners->GetSpawnerSaveData(treetest::kForest, saved, nullptr));
+    ASSERT_EQ(saved.size(), 2u) << "the live spawner, then the one not found";
+    EXPECT_EQ(saved[0].guid, spawnertest::kSpawnerId);
+    EXPECT_EQ(saved[1].guid, "11111111-0000-4000-8000-000000000000");
+    EXPECT_EQ(saved[1].info, "gone");
+}
+
 TEST_F(SpawnerManagerTest, TheRecordSurvivesTheSaveFile) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("hollowmere-spawners-" + std::to_string(::getpid()));

@@ -2,20 +2,15 @@
 
 #include <string>
 
-#include "core/save/ISaveable.h"
+#include "core/save/GeneratedUniqueID.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/inventory/InvSerializationRecord.h"
 
-class GenerateGUID;
-
 // The sub-saver of a placed object whose state goes beyond its type, cell and rotation.
 // Its text rides in the object's record; it never registers with the save registry.
-class BuildableInfoSaver : public engine::Component, public IUniqueID {
+class BuildableInfoSaver : public engine::Component, public GeneratedUniqueID {
 public:
-    std::string ISaveableUniqueID() const override;
-    void SetISaveableUniqueID(const std::string& id) override;
-
     void Awake() override;
 
     virtual std::string GetSaveString() const = 0;
@@ -25,8 +20,6 @@ public:
     virtual std::string CantBeUsedByToolMessage() const = 0;
 
 protected:
-    engine::Ref<GenerateGUID> generateGUID;
-
     // False, logged for a non-empty text, when the text holds no record of type R.
     template <class R>
     bool ReadRecord(const std::string& text, R& record) const {

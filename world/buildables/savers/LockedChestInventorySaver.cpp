@@ -1,6 +1,5 @@
 #include "world/buildables/savers/LockedChestInventorySaver.h"
 
-#include "core/save/GenerateGUID.h"
 #include "items/save/InventorySystemManagerItemSaver.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -17,14 +16,6 @@ namespace {
 const void* gridMemoryOwner = nullptr;
 
 }  // namespace
-
-std::string LockedChestInventorySaver::ISaveableUniqueID() const {
-    return generateGUID ? generateGUID->GUID() : std::string();
-}
-
-void LockedChestInventorySaver::SetISaveableUniqueID(const std::string& id) {
-    if (generateGUID) generateGUID->SetGUID(id);
-}
 
 engine::InvInventoryGrid* LockedChestInventorySaver::ChestGrid() const {
     const engine::InvChestMenu* menu = lockedChest ? lockedChest->ChestMenu() : nullptr;
@@ -54,6 +45,7 @@ std::string LockedChestInventorySaver::GetSaveString() const {
         std::vector<uint32_t> ids;
         data.items = saved_items::Write(
             *inventory, [&memory](const engine::InvItemStack& stack) { return memory.GetIndexOfStack(stack); }, ids);
+        saved_items::AppendKept(data.items, unrestored_, ids);
         saved_items::HandOverItemIDs(ISaveableUniqueID(), ids);
     }
     data.unlocked = lockedChest && !lockedChest->IsLocked();
@@ -70,6 +62,7 @@ void LockedChestInventorySaver::LoadFromString(const std::string& serializedArra
         return;
     }
     const saved_items::FoundItems found = saved_items::Read(*inventory, data.items, "Locked Chest: ");
+    unrestored_ = saved_items::Unrestored(*inventory, data.items, found);
     if (lockedChest) lockedChest->SetLocked(!data.unlocked);
     engine::InvGridIndexer rebuilt;
     rebuilt.ReplaceStackToSlotMap(saved_items::SlotMap(*inventory, data.items, found));
@@ -93,7 +86,7 @@ void LockedChestInventorySaver::Configure(const engine::ConfigNode& fields) {
 }
 
 void LockedChestInventorySaver::Awake() {
-    generateGUID = GetComponent<GenerateGUID>();
+    FindGenerateGUID(*this);
     if (!lockedChest) lockedChest = GetComponentInChildren<engine::InvLockedChest>(true);
     if (!inventory)
         inventory = lockedChest && lockedChest->Inventory() ? lockedChest->Inventory()
@@ -116,13 +109,12 @@ void LockedChestInventorySaver::OnDestroy() {
 
 void LockedChestInventorySaver::Listen() {
     engine::InvInventoryGrid* grid = ChestGrid();
-    if (grid == listenedGrid_.get() && indexHandle_) return;
+    if (grid == listenedGrid_.get() && !listening_.Empty()) return;
     StopListening();
     if (!grid) return;
     listenedGrid_ = grid;
-    indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid),
-                                                 engine::InvEventNames::InventoryGrid_OnIndexUpdated,
-                                                 [this] { OnIndexUpdated(); });
+    listening_.Listen<>(static_cast<const void*>(grid), engine::InvEventNames::InventoryGrid_OnIndexUpdated,
+                        [this] { OnIndexUpdated(); });
 }
 
 void LockedChestInventorySaver::OnEnable() {
@@ -138,8 +130,7 @@ void LockedChestInventorySaver::OnDisable() {
 }
 
 void LockedChestInventorySaver::StopListening() {
-    if (indexHandle_) engine::InvEventBus::Unlisten(indexHandle_);
-    indexHandle_ = 0;
+    listening_.Clear();
     listenedGrid_.reset();
     if (gridMemoryOwner == this) gridMemoryOwner = nullptr;
 }

@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/events/Subscriptions.h"
+#include "core/save/GeneratedUniqueID.h"
 #include "core/save/SaveItemInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/inventory/InvEventBus.h"
 #include "platform/inventory/InvGridIndexer.h"
 
-class GenerateGUID;
 class InventorySystemManagerItemSaver;
 namespace engine {
 class InvInventory;
@@ -32,19 +33,15 @@ struct LockedChestInventorySaverItemsSaveData {
 // is shared, so each chest keeps its own slot memory: it follows the menu while the menu shows
 // this chest, and is swapped into the menu when the menu opens on it.
 // Content fields: "inventory" (path; else the first InvInventory on the object or below).
-class LockedChestInventorySaver : public engine::Component {
+class LockedChestInventorySaver : public engine::Component, public GeneratedUniqueID {
 public:
     using ItemsSaveData = LockedChestInventorySaverItemsSaveData;
 
     engine::Ref<engine::InvInventory> inventory;
     engine::Ref<InventorySystemManagerItemSaver> inventorySystemManagerItemSaver;
-    engine::Ref<GenerateGUID> generateGUID;
     engine::Ref<engine::InvLockedChest> lockedChest;
     // This chest's own stack-to-slot memory.
     engine::InvGridIndexer inventoryGridIndexerCached;
-
-    std::string ISaveableUniqueID() const;
-    void SetISaveableUniqueID(const std::string& id);
 
     std::string GetSaveString() const;
     // A text holding no chest record is logged (unless empty) and restores nothing.
@@ -70,7 +67,9 @@ private:
     void Listen();
     void StopListening();
 
-    engine::InvEventBus::Handle indexHandle_ = 0;
+    Subscriptions listening_;
     int openHandle_ = 0;
     engine::Ref<engine::InvInventoryGrid> listenedGrid_;
+    // Saved stacks the chest could not take back; written again with its own.
+    std::vector<std::vector<BrindleMark::Save::SaveItemInfo>> unrestored_;
 };

@@ -1,19 +1,10 @@
 #include "world/buildables/savers/MusicInstrumentNotesSaver.h"
 
-#include "core/save/GenerateGUID.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvSerializationRecord.h"
 #include "world/buildables/kinds/MusicInstrumentBuildableItem.h"
-
-std::string MusicInstrumentNotesSaver::ISaveableUniqueID() const {
-    return generateGUID ? generateGUID->GUID() : std::string();
-}
-
-void MusicInstrumentNotesSaver::SetISaveableUniqueID(const std::string& id) {
-    if (generateGUID) generateGUID->SetGUID(id);
-}
 
 std::string MusicInstrumentNotesSaver::GetSaveString() const {
     const MusicInstrumentBuildableItem* instrument =
@@ -36,7 +27,7 @@ void MusicInstrumentNotesSaver::LoadFromString(const std::string& serializedArra
 }
 
 void MusicInstrumentNotesSaver::Awake() {
-    generateGUID = GetComponent<GenerateGUID>();
+    FindGenerateGUID(*this);
     musicInstrument = GetComponent<MusicInstrumentBuildableItem>();
 }
 

@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/save/ISaveable.h"
+#include "core/save/GeneratedUniqueID.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
-class GenerateGUID;
 class MusicInstrumentBuildableItem;
 
 struct MusicInstrumentNotesSaverNoteSaveData {
@@ -20,15 +19,11 @@ struct MusicInstrumentNotesSaverNoteSaveData {
 };
 
 // A placed instrument's recorded notes.
-class MusicInstrumentNotesSaver : public engine::Component, public IUniqueID {
+class MusicInstrumentNotesSaver : public engine::Component, public GeneratedUniqueID {
 public:
     using NoteSaveData = MusicInstrumentNotesSaverNoteSaveData;
 
-    engine::Ref<GenerateGUID> generateGUID;
     engine::Ref<MusicInstrumentBuildableItem> musicInstrument;
-
-    std::string ISaveableUniqueID() const override;
-    void SetISaveableUniqueID(const std::string& id) override;
 
     std::string GetSaveString() const;
     void LoadFromString(const std::string& serializedArrayOfIDs);

@@ -53,6 +53,28 @@ FoundItems Read(engine::InvInventory& inventory, const Lists& lists, const std::
     return found;
 }
 
+Lists Unrestored(const engine::InvInventory& inventory, const Lists& lists, const FoundItems& found) {
+    Lists kept(lists.size());
+    for (size_t k = 0; k < lists.size(); ++k) {
+        const bool hasCollection = inventory.GetItemCollection(k) != nullptr;
+        for (size_t j = 0; j < lists[k].size(); ++j)
+            if (!hasCollection || k >= found.size() || j >= found[k].size() || !found[k][j])
+                kept[k].push_back(lists[k][j]);
+    }
+    return kept;
+}
+
+void AppendKept(Lists& written, const Lists& kept, std::vector<uint32_t>& ids) {
+    for (size_t k = 0; k < kept.size(); ++k) {
+        if (kept[k].empty()) continue;
+        if (written.size() <= k) written.resize(k + 1);
+        for (const BrindleMark::Save::SaveItemInfo& entry : kept[k]) {
+            written[k].push_back(entry);
+            ids.push_back(entry.ID);
+        }
+    }
+}
+
 std::vector<engine::InvGridIndexer::Entry> SlotMap(const engine::InvInventory& inventory, const Lists& lists,
                                                    const FoundItems& found) {
     std::vector<engine::InvGridIndexer::Entry> map;

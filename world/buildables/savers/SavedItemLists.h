@@ -31,6 +31,14 @@ Lists Write(const engine::InvInventory& inventory, const std::function<int32_t(c
 // collection is logged too.
 FoundItems Read(engine::InvInventory& inventory, const Lists& lists, const std::string& warningPrefix);
 
+// Per list, the entries Read could not put back (an ID the register does not have, a list
+// without a collection), as they were read; empty lists where all went back.
+Lists Unrestored(const engine::InvInventory& inventory, const Lists& lists, const FoundItems& found);
+
+// Appends kept entries to the lists written, list by list, and their IDs to ids, so that a
+// container writes back what it could not restore.
+void AppendKept(Lists& written, const Lists& kept, std::vector<uint32_t>& ids);
+
 // Gives each found entry's slot to the first not yet placed stack of its collection holding an
 // equivalent item in the same amount.
 std::vector<engine::InvGridIndexer::Entry> SlotMap(const engine::InvInventory& inventory, const Lists& lists,

@@ -1,6 +1,5 @@
 #include "world/buildables/savers/StorageInventorySaver.h"
 
-#include "core/save/GenerateGUID.h"
 #include "items/save/InventorySystemManagerItemSaver.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -20,14 +19,6 @@ namespace {
 const void* gridMemoryOwner = nullptr;
 
 }  // namespace
-
-std::string StorageInventorySaver::ISaveableUniqueID() const {
-    return generateGUID ? generateGUID->GUID() : std::string();
-}
-
-void StorageInventorySaver::SetISaveableUniqueID(const std::string& id) {
-    if (generateGUID) generateGUID->SetGUID(id);
-}
 
 bool StorageInventorySaver::IsCurrent() const {
     return containerItemInteractable && ContainerItemInteractable::current() == containerItemInteractable.get();
@@ -53,6 +44,7 @@ std::string StorageInventorySaver::GetSaveString() const {
         std::vector<uint32_t> ids;
         data.items = saved_items::Write(
             *inventory, [&memory](const engine::InvItemStack& stack) { return memory.GetIndexOfStack(stack); }, ids);
+        saved_items::AppendKept(data.items, unrestored_, ids);
         saved_items::HandOverItemIDs(ISaveableUniqueID(), ids);
     }
     return engine::inv::WrapToJson(data);
@@ -68,6 +60,7 @@ void StorageInventorySaver::LoadFromString(const std::string& serializedArrayOfI
         return;
     }
     const saved_items::FoundItems found = saved_items::Read(*inventory, data.items, "StorageInventory: ");
+    unrestored_ = saved_items::Unrestored(*inventory, data.items, found);
     engine::InvGridIndexer rebuilt;
     rebuilt.ReplaceStackToSlotMap(saved_items::SlotMap(*inventory, data.items, found));
     inventoryGridIndexerCached = rebuilt;
@@ -108,7 +101,7 @@ void StorageInventorySaver::Configure(const engine::ConfigNode& fields) {
 }
 
 void StorageInventorySaver::Awake() {
-    generateGUID = GetComponent<GenerateGUID>();
+    FindGenerateGUID(*this);
     if (!inventory) inventory = GetComponentInChildren<engine::InvInventory>(true);
     containerItemInteractable = GetComponentInChildren<ContainerItemInteractable>(true);
     if (!storageMenuinventoryGrid)
@@ -121,13 +114,11 @@ void StorageInventorySaver::Awake() {
 void StorageInventorySaver::OnEnable() {
     StopListening();
     if (engine::InvInventoryGrid* grid = storageMenuinventoryGrid.get())
-        indexHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(grid),
-                                                     engine::InvEventNames::InventoryGrid_OnIndexUpdated,
-                                                     [this, grid] { OnIndexUpdated(*grid); });
+        listening_.Listen<>(static_cast<const void*>(grid), engine::InvEventNames::InventoryGrid_OnIndexUpdated,
+                            [this, grid] { OnIndexUpdated(*grid); });
     if (engine::GameObject* owner = storageMenuDisplayPanelOwnerGO.get())
-        panelHandle_ = engine::InvEventBus::Listen<bool>(static_cast<const void*>(owner),
-                                                         engine::InvEventNames::DisplayPanel_OnOpenClose_Bool,
-                                                         [this](bool opened) { OnStorageOpened(opened); });
+        listening_.Listen<bool>(static_cast<const void*>(owner), engine::InvEventNames::DisplayPanel_OnOpenClose_Bool,
+                                [this](bool opened) { OnStorageOpened(opened); });
 }
 
 void StorageInventorySaver::OnDisable() {
@@ -135,9 +126,7 @@ void StorageInventorySaver::OnDisable() {
 }
 
 void StorageInventorySaver::StopListening() {
-    if (indexHandle_) engine::InvEventBus::Unlisten(indexHandle_);
-    if (panelHandle_) engine::InvEventBus::Unlisten(panelHandle_);
-    indexHandle_ = panelHandle_ = 0;
+    listening_.Clear();
     if (gridMemoryOwner == this) gridMemoryOwner = nullptr;
 }
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/save/ISaveable.h"
+#include "core/events/Subscriptions.h"
+#include "core/save/GeneratedUniqueID.h"
 #include "core/save/SaveItemInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -11,7 +12,6 @@
 #include "platform/inventory/InvGridIndexer.h"
 
 class ContainerItemInteractable;
-class GenerateGUID;
 class InventorySystemManagerItemSaver;
 namespace engine {
 class GameObject;
@@ -24,20 +24,16 @@ class InvInventoryGrid;
 // while it is the container last opened.
 // Content fields: "inventory" (path of the container's InvInventory; else the first on the
 // object or below).
-class StorageInventorySaver : public engine::Component, public IUniqueID {
+class StorageInventorySaver : public engine::Component, public GeneratedUniqueID {
 public:
     static constexpr std::string_view StorageGridName = "Storage - Storage Inventory";
 
     engine::Ref<engine::InvInventory> inventory;
     engine::Ref<InventorySystemManagerItemSaver> inventorySystemManagerItemSaver;
-    engine::Ref<GenerateGUID> generateGUID;
     engine::InvGridIndexer inventoryGridIndexerCached;
     engine::Ref<engine::InvInventoryGrid> storageMenuinventoryGrid;
     engine::Ref<ContainerItemInteractable> containerItemInteractable;
     engine::Ref<engine::GameObject> storageMenuDisplayPanelOwnerGO;
-
-    std::string ISaveableUniqueID() const override;
-    void SetISaveableUniqueID(const std::string& id) override;
 
     std::string GetSaveString() const;
     // A text holding no storage record is logged (unless empty) and restores nothing.
@@ -65,6 +61,7 @@ private:
     void ApplyToGrid(engine::InvInventoryGrid& grid);
     void StopListening();
 
-    engine::InvEventBus::Handle indexHandle_ = 0;
-    engine::InvEventBus::Handle panelHandle_ = 0;
+    Subscriptions listening_;
+    // Saved stacks the container could not take back; written again with its own.
+    std::vector<std::vector<BrindleMark::Save::SaveItemInfo>> unrestored_;
 };

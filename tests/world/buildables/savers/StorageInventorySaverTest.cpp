@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <utility>
@@ -221,6 +222,51 @@ TEST_F(ContainerSaversTest, ANeverOpenedContainerWritesNoSlotsAndALostItemIdIsSk
     d->LoadData(inv::WrapToJson(LockedChestInventorySaver::ItemsSaveData{}));
     EXPECT_EQ(CountLines(damaged, "not readable"), 2u);
     EXPECT_EQ(d->GetComponent<InvInventory>()->GetItemAmount(Def("Egg")), 1);
+}
+
+TEST_F(ContainerSaversTest, AStackWithALostItemIdIsWrittenBackByEveryContainerKind) {
+    using Lists = std::vector<std::vector<BrindleMark::Save::SaveItemInfo>>;
+    struct Case {
+        const char* kind;
+        std::function<std::string(const Lists&)> load;  // loads the lists, gives the container's ID
+        std::function<Lists()> written;
+    };
+    BuildableItemBase* storage = nullptr;
+    LockedChestInventorySaver* chest = nullptr;
+    const Case cases[] = {
+        {"storage",
+         [&](const Lists& lists) {
+             storage = PlaceAt("Storage Chest", 8, 5);
+             storage->LoadData(inv::WrapToJson(BrindleMark::Save::SaveItemInfoData{lists}));
+             return storage->GetComponent<StorageInventorySaver>()->ISaveableUniqueID();
+         },
+         [&] {
+             BrindleMark::Save::SaveItemInfoData data;
+             EXPECT_TRUE(inv::UnwrapFromJson(storage->GetDataToSaveString(), data));
+             return data.items;
+         }},
+        {"locked chest",
+         [&](const Lists& lists) {
+             chest = Chest(kChestX)->GetComponent<LockedChestInventorySaver>();
+             chest->LoadFromString(inv::WrapToJson(LockedChestInventorySaver::ItemsSaveData{lists, false}));
+             return chest->ISaveableUniqueID();
+         },
+         [&] {
+             LockedChestInventorySaver::ItemsSaveData data;
+             EXPECT_TRUE(inv::UnwrapFromJson(chest->GetSaveString(), data));
+             return data.items;
+         }},
+    };
+    EnterScene("Scene3_Cave");
+    const Lists saved{{{999, 3, 2}, {213, 1, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        LogCapture quiet;  // the lost ID is logged on load
+        const std::string id = c.load(saved);
+        EXPECT_EQ(c.written(), (Lists{{{213, 1, 4}, {999, 3, 2}}})) << "the egg, then the lost stack as it was";
+        EXPECT_EQ(c.written(), (Lists{{{213, 1, 4}, {999, 3, 2}}})) << "and again on the next save";
+        EXPECT_EQ(InventorySystemManagerItemSaver::Instance()->ItemsToSave(id), (std::vector<uint32_t>{213, 999}));
+    }
 }
 
 TEST_F(ContainerSaversTest, EachLockedChestKeepsItsOwnLayoutAndItsUnlocking) {
