@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "platform/engine/Component.h"
 
-class Component;
+namespace engine {
 
 // Component types by the name content uses for them.
 class ComponentRegistry {
@@ -17,10 +17,10 @@ public:
     static bool Has(const std::string& typeName);
 };
 
-#define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                          \
-    namespace {                                                                               \
-    const bool registered_##Type = ::engine::ComponentRegistry::Register(                     \
-        Name, [] { return std::unique_ptr<::engine::Component>(std::make_unique<Type>()); }); \
+#define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                                 \
+    namespace {                                                                                      \
+    const bool registered_##Type = ::engine::ComponentRegistry::Register(                            \
+        Name, [] { return std::unique_ptr<::engine::Component>(::engine::MakeComponent<Type>()); }); \
     }
 #define HOLLOWMERE_REGISTER_COMPONENT(Type) HOLLOWMERE_REGISTER_COMPONENT_AS(Type, #Type)
 
