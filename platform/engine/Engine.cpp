@@ -135,7 +135,10 @@ void Engine::Tick(double realSeconds) {
     t.time += t.delta;
 
     for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].frameStart) hooks_[i].frameStart();
+        if (hooks_[i].frameStart) {
+            DispatchScope scope;
+            hooks_[i].frameStart();
+        }
 
     RunStarts();
     RunFixedSteps();
@@ -182,7 +185,10 @@ void Engine::RunFixedSteps() {
         RunUpdates(kFixedUpdateRoster, &Component::FixedUpdate, "FixedUpdate");
         ResumeRoutines(FixedPhase);
         for (size_t i = 0; i < hooks_.size(); ++i)
-            if (hooks_[i].physics) hooks_[i].physics(static_cast<float>(t.fixedDelta));
+            if (hooks_[i].physics) {
+                DispatchScope scope;  // contact callbacks may destroy what the step still holds
+                hooks_[i].physics(static_cast<float>(t.fixedDelta));
+            }
         t.inFixedStep = false;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
