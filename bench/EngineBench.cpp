@@ -15,6 +15,11 @@ struct Spinner : Component {
     void Update() override { angle += 1.0f; }
 };
 
+struct Idle : Component {
+    int touched = 0;
+    void Awake() override { ++touched; }
+};
+
 struct Waiter : Component {
     Routine Loop() {
         for (;;) co_await WaitForSeconds(1000.0f);
@@ -31,6 +36,30 @@ void BM_FrameWith10000UpdatingComponents(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_FrameWith10000UpdatingComponents);
+
+// As on a farm: objects a few levels deep, most components with no per-frame work.
+void BM_FrameWith10000MostlyIdleComponents(benchmark::State& state) {
+    Engine::Reset();
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* root = GameObject::Create("root");
+        GameObject* parent = root;
+        for (int depth = 0; depth < 3; ++depth) {
+            GameObject* child = GameObject::Create("child");
+            child->SetParent(parent);
+            parent = child;
+        }
+        for (int j = 0; j < 10; ++j) {
+            if (i % 2 == 0 && j == 0)
+                parent->AddComponent<Spinner>();
+            else
+                parent->AddComponent<Idle>();
+        }
+    }
+    Engine::Get().Tick(1.0 / 60.0);
+    for (auto _ : state) Engine::Get().Tick(1.0 / 60.0);
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameWith10000MostlyIdleComponents);
 
 void BM_FrameWith1000WaitingRoutines(benchmark::State& state) {
     Engine::Reset();

@@ -5,11 +5,17 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/Log.h"
+#include "platform/engine/Object.h"
+
 // One event of the hub: an immutable subscriber list replaced whole on every change, so a
-// raise runs over the list as it stood when it began.
+// raise runs over the list as it stood when it began. A subscriber that is an engine object
+// and was destroyed without unsubscribing is skipped, with one logged error.
 template <class... Args>
 class Event {
 public:
@@ -34,7 +40,13 @@ public:
     void Raise(Args... args) const {
         const std::shared_ptr<const List> list = list_.load();
         if (!list) return;
-        for (const Entry& e : *list) e.call(args...);
+        for (const Entry& e : *list) {
+            if (e.alive && !*e.alive) {
+                ReportDestroyed(e);
+                continue;
+            }
+            e.call(args...);
+        }
     }
 
     size_t SubscriberCount() const {
@@ -48,6 +60,10 @@ private:
         const std::type_info* methodType = nullptr;
         std::array<unsigned char, 2 * sizeof(void*)> method{};
         std::function<void(Args...)> call;
+        // Set for engine objects only.
+        std::shared_ptr<const bool> alive;
+        std::shared_ptr<std::atomic<bool>> reported;
+        int instanceId = 0;
 
         bool SameTarget(const Entry& o) const {
             return object == o.object && *methodType == *o.methodType && method == o.method;
@@ -67,6 +83,13 @@ private:
         e.object = object;
         Store(e, method);
         e.call = [object, method](Args... args) { (object->*method)(args...); };
+        if constexpr (std::is_base_of_v<engine::Object, C>) {
+            if (object) {
+                e.alive = object->LivenessToken();
+                e.reported = std::make_shared<std::atomic<bool>>(false);
+                e.instanceId = object->GetInstanceID();
+            }
+        }
         return e;
     }
     static Entry MakeEntry(void (*function)(Args...)) {
@@ -74,6 +97,11 @@ private:
         Store(e, function);
         e.call = function;
         return e;
+    }
+    static void ReportDestroyed(const Entry& e) {
+        if (e.reported->exchange(true)) return;
+        engine::Log::Error("An event subscriber (object " + std::to_string(e.instanceId) +
+                           ") was destroyed without unsubscribing; it is no longer called");
     }
     static void RemoveLast(List& list, const Entry& key) {
         for (auto it = list.rbegin(); it != list.rend(); ++it)

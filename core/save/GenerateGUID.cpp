@@ -34,10 +34,7 @@ namespace {
 // An object destroyed this frame is gone for identity purposes: its replacement, made in the
 // same frame from its saved record, must be able to take its ID.
 bool IsGoing(const GenerateGUID& g) {
-    if (!g.IsAlive()) return true;
-    for (const engine::GameObject* o = &g.gameObject(); o; o = o->parent())
-        if (o->IsDestroyPending()) return true;
-    return false;
+    return !g.IsAlive() || g.gameObject().IsBeingDestroyed();
 }
 
 }  // namespace

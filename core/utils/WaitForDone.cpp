@@ -3,7 +3,7 @@
 #include "platform/engine/Time.h"
 
 namespace BrindleMark::Utils {
-WaitForDone::WaitForDone(float timeout, std::function<bool()> predicate)
+WaitForDone::WaitForDone(float timeout, Checked, std::function<bool()> predicate)
     : state_(std::make_shared<State>(State{std::move(predicate), timeout})) {}
 
 bool WaitForDone::KeepWaiting(State& state) {

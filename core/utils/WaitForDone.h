@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/engine/Routine.h"
 
@@ -11,7 +12,11 @@ namespace BrindleMark::Utils {
 // `co_await WaitForDone(5, [&] { return ready; });`. Copies share one countdown.
 class WaitForDone {
 public:
-    WaitForDone(float timeout, std::function<bool()> predicate);
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&> WaitForDone(float timeout, F&& predicate)
+        : WaitForDone(timeout, Checked{}, std::function<bool()>(std::forward<F>(predicate))) {
+        engine::detail::RefuseOwningTemporary<F>();
+    }
 
     // Asked once per frame: takes the frame's game time off the timeout; true while neither the
     // time is up nor the condition holds.
@@ -31,6 +36,8 @@ private:
         std::function<bool()> m_Predicate;
         float m_timeout;
     };
+    struct Checked {};
+    WaitForDone(float timeout, Checked, std::function<bool()> predicate);
     static engine::ConditionAwaiter AwaitState(std::shared_ptr<State> state);
     static bool KeepWaiting(State& state);
     std::shared_ptr<State> state_;

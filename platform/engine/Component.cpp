@@ -32,6 +32,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || owner_->IsConstructing() || !owner_->activeInHierarchy()) return;
+    DispatchScope scope;
     if (enabled)
         Lifecycle::EnableComponent(*this);
     else

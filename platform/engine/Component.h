@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -13,6 +16,40 @@ class Transform;
 class ConfigNode;
 class Collider2D;
 struct Collision2D;
+class Component;
+
+// The per-frame hooks a component type overrides; the engine calls only those.
+enum FrameHook : unsigned char { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kAllFrameHooks = 7 };
+
+namespace detail {
+// A hook named through T that is still Component's own is not overridden. One that cannot be
+// named from here (private, or an overload set) counts as overridden.
+template <class T>
+constexpr unsigned char FrameHooksOf() {
+    unsigned char hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    } else {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    } else {
+        hooks |= kLateUpdateHook;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+    } else {
+        hooks |= kFixedUpdateHook;
+    }
+    return hooks;
+}
+}  // namespace detail
+
+// Creates a component that knows which frame hooks its type overrides. A component made
+// otherwise is given every hook.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
 
 // A behaviour attached to a GameObject. The engine calls its hooks in the documented order.
 class Component : public Object {
@@ -67,6 +104,8 @@ private:
     friend class Engine;
     friend struct Lifecycle;
     friend struct Builder;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -74,7 +113,17 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;
     bool destroyPending_ = false;
-    int registryIndex_ = -1;
+    unsigned char frameHooks_ = kAllFrameHooks;
+    // Places in the engine's rosters: every component, not yet started, and one per frame hook.
+    int rosterSlot_[5] = {-1, -1, -1, -1, -1};
 };
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = detail::FrameHooksOf<T>();
+    return component;
+}
 
 }  // namespace engine

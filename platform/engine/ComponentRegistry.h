@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "platform/engine/Component.h"
 
-class Component;
+namespace engine {
 
 // Component types by the name content uses for them.
 class ComponentRegistry {
@@ -20,10 +20,10 @@ public:
     static std::vector<std::string> Names();
 };
 
-#define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                          \
-    namespace {                                                                               \
-    const bool registered_##Type = ::engine::ComponentRegistry::Register(                     \
-        Name, [] { return std::unique_ptr<::engine::Component>(std::make_unique<Type>()); }); \
+#define HOLLOWMERE_REGISTER_COMPONENT_AS(Type, Name)                                                 \
+    namespace {                                                                                      \
+    const bool registered_##Type = ::engine::ComponentRegistry::Register(                            \
+        Name, [] { return std::unique_ptr<::engine::Component>(::engine::MakeComponent<Type>()); }); \
     }
 #define HOLLOWMERE_REGISTER_COMPONENT(Type) HOLLOWMERE_REGISTER_COMPONENT_AS(Type, #Type)
 

@@ -72,9 +72,9 @@ void Engine::DestroyEverything() {
             r->handle = {};
         }
     routines_.clear();
-    components_.clear();
-    deadComponents_ = 0;
-    activeSceneHandle = 0;
+    FreeRetired();
+    for (Roster& roster : rosters_) roster = Roster{};
+    activeSceneHandle_ = 0;
 }
 
 int Engine::AddFrameStartHook(std::function<void()> hook) {
@@ -92,24 +92,37 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::Register(Component* c) {
-    c->registryIndex_ = static_cast<int>(components_.size());
-    components_.push_back(c);
+    auto enter = [&](int kind) {
+        c->rosterSlot_[kind] = static_cast<int>(rosters_[kind].items.size());
+        rosters_[kind].items.push_back(c);
+    };
+    enter(kAllRoster);
+    if (!c->started_) enter(kUnstartedRoster);
+    if (c->frameHooks_ & kUpdateHook) enter(kUpdateRoster);
+    if (c->frameHooks_ & kLateUpdateHook) enter(kLateUpdateRoster);
+    if (c->frameHooks_ & kFixedUpdateHook) enter(kFixedUpdateRoster);
 }
 
 void Engine::Unregister(Component* c) {
-    if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(components_.size()) &&
-        components_[c->registryIndex_] == c) {
-        components_[c->registryIndex_] = nullptr;
-        ++deadComponents_;
+    for (int kind = 0; kind < kRosterCount; ++kind) {
+        int& slot = c->rosterSlot_[kind];
+        Roster& roster = rosters_[kind];
+        if (slot >= 0 && slot < static_cast<int>(roster.items.size()) && roster.items[slot] == c) {
+            roster.items[slot] = nullptr;
+            ++roster.vacant;
+        }
+        slot = -1;
     }
-    c->registryIndex_ = -1;
 }
 
 void Engine::CompactRegistry() {
-    if (deadComponents_ < 64 || deadComponents_ * 4 < components_.size()) return;
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
-    deadComponents_ = 0;
+    for (int kind = 0; kind < kRosterCount; ++kind) {
+        Roster& roster = rosters_[kind];
+        if (roster.vacant < 64 || roster.vacant * 4 < roster.items.size()) continue;
+        std::erase(roster.items, nullptr);
+        for (size_t i = 0; i < roster.items.size(); ++i) roster.items[i]->rosterSlot_[kind] = static_cast<int>(i);
+        roster.vacant = 0;
+    }
 }
 
 void Engine::Tick(double realSeconds) {
@@ -122,13 +135,16 @@ void Engine::Tick(double realSeconds) {
     t.time += t.delta;
 
     for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].frameStart) hooks_[i].frameStart();
+        if (hooks_[i].frameStart) {
+            DispatchScope scope;
+            hooks_[i].frameStart();
+        }
 
     RunStarts();
     RunFixedSteps();
-    RunUpdates(&Component::Update, [](const Component& c) { return c.started_; });
+    RunUpdates(kUpdateRoster, &Component::Update, "Update");
     ResumeRoutines(AfterUpdate);
-    RunUpdates(&Component::LateUpdate, [](const Component& c) { return c.started_; });
+    RunUpdates(kLateUpdateRoster, &Component::LateUpdate, "LateUpdate");
     RunSceneOperations();
     RunPendingDestroys();
     ResumeRoutines(EndOfFramePhase);
@@ -137,11 +153,24 @@ void Engine::Tick(double realSeconds) {
 
 void Engine::RunStarts() {
     // Components that appear while others start are started in the same pass.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    std::vector<Component*>& waiting = rosters_[kUnstartedRoster].items;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
         if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
         c->InvokeStart();
     }
+    size_t kept = 0;
+    for (Component* c : waiting) {
+        if (!c) continue;
+        if (c->started_) {
+            c->rosterSlot_[kUnstartedRoster] = -1;
+            continue;
+        }
+        c->rosterSlot_[kUnstartedRoster] = static_cast<int>(kept);
+        waiting[kept++] = c;
+    }
+    waiting.resize(kept);
+    rosters_[kUnstartedRoster].vacant = 0;
 }
 
 void Engine::RunFixedSteps() {
@@ -153,21 +182,25 @@ void Engine::RunFixedSteps() {
         t.fixedTime += t.fixedDelta;
         ++t.fixedStepCount;
         t.inFixedStep = true;
-        RunUpdates(&Component::FixedUpdate, [](const Component& c) { return c.started_; });
+        RunUpdates(kFixedUpdateRoster, &Component::FixedUpdate, "FixedUpdate");
         ResumeRoutines(FixedPhase);
         for (size_t i = 0; i < hooks_.size(); ++i)
-            if (hooks_[i].physics) hooks_[i].physics(static_cast<float>(t.fixedDelta));
+            if (hooks_[i].physics) {
+                DispatchScope scope;  // contact callbacks may destroy what the step still holds
+                hooks_[i].physics(static_cast<float>(t.fixedDelta));
+            }
         t.inFixedStep = false;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
 }
 
-void Engine::RunUpdates(void (Component::*hook)(), bool (*eligible)(const Component&)) {
-    const size_t count = components_.size();
+void Engine::RunUpdates(RosterKind roster, void (Component::*hook)(), const char* name) {
+    // Components added during the pass wait for the next one.
+    const size_t count = rosters_[roster].items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !eligible(*c) || !c->isActiveAndEnabled()) continue;
-        Lifecycle::Guard("Update", *c, [&] { (c->*hook)(); });
+        Component* c = rosters_[roster].items[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Lifecycle::Guard(name, *c, [&] { (c->*hook)(); });
     }
 }
 
@@ -211,12 +244,14 @@ void Engine::Resume(const std::shared_ptr<RoutineState>& state) {
         Finish(*state);
         return;
     }
+    DispatchScope scope;
     state->running = true;
     state->handle.resume();
     state->running = false;
     auto& promise = state->handle.promise();
     if (promise.failure) {
-        Log::Error("Routine of " + state->owner->gameObject().name() + " failed: " + Describe(promise.failure));
+        const std::string owner = *state->ownerAlive ? state->owner->gameObject().name() : "a destroyed object";
+        Log::Error("Routine of " + owner + " failed: " + Describe(promise.failure));
         Finish(*state);
     } else if (state->handle.done() || state->stopRequested) {
         Finish(*state);
@@ -313,18 +348,64 @@ void Engine::QueueDestroy(Object* object) {
 
 void Engine::DestroyNow(Object* object) {
     if (!object || !object->IsAlive()) return;
+    DispatchScope scope;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Lifecycle::DestroyTree(*go);
+        if (!go->IsAlive()) return;  // a destroy callback destroyed it first
         std::unique_ptr<GameObject> owned = go->DetachFromOwner();
+        Withdraw(*go);
+        if (owned) Retire(std::move(owned));
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         Lifecycle::DestroyComponent(*c);
+        if (!c->IsAlive()) return;
         GameObject& owner = c->gameObject();
         auto& list = owner.components_;
         auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        Withdraw(*c);
         if (it != list.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            Retire(std::move(owned));
         }
+    }
+}
+
+void Engine::Withdraw(Component& c) {
+    c.MarkDead();
+    Unregister(&c);
+}
+
+void Engine::Withdraw(GameObject& o) {
+    o.MarkDead();
+    for (auto& c : o.components_) Withdraw(*c);
+    for (auto& child : o.children_) Withdraw(*child);
+}
+
+void Engine::Retire(std::unique_ptr<GameObject> object) {
+    retiredObjects_.push_back(std::move(object));
+    if (dispatchDepth_ == 0) FreeRetired();
+}
+
+void Engine::Retire(std::unique_ptr<Component> component) {
+    retiredComponents_.push_back(std::move(component));
+    if (dispatchDepth_ == 0) FreeRetired();
+}
+
+void Engine::Retire(std::unique_ptr<SceneData> scene) {
+    for (auto& root : scene->roots) Withdraw(*root);
+    retiredScenes_.push_back(std::move(scene));
+    if (dispatchDepth_ == 0) FreeRetired();
+}
+
+void Engine::FreeRetired() {
+    // Destructors may retire more; those are freed in the same call.
+    while (!retiredObjects_.empty() || !retiredComponents_.empty() || !retiredScenes_.empty()) {
+        auto objects = std::move(retiredObjects_);
+        auto components = std::move(retiredComponents_);
+        auto scenes = std::move(retiredScenes_);
+        retiredObjects_.clear();
+        retiredComponents_.clear();
+        retiredScenes_.clear();
     }
 }
 
@@ -350,9 +431,9 @@ void Engine::QueueSceneOperation(std::unique_ptr<SceneOperation> op) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    const size_t count = components_.size();
+    const size_t count = rosters_[kAllRoster].items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = rosters_[kAllRoster].items[i];
         if (c && c->isActiveAndEnabled())
             Lifecycle::Guard("OnApplicationPause", *c, [&] { c->OnApplicationPause(paused); });
     }

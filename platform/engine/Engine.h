@@ -17,6 +17,10 @@ class GameObject;
 struct SceneData;
 struct SceneOperation;
 
+namespace detail {
+std::vector<GameObject*> AllObjectsInStableOrder(bool includeInactive);
+}
+
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle handle;
     Component* owner = nullptr;
@@ -44,7 +48,32 @@ public:
     int AddPhysicsStepHook(std::function<void(float)> step);
     void RemoveHook(int id);
 
-    // Bookkeeping used by the object model; not for game code.
+    void SendApplicationPause(bool paused);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Routine;
+    friend struct RoutineHandle::Awaiter;
+    friend class Scene;
+    friend class SceneManager;
+    friend struct Lifecycle;
+    friend struct Builder;
+    friend class ObjectBuilder;
+    friend struct DispatchScope;
+    friend void Destroy(Object* object);
+    friend void DestroyImmediate(Object* object);
+    friend std::vector<GameObject*> detail::AllObjectsInStableOrder(bool includeInactive);
+
+    // Component rosters, each in registration order: every component, the ones not yet
+    // started, and one per frame hook for the components that override it.
+    enum RosterKind { kAllRoster, kUnstartedRoster, kUpdateRoster, kLateUpdateRoster, kFixedUpdateRoster };
+    static constexpr int kRosterCount = 5;
+    struct Roster {
+        std::vector<Component*> items;
+        size_t vacant = 0;
+    };
+
     void Register(Component* component);
     void Unregister(Component* component);
     void QueueDestroy(Object* object);
@@ -56,23 +85,26 @@ public:
     void StopRoutinesOf(const Component* owner);
     void AddWaiter(RoutineState& awaited, Routine::Handle waiter);
 
-    // Scene storage, used by SceneManager.
     SceneData* FindScene(int handle);
     SceneData& DontDestroyOnLoadScene();
     std::vector<std::unique_ptr<SceneData>>& LoadedScenes() { return scenes_; }
-    int activeSceneHandle = 0;
     int NextSceneHandle() { return nextSceneHandle_++; }
     void QueueSceneOperation(std::unique_ptr<SceneOperation> op);
-    bool HasPendingSceneOperations() const { return !sceneOps_.empty(); }
 
-    void SendApplicationPause(bool paused);
+    // A destroyed subtree leaves the hierarchy and the rosters at once and is freed when the
+    // outermost dispatch (hook, routine step, scene operation) returns.
+    void Retire(std::unique_ptr<GameObject> object);
+    void Retire(std::unique_ptr<Component> component);
+    void Retire(std::unique_ptr<SceneData> scene);
+    void Withdraw(GameObject& object);
+    void Withdraw(Component& component);
+    void FreeRetired();
 
-private:
     Engine();
     ~Engine();
     void RunStarts();
     void RunFixedSteps();
-    void RunUpdates(void (Component::*hook)(), bool (*eligible)(const Component&));
+    void RunUpdates(RosterKind roster, void (Component::*hook)(), const char* name);
     void ResumeRoutines(int phase);
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(RoutineState& state);
@@ -86,8 +118,7 @@ private:
         std::function<void()> frameStart;
         std::function<void(float)> physics;
     };
-    std::vector<Component*> components_;
-    size_t deadComponents_ = 0;
+    Roster rosters_[kRosterCount];
     // Checked, because a queued object may go with its parent or its scene before its turn.
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
@@ -97,6 +128,23 @@ private:
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     int nextSceneHandle_ = 1;
+    int activeSceneHandle_ = 0;
+    int dispatchDepth_ = 0;
+    std::vector<std::unique_ptr<GameObject>> retiredObjects_;
+    std::vector<std::unique_ptr<Component>> retiredComponents_;
+    std::vector<std::unique_ptr<SceneData>> retiredScenes_;
+};
+
+// Keeps what a destruction detaches in memory until the outermost scope ends, so a hook or
+// routine step may go on using `this` after destroying its own object.
+struct DispatchScope {
+    DispatchScope() { ++Engine::Get().dispatchDepth_; }
+    ~DispatchScope() {
+        Engine& e = Engine::Get();
+        if (--e.dispatchDepth_ == 0) e.FreeRetired();
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
 // Destroys the object at the end of the frame's update phase.

@@ -53,10 +53,15 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     return out;
 }
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+bool GameObject::IsBeingDestroyed() const {
     for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+        if (o->destroyPending_) return true;
+    return false;
 }
 
 bool GameObject::IsConstructing() const {
@@ -67,8 +72,10 @@ bool GameObject::IsConstructing() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    DispatchScope scope;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     const bool isActive = activeInHierarchy();
     if (IsConstructing() || destroyPending_) return;
     if (wasActive && !isActive) {
@@ -119,6 +126,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     if (parent_) {
         auto owned = take(parent_->children_);
         parent_ = nullptr;
+        RefreshActiveInHierarchy();
         return owned;
     }
     if (SceneData* s = Engine::Get().FindScene(sceneHandle_)) return take(s->roots);
@@ -132,6 +140,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             Log::Error("Cannot make '" + name() + "' a child of its own descendant");
             return;
         }
+    DispatchScope scope;
     const Vector3 worldPos = transform_.position();
     const Vector3 worldEuler = transform_.eulerAngles();
     const bool wasActive = activeInHierarchy();
@@ -141,6 +150,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
+        RefreshActiveInHierarchy();
     } else {
         SceneManager::AdoptRoot(std::move(self), oldScene);
     }
@@ -184,6 +194,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    DispatchScope scope;
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));

@@ -33,7 +33,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Scene scene() const;
@@ -48,10 +48,12 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsDestroyPending() const { return destroyPending_; }
+    // This object or one of its parents is queued for destruction or being destroyed.
+    bool IsBeingDestroyed() const;
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(AddComponent(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component* AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -105,11 +107,14 @@ private:
     }
     std::unique_ptr<GameObject> DetachFromOwner();
     bool IsConstructing() const;
+    // Recomputes the cached activeInHierarchy of this subtree after its activeSelf or parent changed.
+    void RefreshActiveInHierarchy();
 
     Transform transform_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool constructing_ = false;
     bool destroyPending_ = false;
     int sceneHandle_ = 0;

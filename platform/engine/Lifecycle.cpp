@@ -7,6 +7,7 @@
 namespace engine {
 
 void Lifecycle::EnableComponent(Component& c) {
+    if (!c.IsAlive()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         Guard("Awake", c, [&] { c.Awake(); });
@@ -29,7 +30,7 @@ void Lifecycle::Activate(GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         if (!c->destroyPending_) EnableComponent(*c);
-        if (!o.activeInHierarchy()) return;
+        if (!o.IsAlive() || !o.activeInHierarchy()) return;
     }
     for (size_t i = 0; i < o.children_.size(); ++i) {
         GameObject& child = *o.children_[i];

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -30,7 +32,15 @@ private:
     std::string name_;
 };
 
-// A reference that turns false once its target has been destroyed.
+// Thrown by a checked reference used through * or -> after its target is gone; the engine's
+// hook and routine guards log it and the frame goes on.
+class DeadReference : public std::logic_error {
+public:
+    DeadReference() : std::logic_error("use of a destroyed or missing object through a reference") {}
+};
+
+// A reference that turns false once its target has been destroyed. Using a dead one through
+// * or -> never touches the target: it asserts in debug builds and throws DeadReference.
 template <class T>
 class Ref {
 public:
@@ -42,8 +52,8 @@ public:
         : target_(other.get()), alive_(other.get() ? other.get()->LivenessToken() : nullptr) {}  // NOLINT
 
     T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Ref(); }
 
@@ -51,6 +61,13 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    T& Checked() const {
+        T* target = get();
+        assert(target && "dereferencing a dead reference");
+        if (!target) throw DeadReference();
+        return *target;
+    }
+
     T* target_ = nullptr;
     std::shared_ptr<const bool> alive_;
 };

@@ -36,6 +36,7 @@ struct Builder {
         object->SetTag(node.String("tag", "Untagged"));
         object->SetLayer(node.Int("layer", 0));
         object->activeSelf_ = node.Bool("active", true);
+        object->activeInHierarchy_ = object->activeSelf_;  // the whole tree is refreshed where it is placed
         ApplyTransform(*object, node);
         const std::string here = where + "/" + object->name();
         for (const ConfigNode& cdesc : node.List("components")) {
@@ -67,6 +68,11 @@ struct Builder {
         child->parent_ = &parent;
         parent.children_.push_back(std::move(child));
     }
+    static void Place(GameObject& parent, std::unique_ptr<GameObject> child) {
+        GameObject& placed = *child;
+        AttachChild(parent, std::move(child));
+        placed.RefreshActiveInHierarchy();
+    }
 
     static void ResolveReferences(BuildContext& ctx) {
         for (auto& p : ctx.pending) {
@@ -97,6 +103,7 @@ std::vector<GameObject*> ObjectBuilder::BuildScene(const json& scene, int sceneH
 }
 
 void ObjectBuilder::Wake(const std::vector<GameObject*>& roots) {
+    DispatchScope scope;
     for (GameObject* r : roots) Lifecycle::ClearConstructing(*r);
     for (GameObject* r : roots)
         if (IsAlive(r)) Lifecycle::Activate(*r);
@@ -111,6 +118,7 @@ GameObject* InstantiateTemplate(const std::string& templateName, const Vector3& 
         Log::Error("Template '" + templateName + "' not found");
         return nullptr;
     }
+    DispatchScope scope;  // the new object is checked after waking, even if it destroyed itself
     BuildContext ctx;
     ctx.templateInstance = true;
     auto built = Builder::Build(*doc, ctx, "template " + templateName);
@@ -119,7 +127,7 @@ GameObject* InstantiateTemplate(const std::string& templateName, const Vector3& 
     ctx.roots = {object};
     Builder::ResolveReferences(ctx);
     if (parent && IsAlive(parent))
-        Builder::AttachChild(*parent, std::move(built));
+        Builder::Place(*parent, std::move(built));
     else
         SceneManager::AdoptRoot(std::move(built));
     object->transform().SetPosition(position);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -134,24 +135,39 @@ struct WaitForSecondsRealtime : WaitBase {
     explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     void await_suspend(Routine::Handle h) const;
 };
-// GCC 12 may destroy a temporary in a co_await expression twice. The waits below that own
-// something therefore hand it over through an awaiter that moves it into the routine's
-// promise, so both the operand and the awaiter are empty by the time they are destroyed.
-// A lambda that captures owning values by copy is such a temporary as well: name it (or the
-// std::function holding it) before awaiting, as in `co_await WaitUntil(condition);`.
+// GCC 12 destroys a temporary in a co_await expression twice: waits refuse owning temporaries.
+namespace detail {
+// Safe to take in place: a named value (copied from), or one with nothing to release.
+template <class T>
+concept NotAnOwningTemporary =
+    std::is_lvalue_reference_v<T> || std::is_trivially_destructible_v<std::remove_cvref_t<T>>;
+
+template <class T>
+constexpr void RefuseOwningTemporary() {
+    static_assert(NotAnOwningTemporary<T>,
+                  "GCC 12 destroys a temporary in a co_await expression twice, so a wait does not take one "
+                  "that owns something (a lambda capturing by value, a std::function, a shared_ptr): name it "
+                  "first and await the name, as in `auto ready = [t] { return *t > 0; }; co_await WaitUntil(ready);`");
+}
+}  // namespace detail
+
 struct ConditionAwaiter : WaitBase {
     std::function<bool()> done;
     void await_suspend(Routine::Handle h) { Set(h, wait::Condition{std::move(done)}); }
 };
 struct WaitUntil {
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) { detail::RefuseOwningTemporary<F>(); }
     ConditionAwaiter operator co_await() && { return {{}, std::move(condition)}; }
     ConditionAwaiter operator co_await() const& { return {{}, condition}; }
 };
 struct WaitWhile {
     std::function<bool()> condition;
-    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+    explicit WaitWhile(F&& c) : condition(std::forward<F>(c)) { detail::RefuseOwningTemporary<F>(); }
     ConditionAwaiter operator co_await() && { return {{}, Negated(std::move(condition))}; }
     ConditionAwaiter operator co_await() const& { return {{}, Negated(condition)}; }
 
@@ -173,7 +189,9 @@ struct AsyncAwaiter : WaitBase {
 };
 struct WaitFor {
     std::shared_ptr<AsyncOperation> operation;
-    explicit WaitFor(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
+    template <class P>
+    requires std::is_convertible_v<P, std::shared_ptr<AsyncOperation>>
+    explicit WaitFor(P&& op) : operation(std::forward<P>(op)) { detail::RefuseOwningTemporary<P>(); }
     AsyncAwaiter operator co_await() && { return {{}, std::move(operation)}; }
     AsyncAwaiter operator co_await() const& { return {{}, operation}; }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -36,16 +37,21 @@ struct Lifecycle {
     static void DestroyTree(GameObject& object);
     static void DestroyComponent(Component& component);
     static void ClearConstructing(GameObject& object);
-    // A failing hook is logged and the frame goes on.
+    // A failing hook is logged and the frame goes on. The hook may destroy its own object:
+    // that stays in memory until the guard returns, and is named only while alive.
     template <class F>
     static void Guard(const char* hook, Component& c, F&& f) {
+        DispatchScope scope;
         try {
             f();
         } catch (const std::exception& e) {
-            Log::Error(std::string(hook) + " of " + c.gameObject().name() + " failed: " + e.what());
+            Log::Error(std::string(hook) + " of " + OwnerName(c) + " failed: " + e.what());
         } catch (...) {
-            Log::Error(std::string(hook) + " of " + c.gameObject().name() + " failed");
+            Log::Error(std::string(hook) + " of " + OwnerName(c) + " failed");
         }
+    }
+    static std::string OwnerName(const Component& c) {
+        return c.IsAlive() ? c.gameObject().name() : std::string("a destroyed object");
     }
 };
 

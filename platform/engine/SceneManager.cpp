@@ -40,15 +40,13 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 // ---- SceneManager ----
 
-namespace {
-
-SceneData* FindLoaded(const std::string& name) {
+SceneData* SceneManager::FindLoaded(const std::string& name) {
     for (auto& s : Engine::Get().LoadedScenes())
         if (s->name == name) return s.get();
     return nullptr;
 }
 
-std::shared_ptr<AsyncOperation> QueueUnload(SceneData* scene, const std::string& what) {
+std::shared_ptr<AsyncOperation> SceneManager::QueueUnload(SceneData* scene, const std::string& what) {
     if (!scene) {
         Log::Error("Scene to unload is not valid: " + what);
         return nullptr;
@@ -62,8 +60,6 @@ std::shared_ptr<AsyncOperation> QueueUnload(SceneData* scene, const std::string&
     Engine::Get().QueueSceneOperation(std::move(op));
     return result;
 }
-
-}  // namespace
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!Content::HasScene(name)) {
@@ -107,17 +103,17 @@ Scene SceneManager::CreateScene(const std::string& name) {
     data->runtime = true;
     const int handle = data->handle;
     e.LoadedScenes().push_back(std::move(data));
-    if (e.activeSceneHandle == 0) e.activeSceneHandle = handle;
+    if (e.activeSceneHandle_ == 0) e.activeSceneHandle_ = handle;
     return Scene(handle);
 }
 
 Scene SceneManager::GetActiveScene() {
-    return Scene(Engine::Get().activeSceneHandle);
+    return Scene(Engine::Get().activeSceneHandle_);
 }
 
 bool SceneManager::SetActiveScene(const Scene& scene) {
     if (scene.handle() <= 0 || !scene.IsValid()) return false;
-    Engine::Get().activeSceneHandle = scene.handle();
+    Engine::Get().activeSceneHandle_ = scene.handle();
     return true;
 }
 
@@ -172,9 +168,9 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 
 GameObject* SceneManager::AdoptRoot(std::unique_ptr<GameObject> object) {
     Engine& e = Engine::Get();
-    if (!e.FindScene(e.activeSceneHandle)) CreateScene("Untitled");
-    if (!e.FindScene(e.activeSceneHandle)) e.activeSceneHandle = e.LoadedScenes().front()->handle;
-    return AdoptRoot(std::move(object), e.activeSceneHandle);
+    if (!e.FindScene(e.activeSceneHandle_)) CreateScene("Untitled");
+    if (!e.FindScene(e.activeSceneHandle_)) e.activeSceneHandle_ = e.LoadedScenes().front()->handle;
+    return AdoptRoot(std::move(object), e.activeSceneHandle_);
 }
 
 GameObject* SceneManager::AdoptRoot(std::unique_ptr<GameObject> object, int sceneHandle) {
@@ -182,6 +178,7 @@ GameObject* SceneManager::AdoptRoot(std::unique_ptr<GameObject> object, int scen
     if (!scene) return AdoptRoot(std::move(object));
     object->parent_ = nullptr;
     object->sceneHandle_ = sceneHandle;
+    object->RefreshActiveInHierarchy();
     GameObject* raw = object.get();
     scene->roots.push_back(std::move(object));
     return raw;
@@ -225,6 +222,7 @@ std::vector<GameObject*> AllObjectsInStableOrder(bool includeInactive) {
 
 void Engine::RunSceneOperations() {
     // A load passes 0.45 and 0.9 on two frames, then activates; an unload destroys, then completes.
+    DispatchScope scope;
     std::vector<std::unique_ptr<SceneOperation>> ops = std::move(sceneOps_);
     sceneOps_.clear();
     std::vector<std::unique_ptr<SceneOperation>> keep;
@@ -248,7 +246,7 @@ void Engine::RunSceneOperations() {
             data->buildIndex = Content::BuildIndexOf(op->sceneName);
             const int handle = data->handle;
             scenes_.push_back(std::move(data));
-            if (activeSceneHandle == 0 || !FindScene(activeSceneHandle)) activeSceneHandle = handle;
+            if (activeSceneHandle_ == 0 || !FindScene(activeSceneHandle_)) activeSceneHandle_ = handle;
             std::vector<GameObject*> roots;
             if (doc) roots = ObjectBuilder::BuildScene(*doc, handle, op->sceneName);
             ObjectBuilder::Wake(roots);
@@ -264,8 +262,9 @@ void Engine::RunSceneOperations() {
                                       [&](const auto& s) { return s->handle == op->sceneHandle; });
                     std::unique_ptr<SceneData> gone = std::move(*it);
                     scenes_.erase(it);
-                    if (activeSceneHandle == op->sceneHandle)
-                        activeSceneHandle = scenes_.empty() ? 0 : scenes_.front()->handle;
+                    Retire(std::move(gone));
+                    if (activeSceneHandle_ == op->sceneHandle)
+                        activeSceneHandle_ = scenes_.empty() ? 0 : scenes_.front()->handle;
                 }
                 async.SetProgress(0.5f);
                 keep.push_back(std::move(op));

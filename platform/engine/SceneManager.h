@@ -12,6 +12,7 @@ namespace engine {
 
 class GameObject;
 class Component;
+struct SceneData;
 
 // Scenes by name. Loads and unloads are additive and asynchronous, completed over frames.
 class SceneManager {
@@ -39,6 +40,10 @@ public:
 
     // Every loaded scene, the kept-across-loads scene first, in load order.
     static void ForEachRoot(const std::function<void(GameObject&)>& visit);
+
+private:
+    static SceneData* FindLoaded(const std::string& name);
+    static std::shared_ptr<AsyncOperation> QueueUnload(SceneData* scene, const std::string& what);
 };
 
 // All live components of type T over the loaded scenes, in a stable order: scenes in load

@@ -52,10 +52,7 @@ int32_t CopiesToMake(const ObjectPoolLibrary::Pool& pool) {
 // A copy on its way out (itself or an ancestor queued for destruction) is neither handed out
 // nor destroyed again.
 bool ObjectPoolLibrary::IsDying(const GameObject* object) {
-    if (!IsAlive(object)) return true;
-    for (const GameObject* o = object; o; o = o->parent())
-        if (o->IsDestroyPending()) return true;
-    return false;
+    return !IsAlive(object) || object->IsBeingDestroyed();
 }
 
 size_t ObjectPoolLibrary::Pool::FreeCount() const {

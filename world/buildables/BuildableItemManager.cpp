@@ -73,12 +73,6 @@ std::optional<BuildableItemType> TemplateBuildableType(const nlohmann::json& nod
     return std::nullopt;
 }
 
-bool IsGoing(const engine::GameObject& object) {
-    for (const engine::GameObject* o = &object; o; o = o->parent())
-        if (o->IsDestroyPending()) return true;
-    return false;
-}
-
 std::vector<BuildableItemBase*> LiveOf(const std::vector<engine::Ref<BuildableItemBase>>& list) {
     std::vector<BuildableItemBase*> out;
     out.reserve(list.size());
@@ -651,7 +645,7 @@ void BuildableItemManager::ISaveableStoreScene(const std::string& sceneName) {
         return;
     SaveDataContainer container;
     for (BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>()) {
-        if (buildable->buildedAtCompilationTimeAndWontBeSaved || IsGoing(buildable->gameObject())) continue;
+        if (buildable->buildedAtCompilationTimeAndWontBeSaved || buildable->gameObject().IsBeingDestroyed()) continue;
         auto* id = buildable->GetComponent<GenerateGUID>();
         if (!id) id = buildable->gameObject().AddComponent<GenerateGUID>();
         // Without an ID the record could never be rebuilt.
@@ -686,7 +680,7 @@ void BuildableItemManager::ISaveableRestoreScene(const std::string& sceneName) {
     const bool hasRecord = GetBuildingsForScene(sceneName, records);
     std::vector<BuildableItemBase*> found;
     for (BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>())
-        if (!IsGoing(buildable->gameObject())) found.push_back(buildable);
+        if (!buildable->gameObject().IsBeingDestroyed()) found.push_back(buildable);
     if (hasRecord) {
         BuildedAtCompilationTimeAndWontBeSavedBuildingsRestore(found);
         DestroySceneBuildings(found);

@@ -60,12 +60,6 @@ bool LayerIn(std::int32_t mask, int layer) {
     return (static_cast<std::uint32_t>(mask) & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
 }
 
-bool BeingDestroyed(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        if (o->IsDestroyPending()) return true;
-    return false;
-}
-
 template <class F>
 void Guarded(const char* hook, Component& c, F&& f) {
     try {
@@ -213,7 +207,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     DestroyFixtures(*e);
     // A collider switched off from a callback waits until the current news is told in full,
     // unless it is being destroyed and so cannot wait.
-    if (dispatchDepth_ > 0 && !BeingDestroyed(collider.gameObject())) {
+    if (dispatchDepth_ > 0 && !collider.gameObject().IsBeingDestroyed()) {
         deferredExits_.insert(deferredExits_.end(), events.begin(), events.end());
         return;
     }
@@ -776,7 +770,7 @@ void PhysicsWorld::Dispatch(const std::vector<PairEvent>& events, bool sparingDe
 void PhysicsWorld::DeliverSide(const PairEvent& event, Collider2D& self, Collider2D& other, bool selfIsA,
                                bool sparingDestroyed) {
     GameObject& own = self.gameObject();
-    if (sparingDestroyed && BeingDestroyed(own)) return;
+    if (sparingDestroyed && own.IsBeingDestroyed()) return;
     std::vector<Ref<Component>> receivers;
     for (const auto& c : own.components()) receivers.emplace_back(c.get());
     if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &own)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
+#include "platform/engine/Log.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -116,4 +118,57 @@ TEST_F(EventHandlerTest, TheHubRaisersReachTheirEvents) {
     EventHandler::OnWeatherChanged.Unsubscribe(&b, &Listener::Handle);
     EventHandler::CallWheatherChanged();
     EXPECT_EQ(log, (std::vector<std::string>{"A:Scene2_Town", "B"}));
+}
+
+namespace {
+
+struct ListeningComponent : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void Handle() { log->push_back(id); }
+};
+
+class HubLivenessTest : public testsupport::EngineTest {
+protected:
+    Event<> event;
+    std::vector<std::string> log;
+    ListeningComponent* Make(const std::string& id) {
+        auto* c = engine::GameObject::Create(id)->AddComponent<ListeningComponent>();
+        c->log = &log;
+        c->id = id;
+        event.Subscribe(c, &ListeningComponent::Handle);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(HubLivenessTest, ADestroyedSubscriberIsSkippedAndReportedOnceWhileTheOthersKeepTheirOrder) {
+    Make("first");
+    ListeningComponent* gone = Make("gone");
+    Listener plain{&log, "plain"};
+    event.Subscribe(&plain, &Listener::Handle);
+    Make("last");
+    engine::DestroyImmediate(&gone->gameObject());
+    engine::LogCapture capture;
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "plain", "last", "first", "plain", "last"}));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "destroyed without unsubscribing"));
+}
+
+TEST_F(HubLivenessTest, ASubscriberDestroyedByAnEarlierOneDuringTheRaiseIsNotCalled) {
+    struct Destroyer : engine::Component {
+        engine::Ref<engine::GameObject> victim;
+        void Handle() { engine::DestroyImmediate(victim.get()); }
+    };
+    auto* destroyer = engine::GameObject::Create("destroyer")->AddComponent<Destroyer>();
+    event.Subscribe(destroyer, &Destroyer::Handle);
+    ListeningComponent* victim = Make("victim");
+    destroyer->victim = &victim->gameObject();
+    engine::LogCapture capture;
+    event.Raise();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
 }

@@ -207,3 +207,199 @@ TEST_F(LifecycleTest, DestructionsQueuedDuringResetDoNotOutliveIt) {
     Engine::Reset();
     Tick();
 }
+
+namespace {
+
+int freedCount = 0;
+
+struct CountsFreeing : Component {
+    ~CountsFreeing() override { ++freedCount; }
+};
+
+}  // namespace
+
+// The object stays in memory until the hook returns, so the hook may go on using `this`, and
+// the guard names the failure without touching the destroyed object.
+TEST_F(LifecycleTest, AnUpdateThatDestroysItsOwnObjectAndThenFailsIsLoggedSafely) {
+    static int freedInside;
+    struct DestroysItselfThenThrows : Component {
+        int steps = 0;
+        void Update() override {
+            DestroyImmediate(&gameObject());
+            freedInside = freedCount;
+            ++steps;  // `this` is still valid
+            throw std::runtime_error("failed after destroying itself");
+        }
+    };
+    freedCount = 0;
+    freedInside = -1;
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<CountsFreeing>();
+    Ref<Component> ref(o->AddComponent<DestroysItselfThenThrows>());
+    LogCapture log;
+    Tick(1, 0.0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of a destroyed object failed: failed after destroying itself"));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(freedInside, 0);
+    EXPECT_EQ(freedCount, 1) << "freed once the hook returned";
+    EXPECT_EQ(GameObject::Find("o"), nullptr);
+}
+
+TEST_F(LifecycleTest, ARoutineThatDestroysItsOwnObjectAndThenFailsIsLoggedSafely) {
+    struct Host : Component {
+        bool alive = true;
+        Routine Run() {
+            co_await NextFrame{};
+            DestroyImmediate(&gameObject());
+            alive = IsAlive();  // `this` is still valid
+            throw std::runtime_error("routine failed after destroying its object");
+        }
+    };
+    freedCount = 0;
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<CountsFreeing>();
+    auto* host = o->AddComponent<Host>();
+    RoutineHandle routine = host->StartRoutine(host->Run());
+    LogCapture log;
+    Tick(2, 0.0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Routine of a destroyed object failed: routine failed after destroying"));
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(freedCount, 1);
+}
+
+TEST_F(LifecycleTest, ObjectsDestroyedInsideAHookLeaveAtOnceAndAreFreedWhenItReturns) {
+    struct DestroysOther : Component {
+        Ref<GameObject> other;
+        int freedDuring = -1;
+        bool foundDuring = true;
+        void Update() override {
+            if (!other) return;
+            DestroyImmediate(other.get());
+            freedDuring = freedCount;
+            foundDuring = GameObject::Find("other") != nullptr || !FindObjectsOfType<CountsFreeing>().empty();
+        }
+    };
+    freedCount = 0;
+    GameObject* other = GameObject::Create("other");
+    other->AddComponent<CountsFreeing>();
+    GameObject::Create("child")->SetParent(other);
+    auto* d = GameObject::Create("d")->AddComponent<DestroysOther>();
+    d->other = other;
+    Tick(1, 0.0);
+    EXPECT_EQ(d->freedDuring, 0) << "still in memory while the hook runs";
+    EXPECT_FALSE(d->foundDuring) << "but gone from the scene at once";
+    EXPECT_EQ(freedCount, 1);
+    EXPECT_FALSE(d->other);
+}
+
+TEST_F(LifecycleTest, UsingADeadReferenceFailsLoudlyWithoutTouchingTheTarget) {
+    GameObject* o = GameObject::Create("o");
+    Ref<GameObject> ref(o);
+    Ref<GameObject> empty;
+    DestroyImmediate(o);
+#ifdef NDEBUG
+    EXPECT_THROW((void)ref->name(), DeadReference);
+    EXPECT_THROW((void)*empty, DeadReference);
+#else
+    EXPECT_DEATH((void)ref->name(), "dead reference");
+#endif
+}
+
+#ifdef NDEBUG
+TEST_F(LifecycleTest, AHookUsingADeadReferenceIsLoggedAndTheFrameGoesOn) {
+    struct UsesDeadRef : Component {
+        Ref<GameObject> target;
+        void Update() override { target->SetName("never"); }
+    };
+    GameObject* target = GameObject::Create("target");
+    GameObject::Create("user")->AddComponent<UsesDeadRef>()->target = target;
+    GameObject* o = GameObject::Create("o");
+    MakeRecorder(o, "r");
+    DestroyImmediate(target);
+    LogCapture log;
+    Tick(1, 0.0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of user failed: use of a destroyed"));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "r.Update"), calls.end());
+}
+#endif
+
+namespace {
+
+struct UpdatesThroughABase : Component {
+protected:
+    void Update() override { calls.push_back("base.Update"); }
+};
+struct InheritsUpdate : UpdatesThroughABase {};
+struct LateOnly : Component {
+private:
+    void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+};
+struct FixedWithOverload : Component {
+    void FixedUpdate() override { calls.push_back("fixed.FixedUpdate"); }
+    void FixedUpdate(int) {}
+};
+struct NoFrameHooks : Component {};
+
+}  // namespace
+
+// Only overriders are called each frame; an override the engine cannot see by name (inherited,
+// private, overloaded) must still be found, in the engine's order.
+TEST_F(LifecycleTest, FrameHooksReachEveryOverrideHoweverItIsDeclared) {
+    static_assert(detail::FrameHooksOf<NoFrameHooks>() == 0);
+    static_assert(detail::FrameHooksOf<Recorder>() == kAllFrameHooks);
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<NoFrameHooks>();
+    o->AddComponent<InheritsUpdate>();
+    o->AddComponent<LateOnly>();
+    o->AddComponent<FixedWithOverload>();
+    MakeRecorder(o, "r");
+    Tick(1, 0.0);
+    Tick(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "base.Update", "r.Update", "late.LateUpdate", "r.LateUpdate",
+                                               "fixed.FixedUpdate", "r.FixedUpdate", "base.Update", "r.Update",
+                                               "late.LateUpdate", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeOfActivityOrParent) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    c->SetParent(b);
+    auto walked = [](const GameObject* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    auto agree = [&] {
+        return walked(a) == a->activeInHierarchy() && walked(b) == b->activeInHierarchy() &&
+               walked(c) == c->activeInHierarchy();
+    };
+    a->SetActive(false);
+    b->SetParent(a);
+    EXPECT_FALSE(c->activeInHierarchy());
+    EXPECT_TRUE(agree());
+    a->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy());
+    b->SetActive(false);
+    EXPECT_TRUE(agree());
+    c->SetParent(nullptr);
+    EXPECT_TRUE(c->activeInHierarchy());
+    c->SetParent(b);
+    b->SetActive(true);
+    EXPECT_TRUE(agree());
+    a->SetActive(false);
+    SceneManager::MoveGameObjectToScene(a, SceneManager::CreateScene("other"));
+    EXPECT_TRUE(agree());
+    EXPECT_FALSE(c->activeInHierarchy());
+}
+
+TEST_F(LifecycleTest, BeingDestroyedCoversTheObjectAndItsChildrenUntilTheyGo) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->SetParent(parent);
+    EXPECT_FALSE(child->IsBeingDestroyed());
+    Destroy(parent);
+    EXPECT_TRUE(parent->IsBeingDestroyed());
+    EXPECT_TRUE(child->IsBeingDestroyed());
+    EXPECT_FALSE(child->IsDestroyPending());
+}

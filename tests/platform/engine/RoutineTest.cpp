@@ -257,3 +257,27 @@ TEST_F(RoutineTest, TemporaryWaitsReleaseWhatTheyHoldExactlyOnce) {
     EXPECT_EQ(op.use_count(), 1);
     EXPECT_EQ(token.use_count(), 1);
 }
+
+// The condition is named, so the wait copies it and the count shows every owner; an owning
+// temporary in place is refused when compiling.
+TEST_F(RoutineTest, AnOwningConditionAwaitedByNameIsHeldOnceAndReleased) {
+    auto t = std::make_shared<int>(0);
+    long heldWhileWaiting = 0;
+    auto routine = [&]() -> Routine {
+        auto ready = [t] { return *t > 0; };
+        static_assert(!detail::NotAnOwningTemporary<decltype(ready)>);
+        static_assert(detail::NotAnOwningTemporary<decltype(ready)&>);
+        auto borrowing = [&] { return steps.empty(); };
+        static_assert(detail::NotAnOwningTemporary<decltype(borrowing)>);
+        co_await WaitUntil(ready);
+        steps.push_back("done");
+    };
+    host->StartRoutine(routine());
+    heldWhileWaiting = t.use_count();
+    Tick();
+    *t = 1;
+    Tick();
+    EXPECT_EQ(steps, std::vector<std::string>{"done"});
+    EXPECT_EQ(heldWhileWaiting, 3) << "the test, the named lambda and the wait's copy";
+    EXPECT_EQ(t.use_count(), 1);
+}

@@ -23,13 +23,6 @@ bool IsAncestorOf(const engine::GameObject& candidate, const engine::GameObject&
     return false;
 }
 
-// An object already on its way out (a scene restore replaces authored objects in the same frame).
-bool IsGoing(const engine::GameObject& object) {
-    for (const engine::GameObject* o = &object; o; o = o->parent())
-        if (o->IsDestroyPending()) return true;
-    return false;
-}
-
 bool ListsOther(const GridPropertyDetails* cell, const BuildableItemBase& host) {
     if (!cell) return false;
     return std::any_of(cell->buildables.begin(), cell->buildables.end(),
@@ -49,9 +42,10 @@ std::vector<BuildableItemBase*> ObjectsStandingOn(const BuildableItemBase& host)
 }
 
 void SeatSmallObjects(BuildableItemBase& host, const std::vector<BuildableItemBase*>& objects) {
-    if (IsGoing(host.gameObject())) return;
+    // An object already on its way out (a scene restore replaces authored objects in the same frame).
+    if (host.gameObject().IsBeingDestroyed()) return;
     for (BuildableItemBase* object : objects) {
-        if (object == &host || !engine::IsAlive(object) || IsGoing(object->gameObject())) continue;
+        if (object == &host || !engine::IsAlive(object) || object->gameObject().IsBeingDestroyed()) continue;
         auto* offset = object->GetComponent<CanBeBuildOnOffset>();
         if (!offset) continue;
         if (IsAncestorOf(object->gameObject(), host.gameObject())) continue;
