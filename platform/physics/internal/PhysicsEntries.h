@@ -7,10 +7,12 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/physics/internal/PlacementStamp.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ struct BodyEntry {
     // The transform placement the body matched when last synced or written back.
     Vector2 syncedPosition;
     float syncedAngle = 0;
+    // The transform as it was when last compared with the body.
+    PlacementStamp placement;
     bool hasMoveTarget = false;
     Vector2 moveTarget;
     bool hasRotationTarget = false;
@@ -74,9 +78,16 @@ struct ColliderEntry {
     Vector2 builtPosition;
     float builtAngle = 0;
     Vector3 builtScale;
+    // The transform as it was when last compared with the fixtures.
+    PlacementStamp placement;
     int layer = 0;
     int filterVersion = -1;
     bool warnedShape = false;
+    // The triggers found near each fixture (by index) in the last search, good while the index
+    // of triggers is at `nearVersion` and the fixtures' boxes are still `nearBoxes`.
+    std::uint64_t nearVersion = 0;
+    std::vector<b2AABB> nearBoxes;
+    std::vector<std::pair<size_t, b2Fixture*>> nearTriggers;
     // Its trigger overlaps are tested again after the next step; `retestSlot` is its place in
     // the world's list of such colliders.
     bool retest = false;

@@ -79,6 +79,7 @@ void PhysicsWorld::ForgetContacts() {
     pairs_.clear();
     beginInfo_.clear();
     retest_.clear();
+    retestHoles_ = 0;
     touching_.clear();
     touchChanged_.clear();
     triggers_ = std::make_unique<TriggerTree>();
@@ -101,7 +102,10 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     for (const PairKey& key : keys) ErasePair(key);
     DestroyFixtures(*e);
     Attach(*e, nullptr);
-    if (e->retest) retest_[e->retestSlot] = nullptr;
+    if (e->retest) {
+        retest_[e->retestSlot] = nullptr;
+        ++retestHoles_;
+    }
     collider.entry_ = nullptr;
     colliders_.Remove(*e);
     TearDownIfEmpty();
@@ -182,6 +186,7 @@ void PhysicsWorld::SetBodyLive(Rigidbody2D& rb, bool live) {
     if (want) {
         e->body->SetEnabled(true);
         e->massDirty = true;
+        e->placement.Clear();
         SyncBody(*e);
         return;
     }

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -95,6 +94,7 @@ private:
     // Keeping the simulation in line with the transforms.
     void SyncBody(BodyEntry& body);
     void SyncCollider(Entry& entry);
+    void SyncLayer(Entry& entry);
     BodyEntry* FindAttachment(const Collider2D& collider) const;
     void Attach(Entry& entry, BodyEntry* body);
     void BuildFixtures(Entry& entry);
@@ -115,7 +115,9 @@ private:
 
     // Contacts.
     void Retest(Entry& entry);
+    void SqueezeRetests();
     void RetestMovedBodies();
+    const std::vector<std::pair<size_t, b2Fixture*>>& TriggersNear(Entry& entry);
     bool Eligible(const Entry& a, const Entry& b) const;
     void TestTriggerPair(Entry& self, const b2Fixture& own, const b2Fixture& other,
                          std::vector<physics_internal::FoundPair>& found);
@@ -153,11 +155,11 @@ private:
     std::vector<physics_internal::PairEvent> deferredExits_;
     // Colliders whose trigger overlaps are tested after the next step (a removed one leaves null).
     std::vector<Entry*> retest_;
+    size_t retestHoles_ = 0;
     std::unique_ptr<physics_internal::TriggerTree> triggers_;
     // Solid contacts by pair, and the pairs whose contacts began or ended since the last step.
     std::unordered_map<std::uint64_t, physics_internal::Touching> touching_;
     std::vector<physics_internal::PairKey> touchChanged_;
-    std::unordered_set<std::uint64_t> seen_;
     int attachEpoch_ = 0;
     int filterVersion_ = 0;
     int hookId_ = 0;

@@ -45,6 +45,17 @@ public:
     }
 };
 
+// How far past its shape's box a collider looks for triggers, so that the triggers found serve
+// while it moves inside that margin.
+constexpr float kNearMargin = 0.5f;
+
+b2AABB Widened(const b2AABB& box, float by) {
+    b2AABB wide;
+    wide.lowerBound = box.lowerBound - b2Vec2(by, by);
+    wide.upperBound = box.upperBound + b2Vec2(by, by);
+    return wide;
+}
+
 bool ByKey(const FoundPair& x, const FoundPair& y) {
     return x.key < y.key;
 }
@@ -111,6 +122,14 @@ void PhysicsWorld::Retest(Entry& e) {
     retest_.push_back(&e);
 }
 
+// Colliders removed while waiting for their test leave holes; many of them go at once.
+void PhysicsWorld::SqueezeRetests() {
+    if (retestHoles_ * 2 <= retest_.size()) return;
+    std::erase(retest_, nullptr);
+    for (size_t i = 0; i < retest_.size(); ++i) retest_[i]->retestSlot = i;
+    retestHoles_ = 0;
+}
+
 void PhysicsWorld::RetestMovedBodies() {
     bodies_.ForEach([this](BodyEntry& b) {
         if (!b.live) return;
@@ -120,6 +139,26 @@ void PhysicsWorld::RetestMovedBodies() {
         for (Entry* c : b.colliders)
             if (c->live) Retest(*c);
     });
+}
+
+// The triggers found around a moving shape serve while it stays inside the box searched and no
+// trigger came, went or moved.
+const std::vector<std::pair<size_t, b2Fixture*>>& PhysicsWorld::TriggersNear(Entry& e) {
+    bool fresh = e.nearVersion == triggers_->version() && e.nearBoxes.size() == e.fixtures.size();
+    for (size_t i = 0; fresh && i < e.fixtures.size(); ++i)
+        fresh = e.nearBoxes[i].Contains(Widened(e.fixtures[i]->GetAABB(0), kTouchTolerance));
+    if (fresh) return e.nearTriggers;
+    e.nearTriggers.clear();
+    e.nearBoxes.clear();
+    std::vector<b2Fixture*> near;
+    for (size_t i = 0; i < e.fixtures.size(); ++i) {
+        e.nearBoxes.push_back(Widened(e.fixtures[i]->GetAABB(0), kNearMargin));
+        near.clear();
+        triggers_->Find(e.nearBoxes.back(), near);
+        for (b2Fixture* g : near) e.nearTriggers.emplace_back(i, g);
+    }
+    e.nearVersion = triggers_->version();
+    return e.nearTriggers;
 }
 
 bool PhysicsWorld::Eligible(const Entry& a, const Entry& b) const {
@@ -132,15 +171,13 @@ void PhysicsWorld::TestTriggerPair(Entry& self, const b2Fixture& own, const b2Fi
     Entry* o = EntryOf(&other);
     if (!o || o == &self || !o->live || other.GetBody() == own.GetBody()) return;
     if (!own.IsSensor() && !other.IsSensor()) return;
-    const PairKey key = KeyOf(self, *o, true);
-    const std::uint64_t packed = Packed(key);
-    if (seen_.count(packed) || !Eligible(self, *o)) return;
+    if (!Eligible(self, *o)) return;
     if (Physics2D::GetIgnoreLayerCollision(self.owner->layer(), o->owner->layer())) return;
-    if (!b2TestOverlap(own.GetAABB(0), other.GetAABB(0))) return;
+    if (!b2TestOverlap(Widened(own.GetAABB(0), kTouchTolerance), other.GetAABB(0))) return;
     // The trigger's shape leads the test; of two triggers, the older one's.
     const bool ownLeads = own.IsSensor() && (!other.IsSensor() || self.id < o->id);
     if (!(ownLeads ? FixturesOverlap(own, other) : FixturesOverlap(other, own))) return;
-    seen_.insert(packed);
+    const PairKey key = KeyOf(self, *o, true);
     found.push_back(self.id < o->id ? FoundPair{key, &self, o} : FoundPair{key, o, &self});
 }
 
@@ -152,27 +189,26 @@ void PhysicsWorld::FindTriggerPairs(std::vector<FoundPair>& found, std::vector<P
         if (e && e->live)
             for (size_t i = 0; i < e->triggerProxies.size(); ++i)
                 triggers_->Update(e->triggerProxies[i], *e->fixtures[i]);
-    seen_.clear();
     std::vector<b2Fixture*> near;
     FixtureCollector collector(near);
     for (Entry* e : retest_) {
         if (!e) continue;
-        if (e->live) {
+        // A trigger looks at every shape around it; anything else only for triggers.
+        if (e->live && !e->triggerProxies.empty()) {
             for (b2Fixture* f : e->fixtures) {
                 near.clear();
-                // A trigger looks at every shape around it; anything else only for triggers.
-                if (f->IsSensor())
-                    world_->QueryAABB(&collector, f->GetAABB(0));
-                else
-                    triggers_->Find(f->GetAABB(0), near);
+                world_->QueryAABB(&collector, Widened(f->GetAABB(0), kTouchTolerance));
                 for (const b2Fixture* g : near) TestTriggerPair(*e, *f, *g, found);
             }
+        } else if (e->live) {
+            for (const auto& [i, g] : TriggersNear(*e)) TestTriggerPair(*e, *e->fixtures[i], *g, found);
         }
         for (const PairKey& key : e->pairs)
             if (key.trigger) tested.push_back(key);
         e->retest = false;
     }
     retest_.clear();
+    retestHoles_ = 0;
 }
 
 // The solid pairs whose contacts began or ended since the last step.

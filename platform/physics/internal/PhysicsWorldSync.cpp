@@ -42,6 +42,7 @@ void PhysicsWorld::Sync() {
     if (!world_) return;
     colliders_.Compact();
     bodies_.Compact();
+    SqueezeRetests();
     bodies_.ForEach([this](BodyEntry& b) { SyncBody(b); });
     colliders_.ForEach([this](Entry& c) { SyncCollider(c); });
     bodies_.ForEach([this](BodyEntry& b) {
@@ -52,6 +53,8 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncBody(BodyEntry& e) {
     if (!e.live) return;
     const Transform& t = e.owner->transform();
+    if (e.placement.Same(t)) return;
+    e.placement.Take(t);
     const Vector3 p = t.position();
     const float angle = t.eulerAngles().z;
     if (p.x == e.syncedPosition.x && p.y == e.syncedPosition.y && angle == e.syncedAngle) return;
@@ -94,6 +97,11 @@ void PhysicsWorld::SyncCollider(Entry& e) {
         if (!want) return;
     }
     const Transform& t = c.transform();
+    if (e.live && !e.shapeDirty && e.placement.Same(t)) {
+        SyncLayer(e);
+        return;
+    }
+    e.placement.Take(t);
     const Vector3 scale = t.lossyScale();
     Vector2 position;
     float angle = 0;
@@ -124,12 +132,16 @@ void PhysicsWorld::SyncCollider(Entry& e) {
         Retest(e);
         WakeAround(*e.ownBody);
     }
-    if (c.layer() != e.layer || e.filterVersion != filterVersion_) {
-        e.layer = c.layer();
-        e.filterVersion = filterVersion_;
-        for (b2Fixture* f : e.fixtures) f->Refilter();
-        Retest(e);
-    }
+    SyncLayer(e);
+}
+
+void PhysicsWorld::SyncLayer(Entry& e) {
+    const int layer = e.owner->layer();
+    if (layer == e.layer && e.filterVersion == filterVersion_) return;
+    e.layer = layer;
+    e.filterVersion = filterVersion_;
+    for (b2Fixture* f : e.fixtures) f->Refilter();
+    Retest(e);
 }
 
 void PhysicsWorld::BuildFixtures(Entry& e) {
@@ -204,6 +216,7 @@ void PhysicsWorld::DestroyFixtures(Entry& e) {
         }
     }
     if (e.live || !e.fixtures.empty()) Retest(e);
+    e.nearVersion = 0;
     e.ownBody = nullptr;
     e.fixtures.clear();
     e.live = false;
