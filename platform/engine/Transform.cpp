@@ -45,7 +45,6 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
-    Touch();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -56,7 +55,6 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(const Vector3& world) {
     const Transform* p = parent();
     localEuler_ = p ? world - p->eulerAngles() : world;
-    Touch();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -18,25 +16,11 @@ public:
     Transform* parent() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        Touch();
-    }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(const Vector3& e) {
-        localEuler_ = e;
-        Touch();
-    }
+    void SetLocalEulerAngles(const Vector3& e) { localEuler_ = e; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        Touch();
-    }
-
-    // Rises on every change of this transform's own placement, past every version any transform
-    // had before: a world placement is unchanged while no transform up its parent chain rose
-    // and the chain itself is the same.
-    std::uint64_t version() const { return version_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -50,14 +34,10 @@ public:
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
 
 private:
-    void Touch() { version_ = ++lastVersion_; }
-
-    inline static std::uint64_t lastVersion_ = 0;
     GameObject& owner_;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_{1, 1, 1};
-    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

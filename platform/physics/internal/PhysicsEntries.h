@@ -7,12 +7,12 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "platform/physics/internal/PlacementStamp.h"
 
 namespace engine {
 
@@ -32,8 +32,6 @@ struct BodyEntry {
     // The transform placement the body matched when last synced or written back.
     Vector2 syncedPosition;
     float syncedAngle = 0;
-    // The transform as it was when last compared with the body.
-    PlacementStamp placement;
     bool hasMoveTarget = false;
     Vector2 moveTarget;
     bool hasRotationTarget = false;
@@ -78,8 +76,6 @@ struct ColliderEntry {
     Vector2 builtPosition;
     float builtAngle = 0;
     Vector3 builtScale;
-    // The transform as it was when last compared with the fixtures.
-    PlacementStamp placement;
     int layer = 0;
     int filterVersion = -1;
     bool warnedShape = false;
@@ -134,6 +130,12 @@ struct QueryShape {
 inline std::uint64_t Packed(const PairKey& key) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.a)) << 32) | static_cast<std::uint32_t>(key.b);
 }
+
+struct PairKeyHash {
+    size_t operator()(const PairKey& key) const {
+        return std::hash<std::uint64_t>{}(Packed(key)) ^ static_cast<size_t>(key.trigger);
+    }
+};
 
 inline PairKey KeyOf(const ColliderEntry& x, const ColliderEntry& y, bool trigger) {
     return x.id < y.id ? PairKey{x.id, y.id, trigger} : PairKey{y.id, x.id, trigger};

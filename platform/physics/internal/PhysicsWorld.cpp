@@ -186,7 +186,6 @@ void PhysicsWorld::SetBodyLive(Rigidbody2D& rb, bool live) {
     if (want) {
         e->body->SetEnabled(true);
         e->massDirty = true;
-        e->placement.Clear();
         SyncBody(*e);
         return;
     }

@@ -149,7 +149,7 @@ private:
     physics_internal::SlotList<BodyEntry> bodies_;
     physics_internal::SlotList<Entry> colliders_;
     std::vector<Ref<PointEffector2D>> effectors_;
-    std::map<physics_internal::PairKey, physics_internal::PairState> pairs_;
+    std::unordered_map<physics_internal::PairKey, physics_internal::PairState, physics_internal::PairKeyHash> pairs_;
     std::map<physics_internal::PairKey, physics_internal::ContactInfo> beginInfo_;
     // Exits caused while components are being told of something; told right after it.
     std::vector<physics_internal::PairEvent> deferredExits_;

@@ -53,8 +53,6 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncBody(BodyEntry& e) {
     if (!e.live) return;
     const Transform& t = e.owner->transform();
-    if (e.placement.Same(t)) return;
-    e.placement.Take(t);
     const Vector3 p = t.position();
     const float angle = t.eulerAngles().z;
     if (p.x == e.syncedPosition.x && p.y == e.syncedPosition.y && angle == e.syncedAngle) return;
@@ -97,11 +95,6 @@ void PhysicsWorld::SyncCollider(Entry& e) {
         if (!want) return;
     }
     const Transform& t = c.transform();
-    if (e.live && !e.shapeDirty && e.placement.Same(t)) {
-        SyncLayer(e);
-        return;
-    }
-    e.placement.Take(t);
     const Vector3 scale = t.lossyScale();
     Vector2 position;
     float angle = 0;
