@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -80,6 +82,32 @@ void BM_BoxQueryAmongTwelveHundredColliders(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_BoxQueryAmongTwelveHundredColliders)->Unit(benchmark::kMicrosecond);
+
+// The morning after a night on a big farm: 638 of 4,000 placed things (a body and a collider
+// each) go at once among 2,000 fences that stay.
+void BM_Destroy638Of4000ObjectsAmong2000Others(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::Reset();
+        for (int i = 0; i < 2000; ++i)
+            Wall({static_cast<float>(i % 50) * 2, static_cast<float>(i / 50) * 2}, {1, 0.2f});
+        std::vector<GameObject*> things;
+        for (int i = 0; i < 4000; ++i) {
+            GameObject* o = GameObject::Create("thing");
+            o->transform().SetPosition({static_cast<float>(i % 80) + 0.5f, static_cast<float>(i / 80) + 0.5f});
+            o->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+            o->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            things.push_back(o);
+        }
+        Engine::Get().Tick(0.02);
+        state.ResumeTiming();
+        for (size_t i = 0; i < 638; ++i) DestroyImmediate(things[i * 6]);
+        state.PauseTiming();
+        Engine::Reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Destroy638Of4000ObjectsAmong2000Others)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

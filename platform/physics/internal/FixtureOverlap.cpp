@@ -8,10 +8,6 @@ namespace {
 
 constexpr float kMinPieceArea = 1e-6f;
 
-b2Vec2 ToB2(Vector2 v) {
-    return {v.x, v.y};
-}
-
 float CoreRadius(const b2Shape& shape) {
     return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f;
 }

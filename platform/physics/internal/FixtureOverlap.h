@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/physics/internal/PhysicsWorld.h"
+#include "platform/physics/internal/PhysicsEntries.h"
 
 namespace engine::physics_internal {
 

@@ -2,20 +2,21 @@
 
 // Physics implementation only: game code includes the component headers, never this one.
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/physics/ContactFilter2D.h"
 #include "platform/physics/RaycastHit2D.h"
+#include "platform/physics/internal/PhysicsEntries.h"
+#include "platform/physics/internal/SlotList.h"
+#include "platform/physics/internal/TriggerTree.h"
 
 namespace engine {
 
@@ -24,91 +25,13 @@ class GameObject;
 class PointEffector2D;
 class Rigidbody2D;
 
-namespace physics_internal {
-
-struct BodyEntry {
-    Rigidbody2D* owner = nullptr;
-    b2Body* body = nullptr;
-    bool live = false;
-    // The transform placement the body matched when last synced or written back.
-    Vector2 syncedPosition;
-    float syncedAngle = 0;
-    bool hasMoveTarget = false;
-    Vector2 moveTarget;
-    bool hasRotationTarget = false;
-    float rotationTarget = 0;
-    bool restoreVelocity = false;
-    b2Vec2 velocityBeforeMove{0, 0};
-    float angularVelocityBeforeMove = 0;
-    bool massDirty = true;
-};
-
-struct PairKey {
-    int a = 0, b = 0;  // instance ids, a < b
-    bool trigger = false;
-    auto operator<=>(const PairKey&) const = default;
-};
-
-struct ContactInfo {
-    Vector2 relativeVelocity;  // of b relative to a
-    Vector2 normal;            // from a towards b
-    int count = 0;
-    Vector2 points[2];
-};
-
-struct ColliderEntry {
-    Collider2D* owner = nullptr;
-    int id = 0;
-    bool live = false;
-    bool shapeDirty = true;
-    BodyEntry* attached = nullptr;
-    int attachEpoch = -1;
-    const GameObject* parentSeen = nullptr;
-    b2Body* ownBody = nullptr;  // the static body of a collider without a rigidbody
-    std::vector<b2Fixture*> fixtures;
-    // Placement the fixtures were built for: relative to the body, or in the world for own bodies.
-    Vector2 builtPosition;
-    float builtAngle = 0;
-    Vector3 builtScale;
-    int layer = 0;
-    int filterVersion = -1;
-    bool warnedShape = false;
-    std::vector<PairKey> pairs;
-};
-
-struct PairState {
-    ColliderEntry* a = nullptr;
-    ColliderEntry* b = nullptr;
-    // Whether each side has been told of the enter, so that only they hear of the exit.
-    bool toldA = false;
-    bool toldB = false;
-};
-
-struct FoundPair {
-    PairKey key;
-    ColliderEntry* a = nullptr;
-    ColliderEntry* b = nullptr;
-};
-
-struct PairEvent {
-    bool enter = false;
-    PairKey key;
-    Ref<Collider2D> a, b;
-    ContactInfo info;
-    bool tellA = true;
-    bool tellB = true;
-};
-
-// A convex query shape in world space: a point cloud with a radius.
-struct QueryShape {
-    std::vector<b2Vec2> vertices;
-    float radius = 0;
-};
-
-}  // namespace physics_internal
-
 // The one physical world of the running engine, stepped once per fixed step. It exists while
 // any physics component does and is rebuilt from scratch after everything went away.
+//
+// Contacts are kept from step to step. Solid contacts follow what the simulation reports;
+// trigger overlaps are tested again only for colliders that moved, changed or came and went,
+// each against the shapes near it (a moving shape looks for triggers in an index of triggers
+// alone, so a large trigger is never searched from its own side while it stands still).
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -157,6 +80,7 @@ private:
     class Filter;
     class Listener;
     using Entry = physics_internal::ColliderEntry;
+    using BodyEntry = physics_internal::BodyEntry;
 
     PhysicsWorld();
     bool Empty() const { return colliders_.empty() && bodies_.empty() && effectors_.empty(); }
@@ -164,29 +88,47 @@ private:
     // A fresh simulation (and hook) when the first component arrives.
     void EnsureReady();
     void TearDownIfEmpty();
+    void ForgetContacts();
     void WakeAround(const b2Body& body);
 
-    void SyncBody(physics_internal::BodyEntry& body);
+    // Keeping the simulation in line with the transforms.
+    void SyncBody(BodyEntry& body);
     void SyncCollider(Entry& entry);
-    physics_internal::BodyEntry* FindAttachment(const Collider2D& collider) const;
+    void SyncLayer(Entry& entry);
+    BodyEntry* FindAttachment(const Collider2D& collider) const;
+    void Attach(Entry& entry, BodyEntry* body);
     void BuildFixtures(Entry& entry);
     void DestroyFixtures(Entry& entry);
-    bool Eligible(const Entry& a, const Entry& b) const;
 
+    // The step.
     void BeforeStep(float step);
     void AfterStep();
-    void WriteBack(physics_internal::BodyEntry& body);
+    void WriteBack(BodyEntry& body);
     struct EffectorTarget {
-        physics_internal::BodyEntry* body;
+        BodyEntry* body;
         Collider2D* source;
         Collider2D* collider;
     };
     void ApplyEffectors();
     std::vector<EffectorTarget> EffectorTargets(const PointEffector2D& effector) const;
     void Push(const PointEffector2D& effector, const EffectorTarget& target);
+
+    // Contacts.
+    void Retest(Entry& entry);
+    void SqueezeRetests();
+    void RetestMovedBodies();
+    const std::vector<std::pair<size_t, b2Fixture*>>& TriggersNear(Entry& entry);
+    bool Eligible(const Entry& a, const Entry& b) const;
+    void TestTriggerPair(Entry& self, const b2Fixture& own, const b2Fixture& other,
+                         std::vector<physics_internal::FoundPair>& found);
+    void FindTriggerPairs(std::vector<physics_internal::FoundPair>& found,
+                          std::vector<physics_internal::PairKey>& tested);
+    void FindCollisionPairs(std::vector<physics_internal::FoundPair>& found,
+                            std::vector<physics_internal::PairKey>& tested);
+    bool SolidPairWanted(const b2Fixture& a, const b2Fixture& b) const;
+    void ContactBegan(b2Contact& contact);
+    void ContactEnded(b2Contact& contact);
     std::vector<physics_internal::PairEvent> UpdatePairs();
-    void FindTriggerPairs(std::vector<physics_internal::FoundPair>& found);
-    void FindCollisionPairs(std::vector<physics_internal::FoundPair>& found);
     void AddPair(const physics_internal::PairKey& key, Entry& a, Entry& b);
     void ErasePair(const physics_internal::PairKey& key);
     void Dispatch(const std::vector<physics_internal::PairEvent>& events, bool sparingDestroyed);
@@ -196,6 +138,7 @@ private:
     physics_internal::ContactInfo InfoNow(const Entry& a, const Entry& b) const;
     physics_internal::PairEvent ExitOf(const physics_internal::PairKey& key) const;
 
+    // Queries.
     Entry* EntryOf(const b2Fixture* fixture) const;
     Entry* EntryOf(const Collider2D& collider) const;
     void SortByQueryOrder(std::vector<Collider2D*>& colliders) const;
@@ -203,14 +146,20 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<Listener> listener_;
-    std::vector<std::unique_ptr<physics_internal::BodyEntry>> bodies_;
-    std::vector<std::unique_ptr<Entry>> colliders_;
+    physics_internal::SlotList<BodyEntry> bodies_;
+    physics_internal::SlotList<Entry> colliders_;
     std::vector<Ref<PointEffector2D>> effectors_;
-    std::map<physics_internal::PairKey, physics_internal::PairState> pairs_;
+    std::unordered_map<physics_internal::PairKey, physics_internal::PairState, physics_internal::PairKeyHash> pairs_;
     std::map<physics_internal::PairKey, physics_internal::ContactInfo> beginInfo_;
     // Exits caused while components are being told of something; told right after it.
     std::vector<physics_internal::PairEvent> deferredExits_;
-    std::unordered_set<std::uint64_t> seen_;
+    // Colliders whose trigger overlaps are tested after the next step (a removed one leaves null).
+    std::vector<Entry*> retest_;
+    size_t retestHoles_ = 0;
+    std::unique_ptr<physics_internal::TriggerTree> triggers_;
+    // Solid contacts by pair, and the pairs whose contacts began or ended since the last step.
+    std::unordered_map<std::uint64_t, physics_internal::Touching> touching_;
+    std::vector<physics_internal::PairKey> touchChanged_;
     int attachEpoch_ = 0;
     int filterVersion_ = 0;
     int hookId_ = 0;

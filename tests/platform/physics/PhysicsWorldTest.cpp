@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/physics/internal/PhysicsWorld.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
@@ -99,4 +101,61 @@ TEST_F(PhysicsWorldTest, ChildCollidersMovedByCodeFollowTheirBody) {
     hand->transform().SetLocalPosition({-1, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({-1, 5}), hand->GetComponent<BoxCollider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({1, 5}), nullptr);
+}
+
+TEST_F(PhysicsWorldTest, AColliderFollowsWhateverMovesItsObjectUpTheChain) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& child, GameObject& other)> change;
+        Vector2 expected;  // where the child's small box is found afterwards
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [](GameObject& p, GameObject&, GameObject&) {
+             p.transform().SetPosition({0, 3});
+         },
+         {1, 3}},
+        {"parent moved locally",
+         [](GameObject& p, GameObject&, GameObject&) {
+             p.transform().SetLocalPosition({-2, 0});
+         },
+         {-1, 0}},
+        {"parent turned",
+         [](GameObject& p, GameObject&, GameObject&) {
+             p.transform().SetEulerAngles({0, 0, 90});
+         },
+         {0, 1}},
+        {"parent scaled",
+         [](GameObject& p, GameObject&, GameObject&) {
+             p.transform().SetLocalScale({3, 3, 1});
+         },
+         {3, 0}},
+        {"grandparent moved",
+         [](GameObject& p, GameObject&, GameObject& o) {
+             p.SetParent(&o);
+             o.transform().SetPosition({10, 0});
+         },
+         {15, 0}},
+        {"given another parent, keeping its local placement",
+         [](GameObject&, GameObject& c, GameObject& o) { c.SetParent(&o, false); },
+         {-3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* other = GameObject::Create("other");
+        other->transform().SetPosition({-4, 0});
+        GameObject* child = MakeBox("child", {1, 0}, {0.2f, 0.2f});
+        child->SetParent(parent);
+        GameObject* mover = MakeBox("mover", {20, 20});
+        AddBody(mover, RigidbodyType2D::Kinematic);
+        Steps(1);
+        ASSERT_EQ(Physics2D::OverlapPoint({1, 0}), child->GetComponent<BoxCollider2D>());
+
+        c.change(*parent, *child, *other);
+        Steps(1);
+        EXPECT_EQ(Physics2D::OverlapPoint(c.expected), child->GetComponent<BoxCollider2D>());
+        EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/engine/Log.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
@@ -302,4 +304,214 @@ TEST_F(TriggerCallbacksTest, IsTouchingFollowsTheOverlaps) {
     EXPECT_TRUE(body->IsTouchingLayers(1 << 4));
     Steps(70);
     EXPECT_FALSE(moverCollider->IsTouchingLayers());
+}
+
+// Overlaps are tested again only where something moved or changed: these are the ways a pair
+// can change while one side stands still.
+
+TEST_F(TriggerCallbacksTest, ATriggerMovingOverASleepingBodyEntersAndLeavesIt) {
+    struct Case {
+        const char* name;
+        bool kinematic;  // else a trigger without a body, moved by code
+    };
+    for (const Case& c : {Case{"kinematic trigger", true}, Case{"trigger moved by code", false}}) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Journal().clear();
+        GameObject* sleeper = MakeBox("sleeper", {0, 0}, {0.5f, 0.5f});
+        Rigidbody2D* sleeperBody = AddBody(sleeper);
+        Record(sleeper);
+        GameObject* sweeper = MakeBox("sweeper", {-4, 0}, {1, 1}, true);
+        Record(sweeper);
+        Rigidbody2D* sweeperBody = c.kinematic ? AddBody(sweeper, RigidbodyType2D::Kinematic) : nullptr;
+        Steps(100);
+        ASSERT_FALSE(sleeperBody->IsAwake());
+        ASSERT_TRUE(Journal().empty());
+
+        for (int i = 0; i < 40; ++i) {
+            if (sweeperBody)
+                sweeperBody->MovePosition({-4.0f + 0.2f * static_cast<float>(i + 1), 0});
+            else
+                sweeper->transform().SetPosition({-4.0f + 0.2f * static_cast<float>(i + 1), 0, 0});
+            Steps(1);
+        }
+        EXPECT_EQ(Journal(), (Lines{"sleeper trigger-enter sweeper", "sweeper trigger-enter sleeper",
+                                    "sleeper trigger-exit sweeper", "sweeper trigger-exit sleeper"}));
+    }
+}
+
+TEST_F(TriggerCallbacksTest, ABodyPutInAndOutOfATriggerBetweenStepsIsNeverInside) {
+    struct Case {
+        const char* name;
+        bool startInside;
+        bool byRigidbody;  // else through the transform
+    };
+    for (const Case& c : {Case{"in and out, transform", false, false}, Case{"in and out, rigidbody", false, true},
+                          Case{"out and in, transform", true, false}, Case{"out and in, rigidbody", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Journal().clear();
+        Record(MakeBox("zone", {0, 0}, {2, 2}, true));
+        const Vector2 home = c.startInside ? Vector2{0, 0} : Vector2{5, 0};
+        const Vector2 away = c.startInside ? Vector2{5, 0} : Vector2{0, 0};
+        GameObject* visitor = MakeBox("visitor", home, {0.5f, 0.5f});
+        Rigidbody2D* rb = AddBody(visitor, RigidbodyType2D::Kinematic);
+        Record(visitor);
+        Steps(2);
+        Journal().clear();
+
+        for (const Vector2 at : {away, home}) {
+            if (c.byRigidbody)
+                rb->SetPosition(at);
+            else
+                visitor->transform().SetPosition(at);
+        }
+        Steps(3);
+        EXPECT_TRUE(Journal().empty());
+        EXPECT_EQ(visitor->GetComponent<BoxCollider2D>()->IsTouching(
+                      *GameObject::Find("zone")->GetComponent<BoxCollider2D>()),
+                  c.startInside);
+
+        // Put across and left there, it is told on the next step.
+        if (c.byRigidbody)
+            rb->SetPosition(away);
+        else
+            visitor->transform().SetPosition(away);
+        Steps(1);
+        EXPECT_EQ(Journal().size(), 2u);
+    }
+}
+
+TEST_F(TriggerCallbacksTest, AStandingTriggerSwitchedOffAndOnOverAStillBodyLeavesAndEntersAgain) {
+    struct Case {
+        const char* name;
+        bool wholeObject;
+    };
+    for (const Case& c : {Case{"collider", false}, Case{"object", true}}) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Journal().clear();
+        GameObject* zone = MakeBox("zone", {0, 0}, {30, 30}, true);
+        Record(zone);
+        GameObject* visitor = MakeBox("visitor", {0, 0}, {0.5f, 0.5f});
+        AddBody(visitor, RigidbodyType2D::Kinematic);
+        ContactRecorder* visitorLog = Record(visitor);
+        Steps(2);
+        ASSERT_EQ(visitorLog->triggerEnters, 1);
+
+        auto switchTo = [&](bool on) {
+            if (c.wholeObject)
+                zone->SetActive(on);
+            else
+                zone->GetComponent<BoxCollider2D>()->SetEnabled(on);
+        };
+        switchTo(false);
+        EXPECT_EQ(visitorLog->triggerExits, 1);
+        Steps(2);
+        switchTo(true);
+        Steps(2);
+        EXPECT_EQ(visitorLog->triggerEnters, 2);
+        EXPECT_EQ(visitorLog->triggerExits, 1);
+    }
+}
+
+TEST_F(TriggerCallbacksTest, WhatDecidesAnOverlapCanChangeWhileNothingMoves) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&zone, GameObject&visitor)> change, undo;
+    };
+    const Case cases[] = {
+        {"the layers stop meeting",
+         [](GameObject&, GameObject& v) {
+             v.SetLayer(9);
+             Physics2D::IgnoreLayerCollision(0, 9);
+         },
+         [](GameObject&, GameObject&) { Physics2D::IgnoreLayerCollision(0, 9, false); }},
+        {"the only moving side becomes static",
+         [](GameObject&, GameObject& v) { v.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static); },
+         [](GameObject&, GameObject& v) { v.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic); }},
+        {"the trigger shrinks away",
+         [](GameObject& z, GameObject&) {
+             z.GetComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+         },
+         [](GameObject& z, GameObject&) {
+             z.GetComponent<BoxCollider2D>()->SetSize({4, 4});
+         }},
+        {"the trigger is a trigger no more",
+         [](GameObject& z, GameObject&) { z.GetComponent<BoxCollider2D>()->SetIsTrigger(false); },
+         [](GameObject& z, GameObject&) { z.GetComponent<BoxCollider2D>()->SetIsTrigger(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Physics2D::ResetSettings();
+        Journal().clear();
+        GameObject* zone = MakeBox("zone", {0, 0}, {4, 4}, true);
+        GameObject* visitor = MakeBox("visitor", {1.5f, 0}, {0.5f, 0.5f});
+        AddBody(visitor, RigidbodyType2D::Kinematic);
+        ContactRecorder* zoneLog = Record(zone);
+        Steps(2);
+        ASSERT_EQ(zoneLog->triggerEnters, 1);
+
+        c.change(*zone, *visitor);
+        Steps(2);
+        EXPECT_EQ(zoneLog->triggerExits, 1);
+        c.undo(*zone, *visitor);
+        Steps(2);
+        EXPECT_EQ(zoneLog->triggerEnters, 2);
+        EXPECT_EQ(zoneLog->triggerExits, 1);
+    }
+}
+
+TEST_F(TriggerCallbacksTest, RemovingCollidersAmongManyKeepsTheOthersOverlaps) {
+    GameObject* zone = MakeBox("zone", {0, 0}, {40, 40}, true);
+    ContactRecorder* zoneLog = Record(zone);
+    std::vector<GameObject*> visitors;
+    for (int i = 0; i < 9; ++i) {
+        GameObject* v = MakeBox("visitor" + std::to_string(i), {static_cast<float>(i) - 4, 0}, {0.5f, 0.5f});
+        AddBody(v, RigidbodyType2D::Kinematic);
+        visitors.push_back(v);
+    }
+    Steps(1);
+    ASSERT_EQ(zoneLog->triggerEnters, 9);
+
+    // From the middle, the ends and once more from the middle, so that the holes are squeezed out.
+    for (const int gone : {4, 0, 8, 5, 3, 1}) {
+        DestroyImmediate(visitors[static_cast<size_t>(gone)]);
+        visitors[static_cast<size_t>(gone)] = nullptr;
+        Steps(1);
+    }
+    EXPECT_EQ(zoneLog->triggerExits, 6);
+    EXPECT_EQ(zoneLog->triggerEnters, 9);
+    auto* zoneCollider = zone->GetComponent<BoxCollider2D>();
+    for (GameObject* v : visitors) {
+        if (!v) continue;
+        EXPECT_TRUE(zoneCollider->IsTouching(*v->GetComponent<BoxCollider2D>())) << v->name();
+    }
+
+    for (GameObject* v : visitors)
+        if (v) v->GetComponent<Rigidbody2D>()->MovePosition({50, 50});
+    Steps(1);
+    EXPECT_EQ(zoneLog->triggerExits, 9);
+    EXPECT_FALSE(zoneCollider->IsTouchingLayers());
+}
+
+TEST_F(TriggerCallbacksTest, RemovingABodyAmongManyKeepsTheOthersOverlaps) {
+    GameObject* zone = MakeBox("zone", {0, 0}, {40, 40}, true);
+    ContactRecorder* zoneLog = Record(zone);
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* v = MakeBox("visitor" + std::to_string(i), {static_cast<float>(i) - 2, 0}, {0.5f, 0.5f});
+        bodies.push_back(AddBody(v, RigidbodyType2D::Kinematic));
+    }
+    Steps(1);
+    ASSERT_EQ(zoneLog->triggerEnters, 5);
+    // Without its body the collider stands alone, and a static collider is in no trigger.
+    DestroyImmediate(bodies[2]);
+    Steps(1);
+    EXPECT_EQ(zoneLog->triggerExits, 1);
+    Steps(1);
+    EXPECT_EQ(zoneLog->triggerExits, 1);
+    EXPECT_EQ(zoneLog->triggerEnters, 5);
+    EXPECT_TRUE(zone->GetComponent<BoxCollider2D>()->IsTouching(*bodies[3]->GetComponent<BoxCollider2D>()));
 }
