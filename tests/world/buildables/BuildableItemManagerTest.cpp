@@ -514,10 +514,14 @@ TEST_F(BuildablesSaveFileTest, APlacedObjectSurvivesSaveQuitAndLoad) {
 TEST_F(BuildablesTest, NearestFootprintCellAndCentreAtTheCursor) {
     const InvItemInfo bench = InvRegistry::CreateItemInfo(Definition("Bench"), 1);  // 3 x 2 at (10, 5): x 9..11, y 5..6
     const std::pair<Vector3Int, std::optional<Vector3Int>> nearest[] = {
-        {{13, 6, 0}, Vector3Int{11, 6, 0}}, {{10, 0, 0}, Vector3Int{10, 5, 0}}, {{10, 8, 0}, Vector3Int{10, 6, 0}},
-        {{8, 4, 0}, Vector3Int{9, 5, 0}},   {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
-                                                                                 // every cell
-        {{10, 3, 0}, Vector3Int{10, 5, 0}}, {{8, 7, 0}, Vector3Int{9, 6, 0}},
+        {{13, 6, 0}, Vector3Int{11, 6, 0}},
+        {{10, 0, 0}, Vector3Int{10, 5, 0}},
+        {{10, 8, 0}, Vector3Int{10, 6, 0}},
+        {{8, 4, 0}, Vector3Int{9, 5, 0}},
+        {{10, 5, 3}, Vector3Int{10, 5, 0}},  // the player's z counts, equally for
+                                             // every cell
+        {{10, 3, 0}, Vector3Int{10, 5, 0}},
+        {{8, 7, 0}, Vector3Int{9, 6, 0}},
     };
     for (const auto& [player, expected] : nearest)
         EXPECT_EQ(manager->GetClosestCellGridPositionToPlayer(bench, {10, 5, 0}, player), expected);
