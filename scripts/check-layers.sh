@@ -11,7 +11,8 @@ allowed=scripts/layers-allowed.txt
 order="core world player items villagers story dungeon menus"
 
 list_sources() {
-  local folders=(platform $order)
+  local folders
+  read -ra folders <<<"platform $order"
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files --cached --others --exclude-standard -- "${folders[@]}"
   else
