@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+# clang is the scripts' compiler (g++ stays for CI's sanitizer build); ccache serves every build.
+packages=(cmake ninja-build clang g++ ccache pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libbox2d-dev "$@")
 
 missing=()

@@ -8,7 +8,7 @@ dir="${1:-build}"
 scripts/deps.sh mono-mcs mono-runtime
 # Reuses the build folder's configuration, so the tests' build is not compiled again.
 if [ -f "$dir/CMakeCache.txt" ]; then
-  cmake --build "$dir" --parallel "$(nproc)" --target SaveInteropTool
+  cmake --build "$dir" --parallel "${HOLLOWMERE_JOBS:-$(nproc)}" --target SaveInteropTool
 else
   scripts/build.sh "$dir" -- SaveInteropTool
 fi

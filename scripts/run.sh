@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh build -DHOLLOWMERE_BENCH=OFF -- hollowmere
+scripts/build.sh build -- hollowmere
 exec build/hollowmere "$@"

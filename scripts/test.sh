@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything (the benchmarks too) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh build
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+scripts/build.sh build -DHOLLOWMERE_BENCH=ON
+ctest --test-dir build --output-on-failure --parallel "${HOLLOWMERE_JOBS:-$(nproc)}"
