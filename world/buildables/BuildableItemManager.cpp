@@ -702,7 +702,7 @@ bool HeldByLiveBuildable(const std::string& guid) {
     if (guid.empty()) return false;
     for (const BuildableItemBase* buildable : engine::FindObjectsOfType<BuildableItemBase>()) {
         const auto* id = buildable->GetComponent<GenerateGUID>();
-        if (id && id->GUID() == guid && !IsGoing(buildable->gameObject())) return true;
+        if (id && id->GUID() == guid && !buildable->gameObject().IsBeingDestroyed()) return true;
     }
     return false;
 }
