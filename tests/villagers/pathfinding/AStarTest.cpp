@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct PathCase {
     int cost;                       // the target's route cost when found
     std::vector<Vector2Int> cells;  // expected stack from the top; empty: only the cost is checked
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AStarPathTableTest : public AStarTest, public ::testing::WithParamInterface<PathCase> {};
 
