@@ -9,6 +9,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/internal/FixtureCollector.h"
 #include "platform/physics/internal/FixtureOverlap.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
@@ -28,16 +29,6 @@ void Guarded(const char* hook, Component& c, F&& f) {
         Log::Error(std::string(hook) + " of " + c.gameObject().name() + " failed");
     }
 }
-
-class FixtureCollector : public b2QueryCallback {
-public:
-    std::vector<b2Fixture*>& found;
-    explicit FixtureCollector(std::vector<b2Fixture*>& out) : found(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
-        return true;
-    }
-};
 
 // How far past its shape's box a collider looks for triggers, so that the triggers found serve
 // while it moves inside that margin.
@@ -183,8 +174,8 @@ void PhysicsWorld::FindTriggerPairs(std::vector<FoundPair>& found, std::vector<P
         if (e && e->live)
             for (size_t i = 0; i < e->triggerProxies.size(); ++i)
                 triggers_->Update(e->triggerProxies[i], *e->fixtures[i]);
-    std::vector<b2Fixture*> near;
-    FixtureCollector collector(near);
+    FixtureCollector collector;
+    std::vector<b2Fixture*>& near = collector.found;
     for (Entry* e : retest_) {
         if (!e) continue;
         // A trigger looks at every shape around it; anything else only for triggers.

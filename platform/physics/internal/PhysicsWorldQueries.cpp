@@ -4,6 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactFilter2D.h"
+#include "platform/physics/internal/FixtureCollector.h"
 #include "platform/physics/internal/FixtureOverlap.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
@@ -18,19 +20,6 @@ constexpr float kLongestRay = 1e6f;
 bool Finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
-
-bool LayerIn(std::int32_t mask, int layer) {
-    return (static_cast<std::uint32_t>(mask) & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
-}
-
-class FixtureCollector : public b2QueryCallback {
-public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -178,7 +167,7 @@ bool PhysicsWorld::IsTouchingLayers(const Collider2D& collider, std::int32_t mas
     for (const PairKey& key : e->pairs) {
         const PairState& state = pairs_.at(key);
         const Entry* other = state.a == e ? state.b : state.a;
-        if (LayerIn(mask, other->owner->layer())) return true;
+        if (LayerInMask(mask, other->owner->layer())) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ContactFilter2D.h"
 #include "platform/physics/PointEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/internal/PhysicsWorld.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-
-bool LayerIn(std::int32_t mask, int layer) {
-    return (static_cast<std::uint32_t>(mask) & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
-}
 
 }  // namespace
 
@@ -127,7 +124,7 @@ std::vector<PhysicsWorld::EffectorTarget> PhysicsWorld::EffectorTargets(const Po
             const Entry* other = state.a == e ? state.b : state.a;
             BodyEntry* ob = other->attached;
             if (!ob || !ob->live || ob == e->attached || ob->body->GetType() != b2_dynamicBody) continue;
-            if (fx.useColliderMask() && !LayerIn(fx.colliderMask(), other->owner->layer())) continue;
+            if (fx.useColliderMask() && !LayerInMask(fx.colliderMask(), other->owner->layer())) continue;
             if (std::any_of(targets.begin(), targets.end(), [ob](const EffectorTarget& t) { return t.body == ob; }))
                 continue;
             targets.push_back({ob, own, other->owner});

@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/internal/FixtureCollector.h"
 #include "platform/physics/internal/FixtureOverlap.h"
 #include "platform/physics/internal/PhysicsWorld.h"
 
@@ -26,15 +27,6 @@ Vector2 Rotate(Vector2 v, float degrees) {
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-
-class FixtureCollector : public b2QueryCallback {
-public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* fixture) override {
-        found.push_back(fixture);
-        return true;
-    }
-};
 
 }  // namespace
 
