@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/storage/PersistentData.h"
+#include "player/input/InputCategories.h"
 
 #ifndef HOLLOWMERE_CONTENT_DIR
 #define HOLLOWMERE_CONTENT_DIR "content"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::PersistentData::SetFolder(options.dataDir);
     engine::Content::SetRoot(options.contentDir.empty() ? HOLLOWMERE_CONTENT_DIR : options.contentDir);
+
+    InputCategories::LoadInputConfiguration();
 
     std::shared_ptr<engine::InputScript> script;
     if (!options.scriptFile.empty() && !(script = engine::InputScript::InstallFromFile(options.scriptFile))) return 1;

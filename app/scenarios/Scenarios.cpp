@@ -18,6 +18,7 @@ constexpr Entry kScenarios[] = {
     {"check-placed-object", &scenarios::CheckPlacedObject},
     {"walk-through-doors", &scenarios::WalkThroughDoors},
     {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
+    {"player-hub", &scenarios::PlayerHub},
 };
 
 }  // namespace

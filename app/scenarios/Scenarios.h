@@ -20,5 +20,8 @@ std::unique_ptr<Scenario> CheckPlacedObject();
 std::unique_ptr<Scenario> WalkThroughDoors();
 // After a continue: the house still stands and its interior still holds the chest.
 std::unique_ptr<Scenario> ChestStaysInTheHouse();
+// Money and items through the player's own services: a reward paid, the bag overfilled (what
+// does not fit lies on the ground), a hotbar slot picked into the hand.
+std::unique_ptr<Scenario> PlayerHub();
 
 }  // namespace app::scenarios

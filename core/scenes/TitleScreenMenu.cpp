@@ -4,6 +4,7 @@
 #include "core/scenes/LoadingPanel.h"
 #include "core/text/TextCatalogManager.h"
 #include "core/text/WordIDs.h"
+#include "core/types/GameMode.h"
 #include "menus/dialogs/AreUsureMenu.h"
 #include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
 #include "menus/navigation/TitleScreenNavigationUpdaterCustomBehaviour.h"
@@ -59,7 +60,7 @@ void TitleScreenMenu::Start() {
 
 void TitleScreenMenu::TakeMainMenuInput(engine::InputMapper& mapper) {
     mapper.SetAllCategoriesEnabled(false);
-    mapper.SetCategoryEnabled(kMainMenuInputCategory, true);
+    mapper.SetCategoryEnabled(GetStringNameForGameMode(GameMode::MainMenu), true);
 }
 
 engine::Routine TitleScreenMenu::StartTitle() {

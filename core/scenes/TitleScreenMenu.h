@@ -21,8 +21,6 @@ public:
     static constexpr const char* kTitleScreenScene = "TitleScreenScene";
     static constexpr const char* kLoadingScreenScene = "LoadingScreenScene";
     static constexpr const char* kPersistentScene = "PersistentScene";
-    // The input category of the MainMenu game mode.
-    static constexpr const char* kMainMenuInputCategory = "MainMenu";
     static constexpr const char* kCloseAction = "Menu Inventory Close";
 
     void Configure(const engine::ConfigNode& fields) override;

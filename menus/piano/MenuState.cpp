@@ -5,6 +5,8 @@
 #include "menus/piano/MenuStateMachine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "player/Player.h"
+#include "player/input/InputCategories.h"
 
 namespace BrindleMark::Menus {
 
@@ -14,8 +16,20 @@ void MenuState::Init(MenuStateMachine* menuStateMachine, Menu menu) {
     opened_ = false;
 }
 
+namespace {
+
+// The player's mode owner; none before the player exists (logged).
+InputCategories* PlayerInputCategories() {
+    Player* player = Player::Instance();
+    InputCategories* categories = player ? player->GetInputCategories() : nullptr;
+    if (!categories) engine::Log::Error("No player's input categories: the game mode stays as it is");
+    return categories;
+}
+
+}  // namespace
+
 void MenuState::Open() {
-    RememberModeAndChangeTo(kGameModeMainMenu);
+    RememberModeAndChangeTo(GameMode::MainMenu);
 }
 
 void MenuState::Close() {
@@ -23,12 +37,14 @@ void MenuState::Close() {
 }
 
 void MenuState::RememberModeAndChangeTo(GameMode mode) {
-    gameModeBeforeOpeningMenu_ = MenuGameMode::Current();
-    MenuGameMode::Change(mode);
+    InputCategories* categories = PlayerInputCategories();
+    if (!categories) return;
+    gameModeBeforeOpeningMenu_ = categories->CurrentGameMode();
+    categories->ChangeGameMode(mode);
 }
 
 void MenuState::RestoreMode() {
-    MenuGameMode::Change(gameModeBeforeOpeningMenu_);
+    if (InputCategories* categories = PlayerInputCategories()) categories->ChangeGameMode(gameModeBeforeOpeningMenu_);
 }
 
 void MenuState::HandleInput(Menu newMenu) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/Event.h"
+#include "core/types/GameMode.h"
 #include "menus/piano/Menu.h"
-#include "menus/piano/MenuGameMode.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -43,7 +43,7 @@ private:
     Menu menu_ = Menu::None;
     bool opened_ = false;
     engine::Ref<MenuStateMachine> menuStateMachine_;
-    GameMode gameModeBeforeOpeningMenu_ = kGameModeDefault;
+    GameMode gameModeBeforeOpeningMenu_ = GameMode::Default;
 };
 
 }  // namespace BrindleMark::Menus

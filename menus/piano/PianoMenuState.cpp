@@ -28,7 +28,7 @@ PianoUI* PianoMenuState::pianoUI() const {
 }
 
 void PianoMenuState::Open() {
-    RememberModeAndChangeTo(kGameModeMenuPiano);
+    RememberModeAndChangeTo(GameMode::MenuPiano);
     engine::GameObject* screen = engine::Instantiate(pianoMenu, {}, parentTransform.get());
     if (!screen) {
         // Without a screen there is no close control: leave again rather than strand the player.

@@ -36,7 +36,9 @@ void InputMapper::Reset() {
     rawAxes_.clear();
     axes_.clear();
     categoriesOf_.clear();
-    categoryEnabled_.clear();
+    knownCategories_.clear();
+    controllerListeners_.clear();
+    PlugInitialControllers();
     rawController_ = lastController_ = ControllerType::Keyboard;
     mousePosition_ = {};
     shortPressSeconds_ = kDefaultShortPressSeconds;
@@ -61,7 +63,7 @@ bool InputMapper::LoadConfiguration(std::string_view jsonText, const std::string
             Log::Error("Input configuration " + sourceName + ": category \"" + category + "\" should list names");
             continue;
         }
-        categoryEnabled_.try_emplace(category, true);
+        KnowCategory(category);
         for (const auto& name : names)
             if (name.is_string()) AddToCategory(name.get<std::string>(), category);
     }
@@ -78,26 +80,115 @@ bool InputMapper::LoadConfiguration(std::string_view jsonText, const std::string
 
 void InputMapper::AddToCategory(std::string_view actionOrAxis, std::string_view category) {
     categoriesOf_[std::string(actionOrAxis)].insert(std::string(category));
-    categoryEnabled_.try_emplace(std::string(category), true);
+    KnowCategory(category);
+}
+
+void InputMapper::KnowCategory(std::string_view category) {
+    if (!knownCategories_.emplace(category).second) return;
+    for (PluggedController& c : controllers_) c.categoryEnabled.try_emplace(std::string(category), true);
 }
 
 void InputMapper::SetCategoryEnabled(std::string_view category, bool enabled) {
-    categoryEnabled_[std::string(category)] = enabled;
+    KnowCategory(category);
+    for (PluggedController& c : controllers_) c.categoryEnabled[std::string(category)] = enabled;
 }
 
 void InputMapper::SetAllCategoriesEnabled(bool enabled) {
-    for (auto& [name, on] : categoryEnabled_) on = enabled;
+    for (PluggedController& c : controllers_)
+        for (auto& [name, on] : c.categoryEnabled) on = enabled;
+}
+
+const InputMapper::PluggedController* InputMapper::ActiveController() const {
+    const PluggedController* keyboard = nullptr;
+    for (const PluggedController& c : controllers_) {
+        if (c.controller.type == lastController_) return &c;
+        if (!keyboard && c.controller.type == ControllerType::Keyboard) keyboard = &c;
+    }
+    return keyboard;
 }
 
 bool InputMapper::IsCategoryEnabled(std::string_view category) const {
-    const auto it = categoryEnabled_.find(category);
-    return it == categoryEnabled_.end() || it->second;
+    const PluggedController* active = ActiveController();
+    return !active || IsCategoryEnabledOn(active->controller, category);
+}
+
+bool InputMapper::IsCategoryEnabledOn(const InputController& controller, std::string_view category) const {
+    for (const PluggedController& c : controllers_) {
+        if (c.controller.type != controller.type || c.controller.id != controller.id) continue;
+        const auto it = c.categoryEnabled.find(category);
+        return it == c.categoryEnabled.end() || it->second;
+    }
+    return false;
 }
 
 std::vector<std::string> InputMapper::categories() const {
-    std::vector<std::string> out;
-    for (const auto& [name, on] : categoryEnabled_) out.push_back(name);
+    return {knownCategories_.begin(), knownCategories_.end()};
+}
+
+void InputMapper::PlugInitialControllers() {
+    controllers_.clear();
+    controllers_.push_back({{ControllerType::Keyboard, 0}, {}});
+    controllers_.push_back({{ControllerType::Mouse, 0}, {}});
+}
+
+InputController InputMapper::PlugController(ControllerType type) {
+    int id = 0;
+    for (const PluggedController& c : controllers_)
+        if (c.controller.type == type) id = std::max(id, c.controller.id + 1);
+    PluggedController plugged{{type, id}, {}};
+    for (const std::string& category : knownCategories_) plugged.categoryEnabled.emplace(category, true);
+    controllers_.push_back(std::move(plugged));
+    const InputController controller{type, id};
+    Notify(controller, true);
+    return controller;
+}
+
+bool InputMapper::UnplugController(ControllerType type, int id) {
+    if (type == ControllerType::Keyboard) {
+        Log::Warning("The keyboard cannot be unplugged");
+        return false;
+    }
+    for (auto it = controllers_.rbegin(); it != controllers_.rend(); ++it) {
+        if (it->controller.type != type || (id >= 0 && it->controller.id != id)) continue;
+        const InputController controller = it->controller;
+        controllers_.erase(std::next(it).base());
+        Notify(controller, false);
+        return true;
+    }
+    Log::Warning(std::string("No ") + ToString(type) + " controller to unplug");
+    return false;
+}
+
+std::vector<InputController> InputMapper::controllers() const {
+    std::vector<InputController> out;
+    for (const PluggedController& c : controllers_) out.push_back(c.controller);
     return out;
+}
+
+bool InputMapper::HasController(ControllerType type) const {
+    return std::any_of(controllers_.begin(), controllers_.end(),
+                       [type](const PluggedController& c) { return c.controller.type == type; });
+}
+
+int InputMapper::AddControllerAddedListener(ControllerListener listener) {
+    controllerListeners_.push_back({nextListenerId_, true, std::move(listener)});
+    return nextListenerId_++;
+}
+
+int InputMapper::AddControllerRemovedListener(ControllerListener listener) {
+    controllerListeners_.push_back({nextListenerId_, false, std::move(listener)});
+    return nextListenerId_++;
+}
+
+void InputMapper::RemoveControllerListener(int id) {
+    std::erase_if(controllerListeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void InputMapper::Notify(const InputController& controller, bool added) {
+    // A listener may plug, unplug or stop listening while it runs.
+    const std::vector<Listener> listeners = controllerListeners_;
+    for (const Listener& l : listeners)
+        if (l.added == added) l.call(controller);
 }
 
 void InputMapper::SetPressTimes(float shortPressSeconds, float longPressSeconds) {

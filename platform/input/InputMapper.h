@@ -15,12 +15,24 @@ namespace engine {
 // The controller the player used last, in the input service's numbering.
 enum class ControllerType { Keyboard = 0, Mouse = 1, Joystick = 2, Custom = 20 };
 
+// One plugged-in controller of player 0. Keyboard and mouse are there from the start; gamepads
+// and custom controllers come and go.
+struct InputController {
+    ControllerType type = ControllerType::Keyboard;
+    int id = 0;  // unique among controllers of its type while plugged in
+};
+
 // Named buttons ("actions") and axes, grouped in control-map categories that are switched on
 // and off by name. Devices, scripts and tests set the raw state at any time; the mapper reads
 // it once at the start of each frame, so every reader in a frame sees the same states.
 //
+// Each controller has its own control maps: switching a category on or off applies to the
+// controllers plugged in at that moment, and a controller plugged in later starts with every
+// category enabled, until someone sets its maps (on the controller-added notification).
 // An action or axis that belongs to no category is always live; one that belongs to
-// categories is live while any of them is enabled, and reads as released (axis 0) otherwise.
+// categories is live while any of them is enabled on the last active controller (the
+// keyboard's maps serve when no controller of that type is plugged in), and reads as
+// released (axis 0) otherwise.
 class InputMapper {
 public:
     static constexpr float kDefaultShortPressSeconds = 0.25f;
@@ -37,7 +49,10 @@ public:
     void AddToCategory(std::string_view actionOrAxis, std::string_view category);
     void SetCategoryEnabled(std::string_view category, bool enabled);
     void SetAllCategoriesEnabled(bool enabled);
+    // On the last active controller.
     bool IsCategoryEnabled(std::string_view category) const;
+    // On one controller; false for a controller that is not plugged in.
+    bool IsCategoryEnabledOn(const InputController& controller, std::string_view category) const;
     std::vector<std::string> categories() const;
     // How long a button must be held for a short press and for a long press (real seconds).
     void SetPressTimes(float shortPressSeconds, float longPressSeconds);
@@ -78,11 +93,24 @@ public:
     // Every request in order, for tests and logs.
     const std::vector<Vibration>& vibrationRequests() const { return vibrations_; }
 
+    // Controllers. Plugging in gives the new controller its id and tells the added listeners;
+    // unplugging (id -1: the one of that type plugged in last) tells the removed listeners.
+    // The keyboard cannot be unplugged.
+    InputController PlugController(ControllerType type);
+    bool UnplugController(ControllerType type, int id = -1);
+    std::vector<InputController> controllers() const;
+    bool HasController(ControllerType type) const;
+    bool mousePresent() const { return HasController(ControllerType::Mouse); }
+    using ControllerListener = std::function<void(const InputController&)>;
+    int AddControllerAddedListener(ControllerListener listener);
+    int AddControllerRemovedListener(ControllerListener listener);
+    void RemoveControllerListener(int id);
+
     // Called at every frame start before the states are read (input scripts feed the mapper here).
     int AddFeeder(std::function<void()> feeder);
     void RemoveFeeder(int id);
 
-    // Forgets configuration, states, feeders and rumble.
+    // Forgets configuration, states, feeders, rumble, controllers and their listeners.
     void Reset();
     // Reads the raw state into this frame's states; the frame hook calls it.
     void ReadFrame();
@@ -104,17 +132,33 @@ private:
         int id;
         std::function<void()> feed;
     };
+    struct PluggedController {
+        InputController controller;
+        std::map<std::string, bool, std::less<>> categoryEnabled;
+    };
+    struct Listener {
+        int id;
+        bool added;
+        ControllerListener call;
+    };
 
-    InputMapper() = default;
+    InputMapper() { PlugInitialControllers(); }
     void EnsureHook();
     bool IsLive(std::string_view name) const;
+    const PluggedController* ActiveController() const;
+    void PlugInitialControllers();
+    void KnowCategory(std::string_view category);
+    void Notify(const InputController& controller, bool added);
     const ButtonState* Find(std::string_view action) const;
 
     std::map<std::string, ButtonState, std::less<>> buttons_;
     std::map<std::string, float, std::less<>> rawAxes_;
     std::map<std::string, float, std::less<>> axes_;
     std::map<std::string, std::set<std::string>, std::less<>> categoriesOf_;
-    std::map<std::string, bool, std::less<>> categoryEnabled_;
+    std::set<std::string, std::less<>> knownCategories_;
+    std::vector<PluggedController> controllers_;
+    std::vector<Listener> controllerListeners_;
+    int nextListenerId_ = 1;
     ControllerType rawController_ = ControllerType::Keyboard;
     ControllerType lastController_ = ControllerType::Keyboard;
     Vector2 mousePosition_{};

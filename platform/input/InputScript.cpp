@@ -100,6 +100,8 @@ constexpr Syntax kCommands[] = {
     {"tap", Command::Kind::Tap, 1},
     {"axis", Command::Kind::Axis, 2},
     {"controller", Command::Kind::Controller, 1},
+    {"plug", Command::Kind::Plug, 1},
+    {"unplug", Command::Kind::Unplug, 1},
     {"mouse", Command::Kind::Mouse, 2},
     {"click", Command::Kind::Click, 1},
     {"select", Command::Kind::Select, 1},
@@ -219,7 +221,9 @@ std::optional<Command> InputScript::ParseLine(std::string_view line, int number,
             }
             c.value = static_cast<float>(x);
             break;
-        case Command::Kind::Controller: {
+        case Command::Kind::Controller:
+        case Command::Kind::Plug:
+        case Command::Kind::Unplug: {
             const auto type = ParseController(words[3]);
             if (!type) {
                 problem = "the controller should be 0, 1, 2 or 20";
@@ -302,6 +306,12 @@ void InputScript::Run(const Command& c) {
             break;
         case Command::Kind::Controller:
             mapper.SetLastActiveController(c.controller);
+            break;
+        case Command::Kind::Plug:
+            mapper.PlugController(c.controller);
+            break;
+        case Command::Kind::Unplug:
+            mapper.UnplugController(c.controller);
             break;
         case Command::Kind::Mouse:
             mapper.SetMousePosition(c.position);

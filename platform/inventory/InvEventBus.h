@@ -111,6 +111,9 @@ inline constexpr std::string_view ShopGameObject_OnBuyComplete_BuyerInventory_It
 inline constexpr std::string_view ShopGameObject_OnSellComplete_SellerInventory_ItemInfo =
     "ShopGameObject_OnSellComplete_SellerInventory_ItemInfo";
 inline constexpr std::string_view CurrencyOwner_OnUpdate = "CurrencyOwner_OnUpdate";
+// Raised by the game when the player's game mode changes; the item-action bindings listen.
+inline constexpr std::string_view c_GameModeChanged_Default = "c_GameModeChanged_Default";
+inline constexpr std::string_view c_GameModeChanged_NotDefault = "c_GameModeChanged_NotDefault";
 }  // namespace InvEventNames
 
 }  // namespace engine

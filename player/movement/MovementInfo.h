@@ -43,4 +43,9 @@ struct MovementInfo {
     bool fishingFail = false;
     bool reel = false;
     bool dash = false;
+
+    // Facing Down, no action, every flag and input cleared.
+    void Reset();
+    // The input's start of a frame: the same as Reset, but the facing is kept.
+    void ResetKeepingDirection();
 };

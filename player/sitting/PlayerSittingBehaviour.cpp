@@ -1,20 +1,18 @@
 #include "player/sitting/PlayerSittingBehaviour.h"
 
-#include "menus/piano/MenuGameMode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/physics/Collider2D.h"
-
-namespace {
-constexpr GameMode kGameModePlayerSitOnChair = static_cast<GameMode>(12);
-}
+#include "player/input/InputCategories.h"
 
 void PlayerSittingBehaviour::Configure(const engine::ConfigNode& fields) {
     fields.Reference("antiClickPanel", antiClickPanel);
 }
 
 bool PlayerSittingBehaviour::IsSitting() const {
-    return BrindleMark::Menus::MenuGameMode::Current() == kGameModePlayerSitOnChair;
+    const auto* categories = GetComponent<InputCategories>();
+    return categories && categories->CurrentGameMode() == GameMode::PlayerSitOnChair;
 }
 
 std::optional<engine::Vector3>* PlayerSittingBehaviour::PivotOf(Direction side) {
@@ -51,7 +49,7 @@ bool PlayerSittingBehaviour::StartSitting(std::optional<engine::Vector3> left, s
         startDirectionToSit_ = side;
     }
     facing_ = SetDirection(startDirectionToSit_);
-    BrindleMark::Menus::MenuGameMode::Change(kGameModePlayerSitOnChair);
+    ChangeGameMode(GameMode::PlayerSitOnChair);
     if (antiClickPanel) antiClickPanel->SetActive(true);
     return true;
 }
@@ -74,9 +72,16 @@ void PlayerSittingBehaviour::StopSitting() {
     if (!IsSitting()) return;
     transform().SetPosition(positionBeforeSit_);
     SetPlayerColliderEnabled(true);
-    BrindleMark::Menus::MenuGameMode::Change(BrindleMark::Menus::kGameModeDefault);
+    ChangeGameMode(GameMode::Default);
     if (antiClickPanel) antiClickPanel->SetActive(false);
     StopedSitting.Raise();
+}
+
+void PlayerSittingBehaviour::ChangeGameMode(GameMode mode) {
+    if (auto* categories = GetComponent<InputCategories>())
+        categories->ChangeGameMode(mode);
+    else
+        engine::Log::Error("The seated player has no input categories; the game mode stays as it is");
 }
 
 void PlayerSittingBehaviour::SetPlayerColliderEnabled(bool enabled) {

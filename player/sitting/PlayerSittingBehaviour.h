@@ -4,6 +4,7 @@
 
 #include "core/events/Event.h"
 #include "core/types/Direction.h"
+#include "core/types/GameMode.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -38,6 +39,7 @@ public:
 private:
     std::optional<engine::Vector3>* PivotOf(Direction side);
     void SetPlayerColliderEnabled(bool enabled);
+    void ChangeGameMode(GameMode mode);
 
     engine::Vector3 positionBeforeSit_{};
     std::optional<engine::Vector3> left_, right_, up_, down_;

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "core/events/EventPayloads.h"
+#include "core/types/IHitter.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
 class GameObject;
 }
-
-class IHitter;
 
 // Something a tool acts on.
 class IToolRespondent {

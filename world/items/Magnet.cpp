@@ -38,6 +38,8 @@ void Magnet::OnDestroy() {
 
 void Magnet::Init(engine::InvInventory& playerInventory) {
     inventory_ = &playerInventory;
+    // The player binds the magnet while waking, possibly before the magnet's own object woke.
+    if (!triggerSensor_) triggerSensor_ = GetComponent<BrindleMark::Utils::TriggerSensor>();
     if (triggerSensor_)
         triggerSensor_->Init(this, "Untagged");
     else

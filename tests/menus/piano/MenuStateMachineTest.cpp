@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "menus/piano/MenuGameMode.h"
 #include "menus/piano/MenuStateMachine.h"
 #include "menus/piano/NoneMenuState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
+#include "support/ModePlayer.h"
 
 using namespace BrindleMark::Menus;
 using namespace engine;
@@ -42,7 +42,7 @@ using ShopState = JournalState<Menu::Shop, 4>;
 using FishingState = JournalState<Menu::Fishing, 1>;
 
 int ModeNumber() {
-    return static_cast<int>(MenuGameMode::Current());
+    return static_cast<int>(testsupport::CurrentGameMode());
 }
 
 class MenuStateMachineTest : public testsupport::EngineTest {
@@ -50,8 +50,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         journal.clear();
-        MenuGameMode::SetHandlers({}, {});
-        MenuGameMode::Change(kGameModeDefault);
+        testsupport::MakeModePlayer();
         GameObject* object = GameObject::Create("Menus");
         object->AddComponent<NoneMenuState>();
         object->AddComponent<InventoryState>();
@@ -102,7 +101,7 @@ TEST_F(MenuStateMachineTest, RequestsSwitchToggleAndSetTheTimeScale) {
 }
 
 TEST_F(MenuStateMachineTest, ADirectSwitchClosesFirstAndReturnsToTheModeBeforeTheFirstMenu) {
-    MenuGameMode::Change(static_cast<GameMode>(12));
+    testsupport::ChangeGameMode(GameMode::PlayerSitOnChair);
     machine->HandleInput(Menu::Dialogue);
     journal.clear();
     machine->HandleInput(Menu::Shop);

@@ -133,3 +133,62 @@ TEST_F(InputMapperTest, AnEngineResetStartsTheMapperAfresh) {
     Tick();
     EXPECT_TRUE(input().GetButtonDown("Dash")) << "the frame hook is back after the reset";
 }
+
+TEST_F(InputMapperTest, APluggedInGamepadStartsWithEveryMapUntilItsMapsAreSet) {
+    input().AddToCategory("Dash", "Default");
+    input().AddToCategory("Confirm", "MenuShop");
+    input().SetAllCategoriesEnabled(false);
+    input().SetCategoryEnabled("MenuShop", true);
+    const InputController pad = input().PlugController(ControllerType::Joystick);
+    EXPECT_TRUE(input().IsCategoryEnabledOn(pad, "Default")) << "a new controller has its own maps";
+    EXPECT_FALSE(input().IsCategoryEnabledOn({ControllerType::Keyboard, 0}, "Default"));
+
+    input().SetButton("Dash", true);
+    input().SetLastActiveController(ControllerType::Joystick);
+    Tick();
+    EXPECT_TRUE(input().GetButton("Dash")) << "live through the gamepad's own maps";
+    input().SetLastActiveController(ControllerType::Keyboard);
+    Tick();
+    EXPECT_FALSE(input().GetButton("Dash")) << "not through the keyboard's";
+
+    input().SetAllCategoriesEnabled(false);
+    input().SetCategoryEnabled("MenuShop", true);
+    EXPECT_FALSE(input().IsCategoryEnabledOn(pad, "Default"));
+    EXPECT_TRUE(input().IsCategoryEnabledOn(pad, "MenuShop"));
+}
+
+TEST_F(InputMapperTest, PluggingAndUnpluggingTellTheListenersAndTheMouseIsTracked) {
+    std::vector<std::string> heard;
+    auto name = [](const InputController& c) { return std::string(ToString(c.type)) + std::to_string(c.id); };
+    const int added =
+        input().AddControllerAddedListener([&](const InputController& c) { heard.push_back("+" + name(c)); });
+    input().AddControllerRemovedListener([&](const InputController& c) { heard.push_back("-" + name(c)); });
+    EXPECT_TRUE(input().mousePresent());
+
+    input().PlugController(ControllerType::Joystick);
+    input().PlugController(ControllerType::Joystick);
+    EXPECT_TRUE(input().UnplugController(ControllerType::Joystick));
+    EXPECT_TRUE(input().UnplugController(ControllerType::Mouse));
+    EXPECT_FALSE(input().mousePresent());
+    input().RemoveControllerListener(added);
+    input().PlugController(ControllerType::Mouse);
+    EXPECT_TRUE(input().mousePresent());
+
+    LogCapture log;
+    EXPECT_FALSE(input().UnplugController(ControllerType::Keyboard));
+    EXPECT_FALSE(input().UnplugController(ControllerType::Custom));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"+Joystick0", "+Joystick1", "-Joystick1", "-Mouse0"}));
+    EXPECT_EQ(input().controllers().size(), 3u) << "keyboard, gamepad 0 and the mouse again";
+}
+
+TEST_F(InputMapperTest, AnEngineResetUnplugsTheGamepadsAndForgetsTheListeners) {
+    int calls = 0;
+    input().AddControllerAddedListener([&](const InputController&) { ++calls; });
+    input().PlugController(ControllerType::Joystick);
+    Engine::Reset();
+    EXPECT_FALSE(input().HasController(ControllerType::Joystick));
+    EXPECT_TRUE(input().HasController(ControllerType::Keyboard));
+    input().PlugController(ControllerType::Joystick);
+    EXPECT_EQ(calls, 1);
+}

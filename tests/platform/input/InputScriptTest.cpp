@@ -150,3 +150,23 @@ TEST_F(InputScriptTest, AScriptFileIsInstalledWithOneCall) {
     EXPECT_EQ(InputScript::InstallFromFile(path.string()), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
 }
+
+TEST_F(InputScriptTest, PlugAndUnplugConnectAndDisconnectControllers) {
+    auto script = InputScript::FromText(
+        "frame 2 plug joystick\n"
+        "frame 3 unplug mouse\n"
+        "frame 4 unplug 2\n");
+    ASSERT_EQ(script->errorCount(), 0);
+    script->Install();
+    InputMapper& input = InputMapper::Get();
+    Tick(2);
+    EXPECT_TRUE(input.HasController(ControllerType::Joystick));
+    EXPECT_TRUE(input.mousePresent());
+    Tick();
+    EXPECT_FALSE(input.mousePresent());
+    Tick();
+    EXPECT_FALSE(input.HasController(ControllerType::Joystick));
+    EXPECT_TRUE(script->finished());
+    LogCapture log;
+    EXPECT_EQ(InputScript::FromText("frame 1 plug toaster\n")->errorCount(), 1);
+}

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/audio/AudioManager.h"
-#include "menus/piano/MenuGameMode.h"
 #include "menus/piano/MenuLocator.h"
 #include "menus/piano/MenuStateMachine.h"
 #include "menus/piano/NoneMenuState.h"
@@ -17,13 +16,13 @@
 #include "platform/ui/ExecuteEvents.h"
 #include "player/Player.h"
 #include "support/EngineFixture.h"
+#include "support/ModePlayer.h"
 #include "world/instruments/InstrumentFixtures.h"
 #include "world/instruments/Piano.h"
 #include "world/instruments/PianoUI.h"
 
 using namespace engine;
 using BrindleMark::Menus::Menu;
-using BrindleMark::Menus::MenuGameMode;
 using BrindleMark::Menus::MenuStateMachine;
 using BrindleMark::Menus::PianoMenuState;
 
@@ -192,8 +191,7 @@ class PianoMenuTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        MenuGameMode::SetHandlers({}, {});
-        MenuGameMode::Change(BrindleMark::Menus::kGameModeDefault);
+        testsupport::MakeModePlayer();
         instrumenttest::RegisterNotes();
         instrumenttest::RegisterScreen("TestPianoScreen", "template");
         RegisterFloorPiano();
@@ -239,14 +237,14 @@ TEST_F(PianoMenuTest, OpeningPausesGameTimeAndSwitchesToThePianoMode) {
     ASSERT_NE(pianoState->PianoMenuInstance(), nullptr);
     EXPECT_EQ(pianoState->PianoMenuInstance()->parent(), pianoState->parentTransform.get());
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_EQ(MenuGameMode::Current(), BrindleMark::Menus::kGameModeMenuPiano);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::MenuPiano);
     EXPECT_EQ(piano->pianoUI(), Screen());
     EXPECT_EQ(Screen()->GetNotes(), "template") << "nothing saved yet: the template's text stays";
 
     Close();
     EXPECT_EQ(pianoState->PianoMenuInstance(), nullptr);
     EXPECT_EQ(Time::timeScale(), 1);
-    EXPECT_EQ(MenuGameMode::Current(), BrindleMark::Menus::kGameModeDefault);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
     EXPECT_EQ(piano->pianoMenu(), nullptr);
     EXPECT_EQ(pianoState->OnClose.SubscriberCount(), 0u) << "both handlers remove themselves";
 }

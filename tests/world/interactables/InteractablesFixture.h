@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/Player.h"
+#include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
@@ -51,6 +52,7 @@ struct PlayerAndMenus {
         object->AddComponent<engine::InvInventory>();
         object->AddComponent<PlayerInput>();
         object->AddComponent<PlayerSittingBehaviour>();
+        object->AddComponent<InputCategories>();
         player = object->AddComponent<Player>();
     }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "menus/piano/MenuGameMode.h"
 #include "platform/engine/Content.h"
 #include "platform/render/SortingGroup.h"
+#include "support/ModePlayer.h"
 #include "world/seats/PlayerSittingInteractable.h"
 #include "world/seats/PlayerSittingOnChairInteractable.h"
 #include "world/seats/SeatsFixture.h"
@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr GameMode kSitOnChair = static_cast<GameMode>(12);
+constexpr GameMode kSitOnChair = GameMode::PlayerSitOnChair;
 
 class ChairTest : public interactablestest::InteractablesTest {
 protected:
@@ -60,7 +60,7 @@ TEST_F(ChairTest, TheChairSeatsThePlayerOnTheSideItFacesAndStandingUpRestoresEve
         EXPECT_EQ(sat, 1);
         EXPECT_EQ(PlayerAt(), PivotOf(*chair, c.pivot));
         EXPECT_EQ(Sitting().facing(), c.direction);
-        EXPECT_EQ(BrindleMark::Menus::MenuGameMode::Current(), kSitOnChair);
+        EXPECT_EQ(testsupport::CurrentGameMode(), kSitOnChair);
         EXPECT_EQ(order->sortingOrder(), -1);
         EXPECT_FALSE(icon->activeSelf());
         EXPECT_EQ(InputMapper::Get().vibrationRequests().size() - rumbles, 2u);
@@ -73,7 +73,7 @@ TEST_F(ChairTest, TheChairSeatsThePlayerOnTheSideItFacesAndStandingUpRestoresEve
 
         Sitting().StopSitting();
         EXPECT_EQ(PlayerAt(), stoodAt);
-        EXPECT_EQ(BrindleMark::Menus::MenuGameMode::Current(), BrindleMark::Menus::kGameModeDefault);
+        EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
         EXPECT_EQ(order->sortingOrder(), 0);
         EXPECT_TRUE(icon->activeSelf());
         EXPECT_EQ(Sitting().StopedSitting.SubscriberCount(), 0u);
@@ -103,7 +103,7 @@ TEST_F(ChairTest, AFourSidedSeatStartsOnItsDownSideAndTurnsToEverySide) {
     auto* seat = Instantiate("T_Seat")->GetComponent<PlayerSittingInteractable>();
     Tick();
     seat->Interact();
-    EXPECT_NE(BrindleMark::Menus::MenuGameMode::Current(), kSitOnChair) << "out of the trigger nothing happens";
+    EXPECT_NE(testsupport::CurrentGameMode(), kSitOnChair) << "out of the trigger nothing happens";
 
     WalkTo({0.2f, 0.1f, 0});
     seat->Interact();

@@ -1,0 +1,102 @@
+#include <string>
+
+#include "app/scenarios/Scenarios.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvCurrencyOwner.h"
+#include "platform/inventory/InvHotbar.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvItemObject.h"
+#include "platform/inventory/InvRegistry.h"
+#include "player/Player.h"
+
+namespace app::scenarios {
+
+namespace {
+
+void LogBronzeTotal(const Player& player) {
+    const engine::InvCurrencyOwner* purse = player.CurrencyOwner();
+    engine::Log::Info("Bronze total: " + std::to_string(purse ? purse->TotalInRoot() : 0));
+}
+
+int LyingAround(const std::string& itemName) {
+    int amount = 0;
+    for (const engine::InvItemObject* object : engine::FindObjectsOfType<engine::InvItemObject>()) {
+        const engine::InvItemInfo& info = object->ItemInfo();
+        if (!info.IsNone() && info.Item()->name() == itemName) amount += info.Amount();
+    }
+    return amount;
+}
+
+// Gives the player money and items through the player's own services and picks a hotbar slot,
+// logging what a player would see: the purse, what landed in the bag or on the ground, the hand.
+Scenario& AddAndReport(Scenario& scenario, const std::string& itemName, int amount) {
+    return scenario.Do("add " + std::to_string(amount) + " " + itemName + " one by one", [itemName, amount] {
+        Player* player = Player::Instance();
+        const engine::InvItemDefinition* definition = engine::InvRegistry::GetItemDefinition(itemName);
+        if (!player || !player->playerInventory || !definition) return false;
+        const int before = player->playerInventory->GetItemAmount(*definition);
+        const int lyingBefore = LyingAround(itemName);
+        player->AddToInventoryOneByOne(*definition, amount);
+        const int landed = player->playerInventory->GetItemAmount(*definition) - before;
+        const int dropped = LyingAround(itemName) - lyingBefore;
+        engine::Log::Info("Landed in the bag: " + std::to_string(landed) + " " + itemName +
+                          "; dropped around the player: " + std::to_string(dropped));
+        return landed + dropped == amount;
+    });
+}
+
+}  // namespace
+
+std::unique_ptr<Scenario> PlayerHub() {
+    auto scenario = std::make_unique<Scenario>("player-hub");
+    scenario->Do("a quest pays 250 Bronze", [] {
+        Player* player = Player::Instance();
+        if (!player || !player->CurrencyOwner()) return false;
+        player->GiveMoney(0, 0, 250, "Quest reward");
+        LogBronzeTotal(*player);
+        return player->HasMoney(250) && !player->HasMoney(251);
+    });
+    scenario->Do("a chest pays 1 Gold 2 Silver 3 Bronze", [] {
+        Player* player = Player::Instance();
+        player->GiveMoney(1, 2, 3, "Chest");
+        LogBronzeTotal(*player);
+        return true;
+    });
+    AddAndReport(*scenario, "Parsnip", 5);
+    scenario->Do("fill the bag with stone", [] {
+        Player* player = Player::Instance();
+        const engine::InvItemDefinition* stone = engine::InvRegistry::GetItemDefinition("Stone");
+        engine::InvItemCollection* main = player->playerInventory->MainItemCollection();
+        if (!stone || !main) return false;
+        const int free = main->StackCountLimit() - static_cast<int>(main->Stacks().size());
+        player->playerInventory->AddItem(*stone, free * stone->StackSizeLimit());
+        engine::Log::Info("The bag holds " + std::to_string(main->Stacks().size()) + " of " +
+                          std::to_string(main->StackCountLimit()) + " stacks");
+        return static_cast<int>(main->Stacks().size()) == main->StackCountLimit();
+    });
+    AddAndReport(*scenario, "Wood", 5);
+    scenario->Do("pick hotbar slot 1", [] {
+        Player* player = Player::Instance();
+        auto* hotbar = player->GetComponent<engine::InvHotbar>();
+        if (!hotbar) return false;
+        hotbar->Select(0);
+        const engine::InvItemInfo slot = hotbar->GetItemAt(0);
+        engine::Log::Info("Hotbar slot 1 shows " + (slot.IsNone()
+                                                        ? std::string("nothing")
+                                                        : std::to_string(slot.Amount()) + " " + slot.Item()->name()));
+        hotbar->UseItemIfPossible(0, 0);
+        const engine::InvItemInfo& hand = player->CurrentItemInfo();
+        engine::GameObject* carried = player->CarryItemInstance();
+        engine::Log::Info("In hand: " + (hand.IsNone() ? std::string("nothing") : hand.Item()->name()) +
+                          (player->movementInfo.isCarrying ? ", carried" : ", not carried") +
+                          (carried ? ", shown by " + carried->name() : std::string()));
+        return !hand.IsNone();
+    });
+    scenario->WaitFrames(480);
+    return scenario;
+}
+
+}  // namespace app::scenarios
