@@ -45,7 +45,7 @@ void AnimalDataWindowOpenerInteractable::Start() {
 }
 
 void AnimalDataWindowOpenerInteractable::Interact() {
-    interactables::RequestMenu(BrindleMark::Menus::Menu::AnimalData);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::AnimalData);
     AnimalEntry* entry = animal ? animal->animalEntry.get() : nullptr;
     if (!entry) {
         engine::Log::Error("AnimalDataWindowOpenerInteractable: " + gameObject().name() + " has no animal record");

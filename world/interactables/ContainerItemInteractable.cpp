@@ -1,7 +1,7 @@
 #include "world/interactables/ContainerItemInteractable.h"
 
 #include "core/text/TextCatalogManager.h"
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -48,7 +48,7 @@ void ContainerItemInteractable::Start() {
         return;
     }
     if (auto* inventory = interactables::PlayerInventory()) storageMenuOpener->SetClientInventory(inventory);
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (engine::IsAlive(locator) && locator->storageMenu) storageMenuOpener->SetMenu(locator->storageMenu.get());
 }
 
@@ -66,7 +66,7 @@ void ContainerItemInteractable::Interact() {
     } else {
         engine::Log::Error("ContainerItemInteractable: " + gameObject().name() + " has no storage menu opener");
     }
-    interactables::RequestMenu(BrindleMark::Menus::Menu::Storage);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::Storage);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

@@ -120,7 +120,7 @@ TEST_F(InteractableKindsTest, EachKindActsOnlyWhileThePlayerStandsInItsTriggerAn
         EXPECT_EQ(Rumbles() - rumblesBefore, c.vibrates ? 2u : 0u);
 
         // The player walks only once the menu is closed (an open menu stops game time).
-        if (machine->menu() != BrindleMark::Menus::Menu::None) machine->HandleInput(BrindleMark::Menus::Menu::None);
+        if (machine->menu() != BrindleMark::Menu::Menu::None) machine->HandleInput(BrindleMark::Menu::Menu::None);
         const std::string settled = State(c, *object);
         WalkAway();
         EXPECT_FALSE(interactable->inTrigger);

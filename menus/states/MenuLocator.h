@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/Singleton.h"
-#include "menus/piano/MenuStateMachine.h"
+#include "menus/states/MenuStateMachine.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class InvDisplayPanel;
 class InvPanelManager;
 }  // namespace engine
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 // Where other code finds the menu state machine and the inventory framework's shared menus.
 class MenuLocator : public Utils::Singleton<MenuLocator> {
@@ -20,13 +20,13 @@ public:
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
 
-    Menus::MenuStateMachine* MenuStateMachine() const { return menuStateMachine.get(); }
+    BrindleMark::Menu::MenuStateMachine* MenuStateMachine() const { return menuStateMachine.get(); }
 
-    engine::Ref<Menus::MenuStateMachine> menuStateMachine;
+    engine::Ref<BrindleMark::Menu::MenuStateMachine> menuStateMachine;
     engine::Ref<engine::InvPanelManager> displayPanelManager;
     engine::Ref<engine::InvDisplayPanel> storageMenu;
     engine::Ref<engine::InvDisplayPanel> craftingMenu;
     engine::Ref<engine::InvChestMenu> chestMenu;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

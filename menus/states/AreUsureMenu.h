@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 // The confirmation dialog's parts: a message, a red (back) and a green (go ahead) button with
 // their labels. Data only; each user wires the copy it makes.
@@ -21,4 +21,4 @@ public:
     engine::Ref<engine::ui::Button> greenButton;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

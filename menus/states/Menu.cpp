@@ -1,8 +1,8 @@
-#include "menus/piano/Menu.h"
+#include "menus/states/Menu.h"
 
 #include <array>
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 std::string_view MenuName(Menu menu) {
     static constexpr std::array<std::string_view, kMenuCount> names{"Inventory",
@@ -23,4 +23,4 @@ std::string_view MenuName(Menu menu) {
     return index >= 0 && index < kMenuCount ? names[static_cast<size_t>(index)] : "Unknown";
 }
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

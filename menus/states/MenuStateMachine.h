@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/events/Event.h"
-#include "menus/piano/Menu.h"
-#include "menus/piano/MenuState.h"
+#include "menus/states/Menu.h"
+#include "menus/states/MenuState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 class PianoMenuState;
 
@@ -42,4 +42,4 @@ private:
     Menu menu_ = Menu::None;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -2,9 +2,9 @@
 
 #include "platform/engine/Component.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Settings {
 
 // Base of the option rows of the settings screen.
 class Setting : public engine::Component {};
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Settings

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "menus/settings/SettingsUIController.h"
+#include "menus/states/SettingsUIController.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
-using BrindleMark::Menus::SettingsUIController;
+using BrindleMark::Settings::SettingsUIController;
 
 namespace {
 

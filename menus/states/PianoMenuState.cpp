@@ -1,4 +1,4 @@
-#include "menus/piano/PianoMenuState.h"
+#include "menus/states/PianoMenuState.h"
 
 #include "core/audio/AudioManager.h"
 #include "platform/engine/Content.h"
@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "world/instruments/PianoUI.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 namespace {
 engine::GameObject* FindDescendant(engine::GameObject& root, const std::string& name) {
@@ -89,4 +89,4 @@ void PianoMenuState::JoystickSubmitUp() {
 
 HOLLOWMERE_REGISTER_COMPONENT(PianoMenuState)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -1,8 +1,8 @@
-#include "menus/dialogs/AreUsureMenu.h"
+#include "menus/states/AreUsureMenu.h"
 
 #include "platform/engine/Content.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 void AreUsureMenu::Configure(const engine::ConfigNode& fields) {
     fields.Reference("text", text);
@@ -14,4 +14,4 @@ void AreUsureMenu::Configure(const engine::ConfigNode& fields) {
 
 HOLLOWMERE_REGISTER_COMPONENT(AreUsureMenu)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -1,10 +1,10 @@
-#include "menus/settings/SettingSoundMaster.h"
+#include "menus/states/SettingSoundMaster.h"
 
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Content.h"
 #include "platform/storage/PreferencesStore.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Settings {
 
 float SettingSoundMaster::CurrentSoundState() {
     return engine::PreferencesStore::Instance().GetFloat(PreferenceKey, 1.0f);
@@ -20,4 +20,4 @@ void SettingSoundMaster::SetSoundVolume() {
 
 HOLLOWMERE_REGISTER_COMPONENT(SettingSoundMaster)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Settings

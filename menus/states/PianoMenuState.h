@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "menus/piano/MenuState.h"
+#include "menus/states/MenuState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
 class PianoUI;
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 // The piano screen: a fresh copy of its template on every opening, destroyed on closing.
 // Scene music holds while it is open.
@@ -43,4 +43,4 @@ private:
     engine::Ref<PianoUI> pianoUI_;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

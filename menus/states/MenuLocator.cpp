@@ -1,4 +1,4 @@
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -6,7 +6,7 @@
 #include "platform/inventory/InvLockedChest.h"
 #include "platform/inventory/InvPanelManager.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 void MenuLocator::Configure(const engine::ConfigNode& fields) {
     fields.Reference("menuStateMachine", menuStateMachine);
@@ -18,9 +18,9 @@ void MenuLocator::Configure(const engine::ConfigNode& fields) {
 
 void MenuLocator::Awake() {
     Singleton::Awake();
-    if (!menuStateMachine) menuStateMachine = GetComponent<Menus::MenuStateMachine>();
+    if (!menuStateMachine) menuStateMachine = GetComponent<BrindleMark::Menu::MenuStateMachine>();
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(MenuLocator)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -5,8 +5,8 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
-using BrindleMark::Menus::SettingsNavigationUpdaterCustomBehaviour;
-using BrindleMark::Menus::SettingsUIController;
+using BrindleMark::Navigation::SettingsNavigationUpdaterCustomBehaviour;
+using BrindleMark::Settings::SettingsUIController;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menus/piano/MenuState.h"
+#include "menus/states/MenuState.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 // No menu: opening and closing it changes nothing.
 class NoneMenuState : public MenuState {
@@ -12,4 +12,4 @@ public:
     Menu OwnMenu() const override { return Menu::None; }
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -5,9 +5,9 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
-using BrindleMark::Menus::SettingsNavigationUpdaterCustomBehaviour;
-using BrindleMark::Menus::SettingsUIController;
-using BrindleMark::Menus::TitleScreenNavigationUpdaterCustomBehaviour;
+using BrindleMark::Navigation::SettingsNavigationUpdaterCustomBehaviour;
+using BrindleMark::Navigation::TitleScreenNavigationUpdaterCustomBehaviour;
+using BrindleMark::Settings::SettingsUIController;
 
 namespace {
 

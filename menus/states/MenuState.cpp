@@ -1,14 +1,14 @@
-#include "menus/piano/MenuState.h"
+#include "menus/states/MenuState.h"
 
 #include <string>
 
-#include "menus/piano/MenuStateMachine.h"
+#include "menus/states/MenuStateMachine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "player/Player.h"
 #include "player/input/InputCategories.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 void MenuState::Init(MenuStateMachine* menuStateMachine, Menu menu) {
     menuStateMachine_ = menuStateMachine;
@@ -85,4 +85,4 @@ void MenuState::RequestClose() {
     if (MenuStateMachine* machine = menuStateMachine_.get()) machine->HandleInput(Menu::None);
 }
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

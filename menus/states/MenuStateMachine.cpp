@@ -1,13 +1,13 @@
-#include "menus/piano/MenuStateMachine.h"
+#include "menus/states/MenuStateMachine.h"
 
 #include <string>
 
-#include "menus/piano/PianoMenuState.h"
+#include "menus/states/PianoMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 namespace {
 constexpr std::array<Menu, kMenuCount> kInitOrder{Menu::Inventory,
@@ -81,4 +81,4 @@ void MenuStateMachine::CallMenuStateChanged() {
 
 HOLLOWMERE_REGISTER_COMPONENT(MenuStateMachine)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "menus/settings/SettingSoundMaster.h"
+#include "menus/states/SettingSoundMaster.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 
-using BrindleMark::Menus::SettingSoundMaster;
+using BrindleMark::Settings::SettingSoundMaster;
 namespace fs = std::filesystem;
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "core/events/Event.h"
 #include "core/types/GameMode.h"
-#include "menus/piano/Menu.h"
+#include "menus/states/Menu.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 class MenuStateMachine;
 
@@ -46,4 +46,4 @@ private:
     GameMode gameModeBeforeOpeningMenu_ = GameMode::Default;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "menus/piano/MenuStateMachine.h"
-#include "menus/piano/NoneMenuState.h"
+#include "menus/states/MenuStateMachine.h"
+#include "menus/states/NoneMenuState.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
 
-using namespace BrindleMark::Menus;
+using namespace BrindleMark::Menu;
 using namespace engine;
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 
 // Every full-screen menu the state machine can be asked for; None closes the open one.
 enum class Menu : int32_t {
@@ -28,4 +28,4 @@ inline constexpr int kMenuCount = 14;
 // The member's own name, "Unknown" for a value that is no member.
 std::string_view MenuName(Menu menu);
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Menu

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "menus/settings/Setting.h"
+#include "menus/states/Setting.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Settings {
 
 // The master-volume row. The volume is the one option the game stores itself.
 class SettingSoundMaster : public Setting {
@@ -17,4 +17,4 @@ public:
     static void SetCurrentSoundState(float volume);
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Settings

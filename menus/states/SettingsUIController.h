@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Settings {
 
 // The settings screen: a vertical list of option rows made from templates when the screen is
 // first updated or first asked for its controls, whichever comes first.
@@ -39,4 +39,4 @@ private:
     std::vector<engine::Ref<engine::ui::Selectable>> selectables;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Settings

@@ -1,9 +1,9 @@
-#include "menus/settings/SettingsUIController.h"
+#include "menus/states/SettingsUIController.h"
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Settings {
 
 void SettingsUIController::Configure(const engine::ConfigNode& fields) {
     settingsPrefab = fields.StringList("settingsPrefab");
@@ -43,4 +43,4 @@ void SettingsUIController::CreateRows(const std::vector<std::string>& templates)
 
 HOLLOWMERE_REGISTER_COMPONENT(SettingsUIController)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Settings
