@@ -30,6 +30,20 @@ public:
     MenuState* menuState() const { return menuState_.get(); }
     // The state answering to a value, or none when this machine has no such state.
     MenuState* StateFor(Menu value) const;
+    // The machine's state per menu, empty where its object holds none.
+    MenuState* inventoryMenu() const { return StateFor(Menu::Inventory); }
+    MenuState* storageMenu() const { return StateFor(Menu::Storage); }
+    MenuState* craftingMenu() const { return StateFor(Menu::Crafting); }
+    MenuState* shopMenu() const { return StateFor(Menu::Shop); }
+    MenuState* chestMenu() const { return StateFor(Menu::Chest); }
+    MenuState* upgradeMenu() const { return StateFor(Menu::Upgrade); }
+    MenuState* noneMenu() const { return StateFor(Menu::None); }
+    MenuState* fishingMenu() const { return StateFor(Menu::Fishing); }
+    MenuState* animalDataMenu() const { return StateFor(Menu::AnimalData); }
+    MenuState* dialogueMenu() const { return StateFor(Menu::Dialogue); }
+    MenuState* playerCustomisationMenu() const { return StateFor(Menu::PlayerCustomisation); }
+    MenuState* cookingMenu() const { return StateFor(Menu::Cooking); }
+    MenuState* tutorialMenu() const { return StateFor(Menu::Tutorial); }
     PianoMenuState* pianoMenu() const;
 
 private:

@@ -41,6 +41,16 @@ using DialogueState = JournalState<Menu::Dialogue, 10>;
 using ShopState = JournalState<Menu::Shop, 4>;
 using FishingState = JournalState<Menu::Fishing, 1>;
 
+// Asks for another menu from inside its own Open, while the machine is between states.
+class EagerTutorialState : public MenuState {
+public:
+    void Open() override {
+        RememberModeAndChangeTo(GameMode::MainMenu);
+        menuStateMachine()->HandleInput(Menu::Shop);
+    }
+    Menu OwnMenu() const override { return Menu::Tutorial; }
+};
+
 int ModeNumber() {
     return static_cast<int>(testsupport::CurrentGameMode());
 }
@@ -57,6 +67,7 @@ protected:
         object->AddComponent<DialogueState>();
         object->AddComponent<ShopState>();
         object->AddComponent<FishingState>();
+        object->AddComponent<EagerTutorialState>();
         machine = object->AddComponent<MenuStateMachine>();
         changed = 0;
         machine->MenuStateChanged.Subscribe(&MenuStateMachineTest::Changed);
@@ -129,4 +140,50 @@ TEST_F(MenuStateMachineTest, ARequestForAMenuWithoutAStateIsLoggedAndChangesNoth
     EXPECT_EQ(machine->menu(), Menu::Inventory);
     EXPECT_TRUE(machine->menuState()->opened());
     EXPECT_EQ(changed, 1);
+}
+
+TEST_F(MenuStateMachineTest, ARequestFromInsideATargetsOpenIsLoggedAndTheSwitchStillCompletes) {
+    LogCapture log;
+    machine->HandleInput(Menu::Tutorial);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(journal.empty()) << "the shop was never opened";
+    ASSERT_EQ(machine->menuState(), machine->tutorialMenu());
+    EXPECT_TRUE(machine->tutorialMenu()->opened());
+    EXPECT_EQ(machine->menu(), Menu::Tutorial);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(changed, 1);
+    machine->HandleInput(Menu::None);
+    EXPECT_EQ(machine->menuState(), machine->noneMenu());
+    EXPECT_EQ(ModeNumber(), 0);
+}
+
+namespace {
+// Leaves after its first call, as the piano's handlers do.
+struct OneShotListener {
+    MenuStateMachine* machine = nullptr;
+    std::vector<Menu> seen;
+    void OnChanged(Menu value) {
+        seen.push_back(value);
+        machine->MenuStateChanged.Unsubscribe(this, &OneShotListener::OnChanged);
+    }
+};
+}  // namespace
+
+TEST_F(MenuStateMachineTest, ASubscriberLeavingMidRaiseStillLetsTheOthersHearIt) {
+    OneShotListener first{machine, {}};
+    OneShotListener second{machine, {}};
+    machine->MenuStateChanged.Subscribe(&first, &OneShotListener::OnChanged);
+    machine->MenuStateChanged.Subscribe(&second, &OneShotListener::OnChanged);
+    machine->HandleInput(Menu::Inventory);
+    machine->HandleInput(Menu::None);
+    EXPECT_EQ(first.seen, std::vector<Menu>{Menu::Inventory});
+    EXPECT_EQ(second.seen, std::vector<Menu>{Menu::Inventory});
+    EXPECT_EQ(changed, 2) << "the static subscriber stays";
+}
+
+TEST_F(MenuStateMachineTest, EachNamedFieldHoldsTheStateForItsMenu) {
+    EXPECT_EQ(machine->inventoryMenu()->OwnMenu(), Menu::Inventory);
+    EXPECT_EQ(machine->shopMenu()->OwnMenu(), Menu::Shop);
+    EXPECT_EQ(machine->noneMenu()->OwnMenu(), Menu::None);
+    EXPECT_EQ(machine->cookingMenu(), nullptr) << "no such state on this object";
 }
