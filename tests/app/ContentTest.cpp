@@ -48,6 +48,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"PlayerCustomisationItemInteractable", "placed with the character customisation screen"},
         {"PlayerSkillLevelChecker", "placed with the recipe book's skill gate"},
+        {"QuitPanel", "placed with the main menu's screens"},
         {"Scrollbar", "placed with the menu states' upgrade screen"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
