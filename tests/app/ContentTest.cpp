@@ -55,6 +55,8 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"ChestMenuState", "placed with the menu states in the persistent scene"},
         {"UpgradeMenuState", "placed with the menu states in the persistent scene"},
         {"FishingMenuState", "placed with the menu states in the persistent scene"},
+        {"PlayerInventoryInput", "placed with the player's hotbar and panel input"},
+        {"InventoryMenuState", "placed with the menu states in the persistent scene"},
         {"Scrollbar", "placed with the menu states' upgrade screen"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
