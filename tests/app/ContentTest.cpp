@@ -57,6 +57,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"FishingMenuState", "placed with the menu states in the persistent scene"},
         {"PlayerInventoryInput", "placed with the player's hotbar and panel input"},
         {"InventoryMenuState", "placed with the menu states in the persistent scene"},
+        {"UpgradeMenu", "placed with the menu states' upgrade screen"},
         {"Scrollbar", "placed with the menu states' upgrade screen"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
