@@ -2,17 +2,22 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
-#include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvLockedChest.h"
+#include "platform/inventory/InvMainMenu.h"
 #include "platform/inventory/InvPanelManager.h"
+#include "platform/inventory/InvShopMenu.h"
+#include "platform/inventory/StorageMenu.h"
 
 namespace BrindleMark::Menu {
 
 void MenuLocator::Configure(const engine::ConfigNode& fields) {
-    fields.Reference("menuStateMachine", menuStateMachine);
     fields.Reference("displayPanelManager", displayPanelManager);
+    fields.Reference("menuStateMachine", menuStateMachine);
     fields.Reference("storageMenu", storageMenu);
+    fields.Reference("mainMenu", mainMenu);
     fields.Reference("craftingMenu", craftingMenu);
+    fields.Reference("shopMenu", shopMenu);
     fields.Reference("chestMenu", chestMenu);
 }
 

@@ -6,8 +6,11 @@
 
 namespace engine {
 class InvChestMenu;
-class InvDisplayPanel;
+class InvCraftingMenu;
+class InvMainMenu;
 class InvPanelManager;
+class InvShopMenu;
+class StorageMenu;
 }  // namespace engine
 
 namespace BrindleMark::Menu {
@@ -15,17 +18,25 @@ namespace BrindleMark::Menu {
 // Where other code finds the menu state machine and the inventory framework's shared menus.
 class MenuLocator : public Utils::Singleton<MenuLocator> {
 public:
-    // "menuStateMachine": the object with the MenuStateMachine (else this object's own);
-    // "displayPanelManager", "storageMenu", "craftingMenu", "chestMenu": paths of the shared menus.
+    // "displayPanelManager", "menuStateMachine" (else this object's own), "storageMenu",
+    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu": paths of the objects.
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
 
+    engine::InvPanelManager* DisplayPanelManager() const { return displayPanelManager.get(); }
     BrindleMark::Menu::MenuStateMachine* MenuStateMachine() const { return menuStateMachine.get(); }
+    engine::StorageMenu* StorageMenu() const { return storageMenu.get(); }
+    engine::InvMainMenu* MainMenu() const { return mainMenu.get(); }
+    engine::InvCraftingMenu* CraftingMenu() const { return craftingMenu.get(); }
+    engine::InvShopMenu* ShopMenu() const { return shopMenu.get(); }
+    engine::InvChestMenu* ChestMenu() const { return chestMenu.get(); }
 
-    engine::Ref<BrindleMark::Menu::MenuStateMachine> menuStateMachine;
     engine::Ref<engine::InvPanelManager> displayPanelManager;
-    engine::Ref<engine::InvDisplayPanel> storageMenu;
-    engine::Ref<engine::InvDisplayPanel> craftingMenu;
+    engine::Ref<BrindleMark::Menu::MenuStateMachine> menuStateMachine;
+    engine::Ref<engine::StorageMenu> storageMenu;
+    engine::Ref<engine::InvMainMenu> mainMenu;
+    engine::Ref<engine::InvCraftingMenu> craftingMenu;
+    engine::Ref<engine::InvShopMenu> shopMenu;
     engine::Ref<engine::InvChestMenu> chestMenu;
 };
 

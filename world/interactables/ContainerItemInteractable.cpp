@@ -8,6 +8,7 @@
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvMenuOpener.h"
+#include "platform/inventory/StorageMenu.h"
 #include "world/buildables/kinds/StorageBuildableItem.h"
 #include "world/interactables/InteractableServices.h"
 

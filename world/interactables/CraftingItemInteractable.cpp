@@ -5,6 +5,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvCraftingRecipe.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventoryGrid.h"
