@@ -1,5 +1,6 @@
 #include "menus/states/MenuLocator.h"
 
+#include "menus/states/AnimalDataMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvCraftingMenu.h"
@@ -19,11 +20,13 @@ void MenuLocator::Configure(const engine::ConfigNode& fields) {
     fields.Reference("craftingMenu", craftingMenu);
     fields.Reference("shopMenu", shopMenu);
     fields.Reference("chestMenu", chestMenu);
+    fields.Reference("animalDataMenu", animalDataMenu);
 }
 
 void MenuLocator::Awake() {
     Singleton::Awake();
     if (!menuStateMachine) menuStateMachine = GetComponent<BrindleMark::Menu::MenuStateMachine>();
+    if (!animalDataMenu) animalDataMenu = GetComponent<AnimalDataMenuState>();
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(MenuLocator)

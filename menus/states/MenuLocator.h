@@ -15,11 +15,14 @@ class StorageMenu;
 
 namespace BrindleMark::Menu {
 
+class AnimalDataMenuState;
+
 // Where other code finds the menu state machine and the inventory framework's shared menus.
 class MenuLocator : public Utils::Singleton<MenuLocator> {
 public:
     // "displayPanelManager", "menuStateMachine" (else this object's own), "storageMenu",
-    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu": paths of the objects.
+    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "animalDataMenu": paths of the objects
+    // (the animal data state: else this object's own).
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
 
@@ -30,6 +33,7 @@ public:
     engine::InvCraftingMenu* CraftingMenu() const { return craftingMenu.get(); }
     engine::InvShopMenu* ShopMenu() const { return shopMenu.get(); }
     engine::InvChestMenu* ChestMenu() const { return chestMenu.get(); }
+    AnimalDataMenuState* AnimalDataMenu() const { return animalDataMenu.get(); }
 
     engine::Ref<engine::InvPanelManager> displayPanelManager;
     engine::Ref<BrindleMark::Menu::MenuStateMachine> menuStateMachine;
@@ -38,6 +42,7 @@ public:
     engine::Ref<engine::InvCraftingMenu> craftingMenu;
     engine::Ref<engine::InvShopMenu> shopMenu;
     engine::Ref<engine::InvChestMenu> chestMenu;
+    engine::Ref<AnimalDataMenuState> animalDataMenu;
 };
 
 }  // namespace BrindleMark::Menu

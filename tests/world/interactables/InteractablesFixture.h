@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/states/AnimalDataMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/NoneMenuState.h"
@@ -16,6 +17,7 @@
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
 #include "support/EngineFixture.h"
+#include "villagers/animals/AnimalDataMenuHandler.h"
 
 namespace interactablestest {
 
@@ -67,7 +69,9 @@ struct PlayerAndMenus {
         object->AddComponent<RecordingMenuState<Menu::Chest>>();
         object->AddComponent<RecordingMenuState<Menu::Upgrade>>();
         object->AddComponent<RecordingMenuState<Menu::Piano>>();
-        object->AddComponent<RecordingMenuState<Menu::AnimalData>>();
+        animalData = object->AddComponent<BrindleMark::Menu::AnimalDataMenuState>();
+        animalData->animalDataMenuHandler =
+            engine::GameObject::Create("AnimalDataScreen")->AddComponent<AnimalDataMenuHandler>();
         object->AddComponent<RecordingMenuState<Menu::PlayerCustomisation>>();
         machine = object->AddComponent<BrindleMark::Menu::MenuStateMachine>();
         locator = object->AddComponent<BrindleMark::Menu::MenuLocator>();
@@ -87,6 +91,7 @@ struct PlayerAndMenus {
     engine::Rigidbody2D* body = nullptr;
     BrindleMark::Menu::MenuStateMachine* machine = nullptr;
     BrindleMark::Menu::MenuLocator* locator = nullptr;
+    BrindleMark::Menu::AnimalDataMenuState* animalData = nullptr;
 };
 
 inline void UseController(engine::ControllerType type) {
