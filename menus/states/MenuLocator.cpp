@@ -1,6 +1,7 @@
 #include "menus/states/MenuLocator.h"
 
 #include "menus/states/AnimalDataMenuState.h"
+#include "menus/states/TutorialMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvCraftingMenu.h"
@@ -21,12 +22,14 @@ void MenuLocator::Configure(const engine::ConfigNode& fields) {
     fields.Reference("shopMenu", shopMenu);
     fields.Reference("chestMenu", chestMenu);
     fields.Reference("animalDataMenu", animalDataMenu);
+    fields.Reference("tutorialMenuState", tutorialMenuState);
 }
 
 void MenuLocator::Awake() {
     Singleton::Awake();
     if (!menuStateMachine) menuStateMachine = GetComponent<BrindleMark::Menu::MenuStateMachine>();
     if (!animalDataMenu) animalDataMenu = GetComponent<AnimalDataMenuState>();
+    if (!tutorialMenuState) tutorialMenuState = GetComponent<BrindleMark::Menu::TutorialMenuState>();
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(MenuLocator)

@@ -16,13 +16,14 @@ class StorageMenu;
 namespace BrindleMark::Menu {
 
 class AnimalDataMenuState;
+class TutorialMenuState;
 
 // Where other code finds the menu state machine and the inventory framework's shared menus.
 class MenuLocator : public Utils::Singleton<MenuLocator> {
 public:
     // "displayPanelManager", "menuStateMachine" (else this object's own), "storageMenu",
-    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "animalDataMenu": paths of the objects
-    // (the animal data state: else this object's own).
+    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "animalDataMenu", "tutorialMenuState": paths of the objects
+    // (the two states: else this object's own).
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
 
@@ -34,6 +35,7 @@ public:
     engine::InvShopMenu* ShopMenu() const { return shopMenu.get(); }
     engine::InvChestMenu* ChestMenu() const { return chestMenu.get(); }
     AnimalDataMenuState* AnimalDataMenu() const { return animalDataMenu.get(); }
+    BrindleMark::Menu::TutorialMenuState* TutorialMenuState() const { return tutorialMenuState.get(); }
 
     engine::Ref<engine::InvPanelManager> displayPanelManager;
     engine::Ref<BrindleMark::Menu::MenuStateMachine> menuStateMachine;
@@ -43,6 +45,7 @@ public:
     engine::Ref<engine::InvShopMenu> shopMenu;
     engine::Ref<engine::InvChestMenu> chestMenu;
     engine::Ref<AnimalDataMenuState> animalDataMenu;
+    engine::Ref<BrindleMark::Menu::TutorialMenuState> tutorialMenuState;
 };
 
 }  // namespace BrindleMark::Menu
