@@ -1,6 +1,7 @@
 #include "menus/states/MenuLocator.h"
 
 #include "menus/states/AnimalDataMenuState.h"
+#include "menus/states/DialogueMenuState.h"
 #include "menus/states/TutorialMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +22,7 @@ void MenuLocator::Configure(const engine::ConfigNode& fields) {
     fields.Reference("craftingMenu", craftingMenu);
     fields.Reference("shopMenu", shopMenu);
     fields.Reference("chestMenu", chestMenu);
+    fields.Reference("dialogueMenuState", dialogueMenuState);
     fields.Reference("animalDataMenu", animalDataMenu);
     fields.Reference("tutorialMenuState", tutorialMenuState);
 }
@@ -28,6 +30,7 @@ void MenuLocator::Configure(const engine::ConfigNode& fields) {
 void MenuLocator::Awake() {
     Singleton::Awake();
     if (!menuStateMachine) menuStateMachine = GetComponent<BrindleMark::Menu::MenuStateMachine>();
+    if (!dialogueMenuState) dialogueMenuState = GetComponent<BrindleMark::Menu::DialogueMenuState>();
     if (!animalDataMenu) animalDataMenu = GetComponent<AnimalDataMenuState>();
     if (!tutorialMenuState) tutorialMenuState = GetComponent<BrindleMark::Menu::TutorialMenuState>();
 }

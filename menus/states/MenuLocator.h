@@ -16,14 +16,15 @@ class StorageMenu;
 namespace BrindleMark::Menu {
 
 class AnimalDataMenuState;
+class DialogueMenuState;
 class TutorialMenuState;
 
 // Where other code finds the menu state machine and the inventory framework's shared menus.
 class MenuLocator : public Utils::Singleton<MenuLocator> {
 public:
     // "displayPanelManager", "menuStateMachine" (else this object's own), "storageMenu",
-    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "animalDataMenu", "tutorialMenuState": paths of the objects
-    // (the two states: else this object's own).
+    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "dialogueMenuState", "animalDataMenu", "tutorialMenuState":
+    // paths of the objects (the states: else this object's own).
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
 
@@ -34,6 +35,7 @@ public:
     engine::InvCraftingMenu* CraftingMenu() const { return craftingMenu.get(); }
     engine::InvShopMenu* ShopMenu() const { return shopMenu.get(); }
     engine::InvChestMenu* ChestMenu() const { return chestMenu.get(); }
+    BrindleMark::Menu::DialogueMenuState* DialogueMenuState() const { return dialogueMenuState.get(); }
     AnimalDataMenuState* AnimalDataMenu() const { return animalDataMenu.get(); }
     BrindleMark::Menu::TutorialMenuState* TutorialMenuState() const { return tutorialMenuState.get(); }
 
@@ -44,6 +46,7 @@ public:
     engine::Ref<engine::InvCraftingMenu> craftingMenu;
     engine::Ref<engine::InvShopMenu> shopMenu;
     engine::Ref<engine::InvChestMenu> chestMenu;
+    engine::Ref<BrindleMark::Menu::DialogueMenuState> dialogueMenuState;
     engine::Ref<AnimalDataMenuState> animalDataMenu;
     engine::Ref<BrindleMark::Menu::TutorialMenuState> tutorialMenuState;
 };

@@ -65,6 +65,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"AnimalDataMenuState", "placed with the menu states in the persistent scene"},
         {"AnimalDataMenuHandler", "placed with the animal data screen"},
         {"TutorialMenuState", "placed with the menu states in the persistent scene"},
+        {"DialogueMenuState", "placed with the menu states in the persistent scene"},
         {"Scrollbar", "placed with the menu states' upgrade screen"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
