@@ -1,7 +1,7 @@
 #include "app/TitleStarter.h"
 
 #include "core/scenes/TitleScreenMenu.h"
-#include "menus/dialogs/AreUsureMenu.h"
+#include "menus/states/AreUsureMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -15,7 +15,7 @@ void TitleStarter::AfterFrame() {
     if (awaitingConfirmation_) {
         done_ = true;
         engine::GameObject* dialog = title->ConfirmationDialog();
-        auto* menu = dialog ? dialog->GetComponent<BrindleMark::Menus::AreUsureMenu>() : nullptr;
+        auto* menu = dialog ? dialog->GetComponent<BrindleMark::Menu::AreUsureMenu>() : nullptr;
         if (menu && menu->greenButton && menu->greenButton->IsActive()) {
             engine::Log::Info("Confirming New game: the saved game is deleted");
             menu->greenButton->Click();

@@ -8,7 +8,7 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "core/text/TextCatalogManager.h"
 #include "core/text/WordIDs.h"
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -97,7 +97,7 @@ void Player::Awake() {
     movementInfo.direction = Direction::None;
     movementInfo.actionIndex = 0;
 
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (PlayerInput* input = playerInput.get())
         input->Init(this, &movementInfo, locator ? locator->MenuStateMachine() : nullptr);
     baseCharacterAttribute = {CharacterPartAnimator::Base, PartVariantType::None};

@@ -5,11 +5,11 @@
 #include "core/text/TextCatalogManager.h"
 #include "core/text/WordIDs.h"
 #include "core/types/GameMode.h"
-#include "menus/dialogs/AreUsureMenu.h"
 #include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
 #include "menus/navigation/TitleScreenNavigationUpdaterCustomBehaviour.h"
-#include "menus/settings/SettingSoundMaster.h"
-#include "menus/settings/SettingsUIController.h"
+#include "menus/states/AreUsureMenu.h"
+#include "menus/states/SettingSoundMaster.h"
+#include "menus/states/SettingsUIController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/AsyncOperation.h"
@@ -64,7 +64,7 @@ void TitleScreenMenu::TakeMainMenuInput(engine::InputMapper& mapper) {
 }
 
 engine::Routine TitleScreenMenu::StartTitle() {
-    BrindleMark::Menus::SettingSoundMaster::SetSoundVolume();
+    BrindleMark::Settings::SettingSoundMaster::SetSoundVolume();
     TakeMainMenuInput(engine::InputMapper::Get());
     if (versionText) versionText->SetText(engine::ApplicationInfo::version());
     if (continueButton) continueButton->gameObject().SetActive(false);
@@ -87,7 +87,7 @@ engine::Routine TitleScreenMenu::StartTitle() {
 
     player = &engine::InputMapper::Get();
     TakeMainMenuInput(*player);
-    if (auto* navigation = GetComponent<BrindleMark::Menus::TitleScreenNavigationUpdaterCustomBehaviour>())
+    if (auto* navigation = GetComponent<BrindleMark::Navigation::TitleScreenNavigationUpdaterCustomBehaviour>())
         navigation->UpdateUINavigation(nullptr);
     ready_ = true;
 
@@ -125,12 +125,12 @@ void TitleScreenMenu::OnNewGameClicked(bool saveFileExists) {
 void TitleScreenMenu::ShowNewGameConfirmation() {
     if (areUsureYouWantNewGameInstance) {
         areUsureYouWantNewGameInstance->SetActive(true);
-        if (auto* dialog = areUsureYouWantNewGameInstance->GetComponent<BrindleMark::Menus::AreUsureMenu>())
+        if (auto* dialog = areUsureYouWantNewGameInstance->GetComponent<BrindleMark::Menu::AreUsureMenu>())
             Select(ObjectOf(dialog->redButton));
         return;
     }
     GameObject* instance = engine::Instantiate(areUsurePrefab, {}, areUsureYouWantNewGameParent.get());
-    auto* dialog = instance ? instance->GetComponent<BrindleMark::Menus::AreUsureMenu>() : nullptr;
+    auto* dialog = instance ? instance->GetComponent<BrindleMark::Menu::AreUsureMenu>() : nullptr;
     if (!dialog || !dialog->greenButton || !dialog->redButton) {
         Log::Error("The new-game confirmation '" + areUsurePrefab + "' could not be shown; the save file stays");
         if (instance) engine::Destroy(instance);
@@ -208,9 +208,9 @@ void TitleScreenMenu::OpenSettings() {
     }
     if (settingsWindowObject) settingsWindowObject->SetActive(true);
     auto* controller = settingsInstance
-                           ? settingsInstance->GetComponentInChildren<BrindleMark::Menus::SettingsUIController>(true)
+                           ? settingsInstance->GetComponentInChildren<BrindleMark::Settings::SettingsUIController>(true)
                            : nullptr;
-    if (auto* navigation = GetComponent<BrindleMark::Menus::SettingsNavigationUpdaterCustomBehaviour>()) {
+    if (auto* navigation = GetComponent<BrindleMark::Navigation::SettingsNavigationUpdaterCustomBehaviour>()) {
         navigation->SetSettingsUIController(controller);
         navigation->Execute();
     }

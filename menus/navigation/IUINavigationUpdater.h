@@ -4,7 +4,7 @@ namespace engine::ui {
 class Selectable;
 }
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Navigation {
 
 // Rebuilds the gamepad links of a menu whose controls change at run time. The argument is the
 // control whose activation asked for it, or none.
@@ -14,4 +14,4 @@ public:
     virtual void UpdateUINavigation(engine::ui::Selectable* updateInitializedByThisSelectable) = 0;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Navigation

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Navigation {
 
 // A menu page's own step of the gamepad-link rewrite.
 class NavigationUpdaterCustomBehaviour : public engine::Component {
@@ -10,4 +10,4 @@ public:
     virtual void Execute() = 0;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Navigation

@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Navigation {
 
 using engine::ui::Selectable;
 
@@ -46,4 +46,4 @@ void SettingsNavigationUpdaterCustomBehaviour::Execute() {
 
 HOLLOWMERE_REGISTER_COMPONENT(SettingsNavigationUpdaterCustomBehaviour)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Navigation

@@ -4,11 +4,11 @@
 
 #include "core/events/Event.h"
 #include "menus/navigation/NavigationUpdaterCustomBehaviour.h"
-#include "menus/settings/SettingsUIController.h"
+#include "menus/states/SettingsUIController.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Selectable.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Navigation {
 
 // Chains the settings rows vertically for the gamepad, between an entry above the first row and
 // one below the last shown row.
@@ -19,8 +19,8 @@ public:
     void Configure(const engine::ConfigNode& fields) override;
     void Execute() override;
 
-    SettingsUIController* SettingsController() const { return settingsController.get(); }
-    void SetSettingsUIController(SettingsUIController* controller) { settingsController = controller; }
+    Settings::SettingsUIController* SettingsController() const { return settingsController.get(); }
+    void SetSettingsUIController(Settings::SettingsUIController* controller) { settingsController = controller; }
 
     // Raised after every rewrite.
     Event<> NavigationUpdated;
@@ -30,7 +30,7 @@ public:
     std::vector<engine::Ref<engine::ui::Selectable>> allSelectablesToMakeUpAndDownRefsToSettings;
 
 private:
-    engine::Ref<SettingsUIController> settingsController;
+    engine::Ref<Settings::SettingsUIController> settingsController;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Navigation

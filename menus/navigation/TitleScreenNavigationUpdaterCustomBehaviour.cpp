@@ -3,7 +3,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Navigation {
 
 using engine::Ref;
 using engine::ui::Selectable;
@@ -103,4 +103,4 @@ void TitleScreenNavigationUpdaterCustomBehaviour::SettingsUpdateBackButtonNaviga
 
 HOLLOWMERE_REGISTER_COMPONENT(TitleScreenNavigationUpdaterCustomBehaviour)
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Navigation

@@ -6,7 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Selectable.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Navigation {
 
 // Links the title buttons into a vertical ring of the shown ones (continue, new game, settings,
 // quit, social), with the privacy-policy button to the side, and the settings back button to
@@ -39,4 +39,4 @@ private:
     bool subscribed_ = false;
 };
 
-}  // namespace BrindleMark::Menus
+}  // namespace BrindleMark::Navigation

@@ -1,10 +1,13 @@
 #include "platform/inventory/InvPanelManager.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvEventBus.h"
 
 namespace engine {
 
@@ -89,6 +92,34 @@ void InvPanelManager::Configure(const ConfigNode& fields) {
 void InvPanelManager::Awake() {
     for (InvDisplayPanel* panel : gameObject().GetComponentsInChildren<InvDisplayPanel>(true))
         if (!panel->Manager()) RegisterPanel(*panel);
+}
+
+void InvPanelManager::Start() {
+    StopListening();
+    listenedOwner_ = PanelOwner();
+    if (!listenedOwner_) return;
+    const Ref<InvPanelManager> self(this);
+    listeners_[0] = InvEventBus::Listen<const std::string&>(
+        listenedOwner_, InvEventNames::GameObject_OnInput_TogglePanel_String, [self](const std::string& name) {
+            if (self) self->TogglePanel(name);
+        });
+    listeners_[1] = InvEventBus::Listen<const std::string&>(
+        listenedOwner_, InvEventNames::GameObject_OnInput_OpenPanel_String, [self](const std::string& name) {
+            if (self) self->OpenPanel(name);
+        });
+    listeners_[2] = InvEventBus::Listen<>(listenedOwner_, InvEventNames::GameObject_OnInput_ClosePanel, [self] {
+        if (self) self->CloseAllMenus();
+    });
+}
+
+void InvPanelManager::OnDestroy() {
+    StopListening();
+}
+
+void InvPanelManager::StopListening() {
+    for (uint64_t& handle : listeners_)
+        if (handle) InvEventBus::Unlisten(std::exchange(handle, 0));
+    listenedOwner_ = nullptr;
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(InvPanelManager)

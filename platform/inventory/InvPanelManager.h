@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +41,17 @@ public:
 
     void Configure(const ConfigNode& fields) override;
     void Awake() override;
+    // Answers the owner's panel input events ("GameObject_OnInput_TogglePanel_String",
+    // "GameObject_OnInput_OpenPanel_String" by name, "GameObject_OnInput_ClosePanel" all menus).
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    void StopListening();
+
     Ref<GameObject> owner_;
+    const GameObject* listenedOwner_ = nullptr;
+    std::array<uint64_t, 3> listeners_{};
     std::vector<Ref<InvDisplayPanel>> panels_;
 };
 

@@ -6,7 +6,7 @@
 #include "player/movement/MovementInfo.h"
 
 void PlayerInput::Init(Player* player, MovementInfo* movementInfo,
-                       BrindleMark::Menus::MenuStateMachine* menuStateMachine) {
+                       BrindleMark::Menu::MenuStateMachine* menuStateMachine) {
     m_player = player;
     m_movementInfo = movementInfo;
     m_menuStateMachine = menuStateMachine;

@@ -7,7 +7,7 @@ class Player;
 namespace engine {
 class InputMapper;
 }
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 class MenuStateMachine;
 }
 
@@ -17,7 +17,7 @@ class MenuStateMachine;
 class PlayerInput : public engine::Component {
 public:
     // Once, by the player when it is created.
-    void Init(Player* player, MovementInfo* movementInfo, BrindleMark::Menus::MenuStateMachine* menuStateMachine);
+    void Init(Player* player, MovementInfo* movementInfo, BrindleMark::Menu::MenuStateMachine* menuStateMachine);
 
     // Player 0 of the input mapper.
     engine::InputMapper& MapperPlayer();
@@ -42,7 +42,7 @@ public:
 private:
     Player* m_player = nullptr;
     MovementInfo* m_movementInfo = nullptr;
-    BrindleMark::Menus::MenuStateMachine* m_menuStateMachine = nullptr;
+    BrindleMark::Menu::MenuStateMachine* m_menuStateMachine = nullptr;
     engine::InputMapper* m_mapperPlayer = nullptr;
     bool m_playerInputIsDisabled = false;
 };

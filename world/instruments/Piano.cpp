@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/piano/PianoMenuState.h"
+#include "menus/states/PianoMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -10,7 +10,7 @@
 #include "player/Player.h"
 #include "world/instruments/PianoUI.h"
 
-using BrindleMark::Menus::PianoMenuState;
+using BrindleMark::Menu::PianoMenuState;
 using BrindleMark::Utils::TriggerSensor;
 
 void Piano::Configure(const engine::ConfigNode& fields) {

@@ -17,7 +17,7 @@
 
 class PianoUI;
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 class PianoMenuState;
 }
 
@@ -47,7 +47,7 @@ public:
 
     // Right after the piano menu was requested: shows the saved line on the new screen and
     // takes the screen's line back when the menu closes.
-    void SetPianoUI(BrindleMark::Menus::PianoMenuState* pianoMenu);
+    void SetPianoUI(BrindleMark::Menu::PianoMenuState* pianoMenu);
     void PianoMenu_OnClose();
     void StopAllSounds();
 
@@ -56,7 +56,7 @@ public:
     std::vector<NoteObjectInfo> notesAndTriggers;
 
     PianoUI* pianoUI() const { return pianoUI_.get(); }
-    BrindleMark::Menus::PianoMenuState* pianoMenu() const { return pianoMenu_.get(); }
+    BrindleMark::Menu::PianoMenuState* pianoMenu() const { return pianoMenu_.get(); }
     // The key that sounded last, none before any.
     BrindleMark::Utils::TriggerSensor* currentPlayingNoteSensor() const { return currentPlayingNoteSensor_.get(); }
     size_t TriggeredCount() const { return currentlyTriggered_.size(); }
@@ -72,5 +72,5 @@ private:
     std::vector<std::pair<NoteObjectInfo*, engine::Ref<engine::Collider2D>>> currentlyTriggered_;
     engine::Ref<BrindleMark::Utils::TriggerSensor> currentPlayingNoteSensor_;
     engine::Ref<PianoUI> pianoUI_;
-    engine::Ref<BrindleMark::Menus::PianoMenuState> pianoMenu_;
+    engine::Ref<BrindleMark::Menu::PianoMenuState> pianoMenu_;
 };

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "menus/piano/PianoMenuState.h"
+#include "menus/states/PianoMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventSystem.h"
 
-using BrindleMark::Menus::PianoMenuState;
+using BrindleMark::Menu::PianoMenuState;
 using BrindleMark::Utils::PointerUpAndDownSensor;
 
 void PianoUI::Configure(const engine::ConfigNode& fields) {

@@ -17,7 +17,7 @@
 #include "platform/ui/TextLabel.h"
 #include "world/instruments/NoteInfo.h"
 
-namespace BrindleMark::Menus {
+namespace BrindleMark::Menu {
 class PianoMenuState;
 }
 
@@ -50,7 +50,7 @@ public:
     void OnDestroy() override;
 
     // Called by the menu state that created the screen; the screen follows its close event.
-    void SetMenu(BrindleMark::Menus::PianoMenuState* pianoMenuState);
+    void SetMenu(BrindleMark::Menu::PianoMenuState* pianoMenuState);
 
     // The gamepad's piano actions: press a button, or submit on the selected key.
     void InputPlay();
@@ -73,7 +73,7 @@ public:
     bool recordingActive() const { return recordingActive_; }
     int notesRecorded() const { return notesRecorded_; }
     bool IsPlayingSequence() const { return playingSequence_.IsRunning(); }
-    BrindleMark::Menus::PianoMenuState* pianoMenuState() const { return pianoMenuState_.get(); }
+    BrindleMark::Menu::PianoMenuState* pianoMenuState() const { return pianoMenuState_.get(); }
     BrindleMark::Utils::PointerUpAndDownSensor* currentlySelectedSensor() const {
         return currentlySelectedSensor_.get();
     }
@@ -116,7 +116,7 @@ private:
     engine::Ref<engine::ui::Image> recordButtonImage_;
     engine::Ref<engine::ui::Image> playButtonImage_;
     engine::Ref<engine::ui::Image> clearButtonImage_;
-    engine::Ref<BrindleMark::Menus::PianoMenuState> pianoMenuState_;
+    engine::Ref<BrindleMark::Menu::PianoMenuState> pianoMenuState_;
     engine::Ref<BrindleMark::Utils::PointerUpAndDownSensor> currentlySelectedSensor_;
     bool recordingActive_ = false;
     int notesRecorded_ = 0;

@@ -1,6 +1,8 @@
 #include "world/interactables/AnimalDataWindowOpenerInteractable.h"
 
 #include "core/audio/AudioManager.h"
+#include "menus/states/AnimalDataMenuState.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -9,11 +11,6 @@
 #include "world/interactables/InteractableServices.h"
 
 namespace {
-AnimalDataWindowOpenerInteractable::AnimalDataReceiver& Receiver() {
-    static AnimalDataWindowOpenerInteractable::AnimalDataReceiver receiver;
-    return receiver;
-}
-
 void ReadSound(const engine::ConfigNode& fields, const std::string& key, SoundName& out) {
     if (!fields.Has(key)) return;
     const std::string text = fields.String(key);
@@ -23,10 +20,6 @@ void ReadSound(const engine::ConfigNode& fields, const std::string& key, SoundNa
         engine::Log::Error("AnimalDataWindowOpenerInteractable: unknown sound \"" + text + "\" for " + key);
 }
 }  // namespace
-
-void AnimalDataWindowOpenerInteractable::SetAnimalDataReceiver(AnimalDataReceiver receiver) {
-    Receiver() = std::move(receiver);
-}
 
 void AnimalDataWindowOpenerInteractable::Configure(const engine::ConfigNode& fields) {
     ItemInteractableWithTriggerSensor::Configure(fields);
@@ -45,13 +38,17 @@ void AnimalDataWindowOpenerInteractable::Start() {
 }
 
 void AnimalDataWindowOpenerInteractable::Interact() {
-    interactables::RequestMenu(BrindleMark::Menus::Menu::AnimalData);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::AnimalData);
     AnimalEntry* entry = animal ? animal->animalEntry.get() : nullptr;
     if (!entry) {
         engine::Log::Error("AnimalDataWindowOpenerInteractable: " + gameObject().name() + " has no animal record");
         return;
     }
-    if (Receiver()) Receiver()(*entry);
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    if (auto* menu = engine::IsAlive(locator) ? locator->AnimalDataMenu() : nullptr)
+        menu->SetAnimalData(*entry);
+    else
+        engine::Log::Error("No animal data menu to show " + gameObject().name() + "'s record");
     if (auto* audio = AudioManager::Instance(); engine::IsAlive(audio))
         audio->PlaySound(animalInfo.GetInteractionSound(entry->record.sex));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/engine/Object.h"
 #include "villagers/animals/AnimalInfo.h"
 #include "world/interactables/ItemInteractableWithTriggerSensor.h"
@@ -17,10 +15,6 @@ class AnimalDataWindowOpenerInteractable : public ItemInteractableWithTriggerSen
 public:
     engine::Ref<Animal> animal;
     AnimalInfo animalInfo;
-
-    // Where the animal-data window takes the animal's record; the menu state sets it.
-    using AnimalDataReceiver = std::function<void(AnimalEntry&)>;
-    static void SetAnimalDataReceiver(AnimalDataReceiver receiver);
 
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;

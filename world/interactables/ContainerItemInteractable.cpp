@@ -1,13 +1,14 @@
 #include "world/interactables/ContainerItemInteractable.h"
 
 #include "core/text/TextCatalogManager.h"
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvMenuOpener.h"
+#include "platform/inventory/StorageMenu.h"
 #include "world/buildables/kinds/StorageBuildableItem.h"
 #include "world/interactables/InteractableServices.h"
 
@@ -48,7 +49,7 @@ void ContainerItemInteractable::Start() {
         return;
     }
     if (auto* inventory = interactables::PlayerInventory()) storageMenuOpener->SetClientInventory(inventory);
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (engine::IsAlive(locator) && locator->storageMenu) storageMenuOpener->SetMenu(locator->storageMenu.get());
 }
 
@@ -66,7 +67,7 @@ void ContainerItemInteractable::Interact() {
     } else {
         engine::Log::Error("ContainerItemInteractable: " + gameObject().name() + " has no storage menu opener");
     }
-    interactables::RequestMenu(BrindleMark::Menus::Menu::Storage);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::Storage);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

@@ -42,7 +42,7 @@ bool CookingInteractable::PlayerSkillLevelAllowsToCraft() const {
 void CookingInteractable::Interact() {
     if (!IconShown() || !PlayerSkillLevelAllowsToCraft()) return;
     if (Receiver()) Receiver()(cookingInventory.get(), inventoryIndexesInfo.get(), crafter.get());
-    interactables::RequestMenu(BrindleMark::Menus::Menu::Cooking);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::Cooking);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

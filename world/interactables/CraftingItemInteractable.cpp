@@ -1,10 +1,11 @@
 #include "world/interactables/CraftingItemInteractable.h"
 
 #include "core/constants/Attributes.h"
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvCraftingRecipe.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventoryGrid.h"
@@ -28,7 +29,7 @@ void CraftingItemInteractable::Start() {
     crafter = GetComponent<engine::InvCrafter>();
     if (!craftingMenuOpener) return;
     if (auto* inventory = interactables::PlayerInventory()) craftingMenuOpener->SetClientInventory(inventory);
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (engine::IsAlive(locator) && locator->craftingMenu) {
         craftingMenuOpener->SetMenu(locator->craftingMenu.get());
         craftingGrid = locator->craftingMenu->GetComponentInChildren<engine::InvInventoryGrid>(true);
@@ -38,7 +39,7 @@ void CraftingItemInteractable::Start() {
 void CraftingItemInteractable::Interact() {
     if (!IconShown()) return;
     if (craftingMenuOpener) craftingMenuOpener->Open();
-    interactables::RequestMenu(BrindleMark::Menus::Menu::Crafting);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::Crafting);
     recipeShownFlags_.clear();
     if (crafter)
         for (const engine::InvCraftingRecipe* recipe : crafter->Recipes())

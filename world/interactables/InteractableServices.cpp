@@ -1,6 +1,6 @@
 #include "world/interactables/InteractableServices.h"
 
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputMapper.h"
 #include "player/Player.h"
@@ -43,11 +43,11 @@ void WriteMessage(const std::string& text) {
         engine::Log::Info("Message: " + text);
 }
 
-bool RequestMenu(BrindleMark::Menus::Menu menu) {
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+bool RequestMenu(BrindleMark::Menu::Menu menu) {
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     auto* machine = engine::IsAlive(locator) ? locator->MenuStateMachine() : nullptr;
     if (!machine) {
-        engine::Log::Error("No menu state machine to open the menu " + std::string(BrindleMark::Menus::MenuName(menu)));
+        engine::Log::Error("No menu state machine to open the menu " + std::string(BrindleMark::Menu::MenuName(menu)));
         return false;
     }
     machine->HandleInput(menu);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/piano/Menu.h"
+#include "menus/states/Menu.h"
 
 class ItemInteractable;
 
@@ -24,6 +24,6 @@ void UnregisterFromPlayer(ItemInteractable& interactable);
 engine::InvInventory* PlayerInventory();
 void WriteMessage(const std::string& text);
 // Asks the menu state machine for a menu; false when there is none.
-bool RequestMenu(BrindleMark::Menus::Menu menu);
+bool RequestMenu(BrindleMark::Menu::Menu menu);
 
 }  // namespace interactables

@@ -2,7 +2,7 @@
 
 #include "core/save/GenerateGUID.h"
 #include "core/utils/TriggerSensor.h"
-#include "menus/piano/MenuLocator.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -63,7 +63,7 @@ void LockedChestItemInteractable::Start() {
     }
     noKeyHandle_ = lockedChest->OnKeyMissing.Add([this](engine::InvInventory& inventory) { OnNoKey(inventory); });
     hasKeyHandle_ = lockedChest->OnKeyPresent.Add([this](engine::InvInventory& inventory) { HasKey(inventory); });
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (engine::IsAlive(locator))
         lockedChest->InjectDependencies(locator->displayPanelManager.get(), locator->chestMenu.get());
     ResolveAuthoredItems();
@@ -151,7 +151,7 @@ void LockedChestItemInteractable::Interact() {
     lockedChest->Open(*player);
     if (lockedChest->IsLocked()) return;
     ShowIcons(false);
-    interactables::RequestMenu(BrindleMark::Menus::Menu::Chest);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::Chest);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

@@ -1,7 +1,7 @@
 #include "world/interactables/PianoItemInteractable.h"
 
-#include "menus/piano/MenuLocator.h"
-#include "menus/piano/PianoMenuState.h"
+#include "menus/states/MenuLocator.h"
+#include "menus/states/PianoMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "world/instruments/Piano.h"
@@ -18,8 +18,8 @@ void PianoItemInteractable::Start() {
 
 void PianoItemInteractable::Interact() {
     if (!IconShown()) return;
-    if (!interactables::RequestMenu(BrindleMark::Menus::Menu::Piano)) return;
-    auto* locator = BrindleMark::Menus::MenuLocator::Instance();
+    if (!interactables::RequestMenu(BrindleMark::Menu::Menu::Piano)) return;
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (piano && engine::IsAlive(locator) && locator->MenuStateMachine())
         piano->SetPianoUI(locator->MenuStateMachine()->pianoMenu());
     SetVibration(kVibrationLevel, kVibrationSeconds);

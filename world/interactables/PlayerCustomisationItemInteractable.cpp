@@ -5,7 +5,7 @@
 
 void PlayerCustomisationItemInteractable::Interact() {
     if (!IconShown()) return;
-    interactables::RequestMenu(BrindleMark::Menus::Menu::PlayerCustomisation);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::PlayerCustomisation);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

@@ -12,7 +12,7 @@ void UpgradeItemInteractable::Start() {
 void UpgradeItemInteractable::Interact() {
     if (!IconShown()) return;
     if (panelMenuOpener) panelMenuOpener->Open();
-    interactables::RequestMenu(BrindleMark::Menus::Menu::Upgrade);
+    interactables::RequestMenu(BrindleMark::Menu::Menu::Upgrade);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

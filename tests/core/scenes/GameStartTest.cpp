@@ -8,7 +8,7 @@
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/TitleScreenMenu.h"
-#include "menus/dialogs/AreUsureMenu.h"
+#include "menus/states/AreUsureMenu.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
@@ -90,7 +90,7 @@ TEST_F(GameStartTest, ANewGameOverASaveStartsInThePrologueAgain) {
 
     TitleScreenMenu* title = OpenTitle();
     ASSERT_TRUE(title->newGameButton->Click());
-    auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menus::AreUsureMenu>();
+    auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menu::AreUsureMenu>();
     ASSERT_TRUE(dialog->greenButton->Click());
     ASSERT_TRUE(TickUntil([] { return Playable("PrologueFlat"); }));
 }

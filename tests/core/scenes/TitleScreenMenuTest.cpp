@@ -6,7 +6,7 @@
 
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/TitleScreenMenu.h"
-#include "menus/dialogs/AreUsureMenu.h"
+#include "menus/states/AreUsureMenu.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Log.h"
@@ -69,9 +69,9 @@ protected:
     }
 
     GameObject* Selected() const { return ui::EventSystem::current().currentSelectedGameObject(); }
-    BrindleMark::Menus::AreUsureMenu* Dialog() const {
+    BrindleMark::Menu::AreUsureMenu* Dialog() const {
         GameObject* d = title->ConfirmationDialog();
-        return d ? d->GetComponent<BrindleMark::Menus::AreUsureMenu>() : nullptr;
+        return d ? d->GetComponent<BrindleMark::Menu::AreUsureMenu>() : nullptr;
     }
 };
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/audio/AudioManager.h"
-#include "menus/piano/MenuLocator.h"
-#include "menus/piano/MenuStateMachine.h"
-#include "menus/piano/NoneMenuState.h"
-#include "menus/piano/PianoMenuState.h"
+#include "menus/states/MenuLocator.h"
+#include "menus/states/MenuStateMachine.h"
+#include "menus/states/NoneMenuState.h"
+#include "menus/states/PianoMenuState.h"
 #include "platform/audio/AudioPlayback.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -22,9 +22,9 @@
 #include "world/instruments/PianoUI.h"
 
 using namespace engine;
-using BrindleMark::Menus::Menu;
-using BrindleMark::Menus::MenuStateMachine;
-using BrindleMark::Menus::PianoMenuState;
+using BrindleMark::Menu::Menu;
+using BrindleMark::Menu::MenuStateMachine;
+using BrindleMark::Menu::PianoMenuState;
 
 namespace {
 
@@ -196,19 +196,19 @@ protected:
         instrumenttest::RegisterScreen("TestPianoScreen", "template");
         RegisterFloorPiano();
         GameObject* menus = GameObject::Create("Menus");
-        menus->AddComponent<BrindleMark::Menus::NoneMenuState>();
+        menus->AddComponent<BrindleMark::Menu::NoneMenuState>();
         pianoState = menus->AddComponent<PianoMenuState>();
         pianoState->pianoMenu = "TestPianoScreen";
         pianoState->parentTransform = GameObject::Create("UICanvas");
         machine = menus->AddComponent<MenuStateMachine>();
-        menus->AddComponent<BrindleMark::Menus::MenuLocator>();
+        menus->AddComponent<BrindleMark::Menu::MenuLocator>();
         piano = Instantiate("TestFloorPiano")->GetComponent<Piano>();
         Tick();
     }
 
     // What the piano's interactable does.
     void OpenFromPiano() {
-        BrindleMark::Menus::MenuLocator::Instance()->MenuStateMachine()->HandleInput(Menu::Piano);
+        BrindleMark::Menu::MenuLocator::Instance()->MenuStateMachine()->HandleInput(Menu::Piano);
         piano->SetPianoUI(machine->pianoMenu());
         Tick();
     }

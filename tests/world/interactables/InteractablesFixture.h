@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "menus/piano/MenuLocator.h"
-#include "menus/piano/MenuStateMachine.h"
-#include "menus/piano/NoneMenuState.h"
+#include "menus/states/AnimalDataMenuState.h"
+#include "menus/states/MenuLocator.h"
+#include "menus/states/MenuStateMachine.h"
+#include "menus/states/NoneMenuState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputMapper.h"
 #include "platform/inventory/InvInventory.h"
@@ -16,6 +17,7 @@
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
 #include "support/EngineFixture.h"
+#include "villagers/animals/AnimalDataMenuHandler.h"
 
 namespace interactablestest {
 
@@ -24,12 +26,12 @@ inline void TickFrames(int frames) {
 }
 
 // A menu that only records that it is the current one.
-template <BrindleMark::Menus::Menu M>
-class RecordingMenuState : public BrindleMark::Menus::MenuState {
+template <BrindleMark::Menu::Menu M>
+class RecordingMenuState : public BrindleMark::Menu::MenuState {
 public:
     void Open() override {}
     void Close() override {}
-    BrindleMark::Menus::Menu OwnMenu() const override { return M; }
+    BrindleMark::Menu::Menu OwnMenu() const override { return M; }
 };
 
 // A player that walks by moving its kinematic body, and a menu machine with every menu the
@@ -57,20 +59,22 @@ struct PlayerAndMenus {
     }
 
     void MakeMenus() {
-        using BrindleMark::Menus::Menu;
+        using BrindleMark::Menu::Menu;
         engine::GameObject* object = engine::GameObject::Create("Menus");
         object->SetActive(false);
-        object->AddComponent<BrindleMark::Menus::NoneMenuState>();
+        object->AddComponent<BrindleMark::Menu::NoneMenuState>();
         object->AddComponent<RecordingMenuState<Menu::Storage>>();
         object->AddComponent<RecordingMenuState<Menu::Crafting>>();
         object->AddComponent<RecordingMenuState<Menu::Cooking>>();
         object->AddComponent<RecordingMenuState<Menu::Chest>>();
         object->AddComponent<RecordingMenuState<Menu::Upgrade>>();
         object->AddComponent<RecordingMenuState<Menu::Piano>>();
-        object->AddComponent<RecordingMenuState<Menu::AnimalData>>();
+        animalData = object->AddComponent<BrindleMark::Menu::AnimalDataMenuState>();
+        animalData->animalDataMenuHandler =
+            engine::GameObject::Create("AnimalDataScreen")->AddComponent<AnimalDataMenuHandler>();
         object->AddComponent<RecordingMenuState<Menu::PlayerCustomisation>>();
-        machine = object->AddComponent<BrindleMark::Menus::MenuStateMachine>();
-        locator = object->AddComponent<BrindleMark::Menus::MenuLocator>();
+        machine = object->AddComponent<BrindleMark::Menu::MenuStateMachine>();
+        locator = object->AddComponent<BrindleMark::Menu::MenuLocator>();
         object->SetActive(true);
     }
 
@@ -80,13 +84,14 @@ struct PlayerAndMenus {
     }
     void WalkAway() { WalkTo(kAway); }
 
-    std::string OpenMenu() const { return std::string(BrindleMark::Menus::MenuName(machine->menu())); }
+    std::string OpenMenu() const { return std::string(BrindleMark::Menu::MenuName(machine->menu())); }
     PlayerInteractablesRegister& Register() const { return *player->playerInteractablesRegister; }
 
     Player* player = nullptr;
     engine::Rigidbody2D* body = nullptr;
-    BrindleMark::Menus::MenuStateMachine* machine = nullptr;
-    BrindleMark::Menus::MenuLocator* locator = nullptr;
+    BrindleMark::Menu::MenuStateMachine* machine = nullptr;
+    BrindleMark::Menu::MenuLocator* locator = nullptr;
+    BrindleMark::Menu::AnimalDataMenuState* animalData = nullptr;
 };
 
 inline void UseController(engine::ControllerType type) {

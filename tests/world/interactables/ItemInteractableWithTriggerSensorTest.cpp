@@ -120,7 +120,7 @@ TEST_F(InteractableKindsTest, EachKindActsOnlyWhileThePlayerStandsInItsTriggerAn
         EXPECT_EQ(Rumbles() - rumblesBefore, c.vibrates ? 2u : 0u);
 
         // The player walks only once the menu is closed (an open menu stops game time).
-        if (machine->menu() != BrindleMark::Menus::Menu::None) machine->HandleInput(BrindleMark::Menus::Menu::None);
+        if (machine->menu() != BrindleMark::Menu::Menu::None) machine->HandleInput(BrindleMark::Menu::Menu::None);
         const std::string settled = State(c, *object);
         WalkAway();
         EXPECT_FALSE(interactable->inTrigger);
@@ -203,14 +203,12 @@ TEST_F(InteractableKindsTest, AnAnimalsDataWindowOpensFromAnyDistanceWithItsReco
     GameObject* hen = Instantiate("T_Hen", Vector3{0, 0, 0});
     hen->GetComponent<Animal>()->animalEntry = hen->GetComponent<AnimalEntry>();
     Tick();
-    AnimalEntry* handed = nullptr;
-    AnimalDataWindowOpenerInteractable::SetAnimalDataReceiver([&](AnimalEntry& entry) { handed = &entry; });
     auto* opener = hen->GetComponent<AnimalDataWindowOpenerInteractable>();
     EXPECT_TRUE(opener->showOnlyWhenJoystickControl);
 
     opener->Interact();
     EXPECT_EQ(OpenMenu(), "AnimalData");
-    EXPECT_EQ(handed, hen->GetComponent<AnimalEntry>());
+    EXPECT_EQ(animalData->animalDataMenuHandler->animalEntry(), hen->GetComponent<AnimalEntry>());
+    EXPECT_EQ(player->GetInputCategories()->CurrentGameMode(), GameMode::MenuAnimalData);
     EXPECT_TRUE(InputMapper::Get().vibrationRequests().empty());
-    AnimalDataWindowOpenerInteractable::SetAnimalDataReceiver(nullptr);
 }

@@ -200,13 +200,13 @@ TEST_F(LockedChestTest, WithoutAKeyItRefusesAndWithOneItUnlocksOnceAndOpens) {
     EXPECT_EQ(chestMenu->Chest(), chest->lockedChest.get());
     EXPECT_EQ(InputMapper::Get().vibrationRequests().size(), 2u);
 
-    machine->HandleInput(BrindleMark::Menus::Menu::None);
+    machine->HandleInput(BrindleMark::Menu::Menu::None);
     chest->Interact();
     EXPECT_EQ(CountOf(cap, LockedChestItemInteractable::HAS_KEY_MESSAGE), 1u)
         << "an unlocked chest opens without any text";
     EXPECT_EQ(OpenMenu(), "Chest");
 
-    machine->HandleInput(BrindleMark::Menus::Menu::None);
+    machine->HandleInput(BrindleMark::Menu::Menu::None);
     WalkAway();
     EXPECT_FALSE(lockedIcon->activeSelf());
     EXPECT_FALSE(chestIcon->activeSelf());
