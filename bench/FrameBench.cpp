@@ -9,7 +9,7 @@
 
 #include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/TitleScreenMenu.h"
-#include "menus/dialogs/AreUsureMenu.h"
+#include "menus/states/AreUsureMenu.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -175,7 +175,7 @@ private:
         if (!title->newGameButton || !title->newGameButton->Click()) return false;
         if (!title->LoadingStarted()) {
             GameObject* dialog = title->ConfirmationDialog();
-            auto* menu = dialog ? dialog->GetComponent<BrindleMark::Menus::AreUsureMenu>() : nullptr;
+            auto* menu = dialog ? dialog->GetComponent<BrindleMark::Menu::AreUsureMenu>() : nullptr;
             if (!menu || !menu->greenButton->Click()) return false;
         }
         return TickUntil(OnTheFarm, 6000);

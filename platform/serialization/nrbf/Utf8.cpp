@@ -55,6 +55,7 @@ bool IsValidUtf8(std::string_view bytes) {
             if (((chunk[0] | chunk[1] | chunk[2] | chunk[3]) & 0x8080808080808080ull) != 0) break;
             i += 32;
         }
+        if (i == bytes.size()) break;
         if (i + 8 <= bytes.size()) {
             uint64_t chunk = 0;
             std::memcpy(&chunk, bytes.data() + i, 8);

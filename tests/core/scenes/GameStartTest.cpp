@@ -104,7 +104,7 @@ TEST_F(GameStartTest, ANewGameOverASaveThatCannotBeDeletedStartsInThePrologueAnd
 
     TitleScreenMenu* title = OpenTitle();
     ASSERT_TRUE(title->newGameButton->Click());
-    auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menus::AreUsureMenu>();
+    auto* dialog = title->ConfirmationDialog()->GetComponent<BrindleMark::Menu::AreUsureMenu>();
     PersistentData::SimulateReadOnly(true);
     ASSERT_TRUE(dialog->greenButton->Click());
     const bool prologue = TickUntil([] { return Playable("PrologueFlat"); });
