@@ -67,7 +67,12 @@ std::optional<std::vector<InvNamedAmount>> AsAmounts(const Json& v, const char* 
             return std::nullopt;
         auto amount = AsInt32(e["amount"]);
         if (!amount) return std::nullopt;
-        return InvNamedAmount{e[nameKey].get<std::string>(), *amount};
+        uint32_t itemID = 0;
+        if (e.contains("itemID")) {
+            if (!e["itemID"].is_number_unsigned()) return std::nullopt;
+            itemID = e["itemID"].get<uint32_t>();
+        }
+        return InvNamedAmount{e[nameKey].get<std::string>(), *amount, itemID};
     });
 }
 
@@ -411,7 +416,11 @@ std::string InvDatabaseLoader::AttributeValueToJson(const InvAttributeValue& val
             } else if constexpr (std::is_same_v<V, std::vector<InvNamedAmount>>) {
                 const char* key = value.type() == InvAttributeType::CurrencyAmounts ? "currency" : "item";
                 out = Json::array();
-                for (const auto& e : v) out.push_back(Json{{key, e.name}, {"amount", e.amount}});
+                for (const auto& e : v) {
+                    Json entry{{key, e.name}, {"amount", e.amount}};
+                    if (e.itemID != 0) entry["itemID"] = e.itemID;
+                    out.push_back(std::move(entry));
+                }
             } else {
                 out = v;
             }
