@@ -65,6 +65,18 @@ public static class SaveChecker
     const string NOTHING_TO_SAVE_ID = "a0b1c2d3-e4f5-4a6b-9c8d-7e6f5a4b3c2d";
     const string NO_SCENES_ID = "11111111-2222-4333-8444-555555555555";
     const string INTERIOR = "Scene2_Town | Coop | 12 5 0";
+    const string MONEY_ID = "dcb547c7-a162-4ad9-92bb-bd6c4df67b0c";
+
+    // The money saver's record: no maps, one amount per coin (Bronze 1, Silver 2, Gold 3).
+    static GameObjectSave MoneyRecord()
+    {
+        var scene = new SceneSave();
+        scene.currencyOwnerSaveData.CurrencyAmounts = new[] {
+            new InvIdAmountRecord(1u, 45, ""), new InvIdAmountRecord(2u, 3, ""), new InvIdAmountRecord(3u, 2, "") };
+        var record = new GameObjectSave();
+        record.sceneData.Add("PersistentScene", scene);
+        return record;
+    }
 
     // The same tree as tests/interop/SaveTree.h builds.
     static GameSave InteropSave()
@@ -116,6 +128,7 @@ public static class SaveChecker
         save.gameObjectData.Add(PLAYER_ID, player);
         save.gameObjectData.Add(NOTHING_TO_SAVE_ID, null);
         save.gameObjectData.Add(NO_SCENES_ID, new GameObjectSave());
+        save.gameObjectData.Add(MONEY_ID, MoneyRecord());
         return save;
     }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "interop/SaveTree.h"
 #include "items/save/BelongingsFixture.h"
 
 using namespace engine;
@@ -37,6 +38,17 @@ TEST_F(MoneySaverTest, EachCoinIsWrittenAsItsIdAndAmountInTheOwnersOrder) {
         expected.push_back({a.currency->ID(), static_cast<int32_t>(a.amount), ""});
     EXPECT_EQ(*amounts, expected);
     EXPECT_EQ(expected.size(), 3u);
+}
+
+// The record the .NET save checker reads back is the one this saver writes.
+TEST_F(MoneySaverTest, ThePurseOfTheInteropCheckIsWrittenAsThatCheckExpects) {
+    Give(2, 3, 45);
+    const SceneSave& written = *moneySaver->ISaveableSave()->sceneData.Find("PersistentScene");
+    const auto record = savetree::MoneyRecord();
+    const SceneSave& checked = *record->sceneData.Find("PersistentScene");
+    EXPECT_EQ(written.currencyOwnerSaveData.CurrencyAmounts, checked.currencyOwnerSaveData.CurrencyAmounts);
+    EXPECT_FALSE(written.stringDictionary || written.boolDictionary || written.intDictionary ||
+                 written.intArrayDictionary);
 }
 
 TEST_F(MoneySaverTest, LoadingReplacesTheMoneyOnceAndNotifiesAndAnUnknownCurrencyIsSkipped) {
