@@ -19,6 +19,8 @@ constexpr Entry kScenarios[] = {
     {"walk-through-doors", &scenarios::WalkThroughDoors},
     {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
+    {"belongings", &scenarios::Belongings},
+    {"belongings-continue", &scenarios::BelongingsContinue},
 };
 
 }  // namespace

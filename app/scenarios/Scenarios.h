@@ -23,5 +23,10 @@ std::unique_ptr<Scenario> ChestStaysInTheHouse();
 // Money and items through the player's own services: a reward paid, the bag overfilled (what
 // does not fit lies on the ground), a hotbar slot picked into the hand.
 std::unique_ptr<Scenario> PlayerHub();
+// Fills the bag, the equipment and the farm's locked chest, arranges the inventory grid and the
+// hotbar, takes the hoe in hand, is paid and saves, printing every belonging ("Belongings: ").
+std::unique_ptr<Scenario> Belongings();
+// After a continue: prints the same lines.
+std::unique_ptr<Scenario> BelongingsContinue();
 
 }  // namespace app::scenarios
