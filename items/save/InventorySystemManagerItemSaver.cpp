@@ -93,7 +93,12 @@ void InventorySystemManagerItemSaver::AddNestedItemsToSave(const engine::InvItem
             // Without an item ID an entry means its definition's own item, which is never saved.
             if (entry.itemID == 0) continue;
             std::shared_ptr<engine::InvItem> nested = engine::InvRegistry::GetItem(entry.itemID);
-            if (!nested || std::find(stack.begin(), stack.end(), nested) != stack.end()) continue;
+            if (!nested) continue;
+            // During a save the stack's items are also in collected_; a caller of its own has only
+            // the stack.
+            const bool onStack = collected_.empty() ? std::find(stack.begin(), stack.end(), nested) != stack.end()
+                                                    : !collected_.insert(nested.get()).second;
+            if (onStack) continue;
             stack.push_back(std::move(nested));
         }
     });
@@ -154,20 +159,18 @@ std::shared_ptr<GameObjectSave> InventorySystemManagerItemSaver::ISaveableSave()
     }
 
     CollectionStack stack;
-    std::unordered_set<const engine::InvItem*> onStack;
+    collected_.clear();
     std::unordered_set<uint32_t> registered;
     for (const SaverItemsIDs& entry : *m_SaversItemIDs) {
         for (uint32_t id : entry.ItemIDs) {
             registered.insert(id);
             std::shared_ptr<engine::InvItem> item = engine::InvRegistry::GetItem(id);
-            if (!item || !onStack.insert(item.get()).second) continue;
+            if (!item || !collected_.insert(item.get()).second) continue;
             stack.push_back(item);
-            if (!m_UsingNestedItems) continue;
-            const size_t before = stack.size();
-            AddNestedItemsToSave(*item, stack);
-            for (size_t i = before; i < stack.size(); ++i) onStack.insert(stack[i].get());
+            if (m_UsingNestedItems) AddNestedItemsToSave(*item, stack);
         }
     }
+    collected_.clear();
 
     ItemsSaveData data;
     data.Items.reserve(stack.size());
@@ -179,7 +182,17 @@ std::shared_ptr<GameObjectSave> InventorySystemManagerItemSaver::ISaveableSave()
     for (const engine::InvItemRecord& kept : unrebuilt_.Of(sceneKey))
         if (registered.count(kept.ID) && written.insert(kept.ID).second) data.Items.push_back(kept);
     data.SaversItemIDs = *m_SaversItemIDs;
-    WriteSceneRecord(sceneKey, SAVE_DATA_KEY, data);
+    std::vector<std::string> parts;
+    try {
+        Pack(data, parts);
+    } catch (const engine::InvPayloadError& e) {
+        engine::Log::Error("Saving " + ISaveableName() + ": the item objects cannot be stored (" + e.what() +
+                           "); the last saved item objects are kept");
+        return gameObjectSave;
+    }
+    SceneSave scene;
+    for (size_t i = 0; i < parts.size(); ++i) scene.Strings().Set(PartKey(i), std::move(parts[i]));
+    ReplaceSceneRecord(sceneKey, std::move(scene));
     m_CurrentSaveData = std::move(data);
     return gameObjectSave;
 }
@@ -199,6 +212,16 @@ void InventorySystemManagerItemSaver::ISaveableLoad(const GameSave& gameSave) {
                    "); the items keep their new-game state";
         }))
         return;
+    for (size_t i = 1; FindSceneString(sceneKey, PartKey(i)); ++i) {
+        ItemsSaveData part;
+        if (!ReadSceneRecord(sceneKey, PartKey(i), part, [&](const std::string& error) {
+                return "Loading " + ISaveableName() + ": part " + std::to_string(i) +
+                       " of the item objects is not readable (" + error + "); its items are left out";
+            }))
+            continue;
+        for (auto& item : part.Items) data.Items.push_back(std::move(item));
+        for (auto& entry : part.SaversItemIDs) data.SaversItemIDs.push_back(std::move(entry));
+    }
 
     m_SaversItemIDs = data.SaversItemIDs;
     unrebuilt_.BeginRestore(sceneKey);
@@ -276,6 +299,35 @@ std::shared_ptr<engine::InvItem> InventorySystemManagerItemSaver::MergeOrRegiste
         return registered;
     }
     return engine::InvRegistry::RegisterItem(std::move(loaded));
+}
+
+std::string InventorySystemManagerItemSaver::PartKey(size_t part) {
+    return part == 0 ? std::string(SAVE_DATA_KEY) : std::string(SAVE_DATA_KEY) + std::to_string(part);
+}
+
+void InventorySystemManagerItemSaver::Pack(const ItemsSaveData& data, std::vector<std::string>& parts) {
+    try {
+        parts.push_back(engine::inv::WrapToJson(data));
+        return;
+    } catch (const engine::InvPayloadError&) {
+        if (data.Items.size() + data.SaversItemIDs.size() <= 1) throw;
+    }
+    // Two entries of a large payload can share a hash; halves are packed apart, in order.
+    ItemsSaveData first, second;
+    if (data.Items.size() > 1) {
+        const auto half = data.Items.begin() + static_cast<std::ptrdiff_t>(data.Items.size() / 2);
+        first.Items.assign(data.Items.begin(), half);
+        second.Items.assign(half, data.Items.end());
+        first.SaversItemIDs = data.SaversItemIDs;
+    } else {
+        const auto half = data.SaversItemIDs.begin() +
+                          static_cast<std::ptrdiff_t>(std::max<size_t>(data.SaversItemIDs.size() / 2, 1));
+        first.Items = data.Items;
+        first.SaversItemIDs.assign(data.SaversItemIDs.begin(), half);
+        second.SaversItemIDs.assign(half, data.SaversItemIDs.end());
+    }
+    Pack(first, parts);
+    Pack(second, parts);
 }
 
 std::string InventorySystemManagerItemSaver::DescribeRecord(const std::string& payload) {

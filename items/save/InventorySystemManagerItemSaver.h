@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,10 @@ public:
 
 private:
     void OnNoUniqueID() override;
+    // The payload under the saver's key; a payload whose entries would share a hash is packed in
+    // parts, each under the key followed by its number, read back in that order.
+    static std::string PartKey(size_t part);
+    static void Pack(const ItemsSaveData& data, std::vector<std::string>& parts);
     // The saved item's definition ID now names a definition of another name.
     static bool IsSuperseded(const engine::InvItemRecord& record);
     // The registered object a saved item becomes; null when its definition is gone.
@@ -123,4 +128,6 @@ private:
     // Saved item objects whose definition the content no longer has: written back while some
     // saver still registers their IDs.
     KeptRecords<engine::InvItemRecord> unrebuilt_;
+    // The item objects on the collection stack during a save.
+    std::unordered_set<const engine::InvItem*> collected_;
 };

@@ -265,4 +265,43 @@ TEST_F(ItemObjectsSaverTest, TheSaveFilesTextDumpListsTheItemObjects) {
     EXPECT_NE(text.find("         saver inventory: " + std::to_string(hammer->ID()) + "\n"), std::string::npos);
 }
 
+// Thousands of entries in one payload can share a hash; such a game must still be saved.
+TEST_F(ItemObjectsSaverTest, AGameWithThousandsOfItemObjectsIsStoredInPartsAndReadBackWhole) {
+    // 200 savers' lists over 5,000 item objects, every fifth a pouch of the three tools before it.
+    std::vector<uint32_t> ids;
+    std::vector<std::shared_ptr<InvItem>> tools;
+    for (int i = 0; i < 5000; ++i) {
+        if (i % 5 == 4) {
+            ids.push_back(Pouch({tools.end()[-3], tools.end()[-2], tools.end()[-1]})->ID());
+            continue;
+        }
+        tools.push_back(Hammer(i % 100));
+        tools.back()->OverrideAttribute("Engraving", InvAttributeValue::FromText("no. " + std::to_string(i)));
+        ids.push_back(tools.back()->ID());
+    }
+    for (size_t s = 0; s < 200; ++s)
+        itemSaver->SetItemsToSave("saver-" + std::to_string(s),
+                                  std::vector<uint32_t>(ids.begin() + static_cast<std::ptrdiff_t>(s * 25),
+                                                        ids.begin() + static_cast<std::ptrdiff_t>(s * 25 + 25)));
+    LogCapture log;
+    itemSaver->ISaveableSave();
+    EXPECT_EQ(CountLines(log, "cannot be stored"), 0u);
+    const SceneSave* scene = itemSaver->GetGameObjectSave()->sceneData.Find("PersistentScene");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_GT(scene->stringDictionary->size(), 1u);
+    ASSERT_NE(scene->stringDictionary->Find("InventorySystemManagerItemSaver1"), nullptr);
+
+    const auto save = SaveAndRestart();
+    itemSaver->ISaveableLoad(*save);
+    EXPECT_EQ(itemSaver->AllItemIDsToSave(), ids);
+    for (size_t i : {0u, 2498u, 4998u}) {
+        const auto item = InvRegistry::GetItem(ids[i]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetAttributeValue<int32_t>("Durability", -1), static_cast<int32_t>(i % 100));
+    }
+    const auto pouch = InvRegistry::GetItem(ids[4999]);
+    ASSERT_NE(pouch, nullptr);
+    EXPECT_EQ(ContentsOf(*pouch)[2].item, InvRegistry::GetItem(ids[4998]));
+}
+
 }  // namespace
