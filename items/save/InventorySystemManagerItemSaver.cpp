@@ -19,9 +19,10 @@ namespace {
 // The entries of the item's own attributes that list item objects.
 template <class F>
 void ForEachOwnItemAmounts(const engine::InvItem& item, F&& f) {
-    for (const auto& [name, value] : item.OverriddenAttributes().values()) {
+    for (const auto& attribute : item.OverriddenAttributes().values()) {
+        const engine::InvAttributeValue& value = attribute.second;
         if (value.type() != engine::InvAttributeType::ItemAmounts) continue;
-        if (const auto* entries = value.As<std::vector<engine::InvNamedAmount>>()) f(name, *entries);
+        if (const auto* entries = value.As<std::vector<engine::InvNamedAmount>>()) f(attribute.first, *entries);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/inventory/InvDatabaseLoader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -383,6 +385,28 @@ bool InvDatabaseLoader::ParseAttributeValue(std::string_view kind, std::string_v
     if (!InvAttributeTypeFromName(kind, type)) {
         error = "unknown kind '" + std::string(kind) + "'";
         return false;
+    }
+    // The commonest saved values, a whole number and a plain ASCII text, read without a parser.
+    // JSON has no leading zeros ("007") nor a plus sign; those go to the parser.
+    const std::string_view digits = !valueJson.empty() && valueJson[0] == '-' ? valueJson.substr(1) : valueJson;
+    if (type == InvAttributeType::Int && !digits.empty() && digits[0] >= '0' && digits[0] <= '9' &&
+        (digits[0] != '0' || digits.size() == 1)) {
+        int32_t number = 0;
+        const char* end = valueJson.data() + valueJson.size();
+        const auto [ptr, ec] = std::from_chars(valueJson.data(), end, number);
+        if (ec == std::errc() && ptr == end) {
+            out = InvAttributeValue::FromInt(number);
+            return true;
+        }
+    }
+    if (type == InvAttributeType::Text && valueJson.size() >= 2 && valueJson.front() == '"' &&
+        valueJson.back() == '"') {
+        const std::string_view inner = valueJson.substr(1, valueJson.size() - 2);
+        if (std::all_of(inner.begin(), inner.end(),
+                        [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+            out = InvAttributeValue::FromText(std::string(inner));
+            return true;
+        }
     }
     engine::json::JsonValue probe;
     if (!engine::json::ParseJson(valueJson, probe, error)) return false;
