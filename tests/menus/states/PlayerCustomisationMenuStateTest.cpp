@@ -153,7 +153,9 @@ TEST_F(PlayerCustomisationMenuStateTest, ExitChecksDecideBetweenLeavingAndWhichD
             EXPECT_EQ(Dialog()->text->text(), c.message);
             EXPECT_EQ(Dialog()->redButtonText->text(), Manager::GetText(WordIDs::Button_Back));
             EXPECT_EQ(Dialog()->greenButton->gameObject().activeSelf(), c.greenShown);
-            if (c.greenShown) EXPECT_EQ(Dialog()->greenButtonText->text(), Manager::GetText(WordIDs::Message_YES));
+            if (c.greenShown) {
+                EXPECT_EQ(Dialog()->greenButtonText->text(), Manager::GetText(WordIDs::Message_YES));
+            }
             EXPECT_EQ(Selected(), &Dialog()->redButton->gameObject()) << "a stray confirm goes back";
             EXPECT_FALSE(state->HasNosubmenusOpened());
 
