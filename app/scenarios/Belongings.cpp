@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@
 #include "platform/inventory/InvItemStack.h"
 #include "platform/inventory/InvLockedChest.h"
 #include "platform/inventory/InvRegistry.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "player/Player.h"
 
 namespace app::scenarios {
@@ -28,6 +30,21 @@ namespace {
 
 constexpr int kHandSlot = 5;
 constexpr std::string_view kFarmLockedChestID = "3f6d2a10-7c1e-4b8a-9e55-0a1b2c3d4e07";
+
+// When the save file was last written; the minimum when there is none.
+std::filesystem::file_time_type SavedAt() {
+    std::error_code error;
+    const auto at = std::filesystem::last_write_time(SaveLoadManager::FullPath(), error);
+    return error ? std::filesystem::file_time_type::min() : at;
+}
+
+// Presses an interface object as a click of the player would.
+bool Press(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    if (!object) return false;
+    engine::ui::PointerEvents::Press(object);
+    return true;
+}
 
 void Print(const std::string& line) {
     engine::Log::Info("Belongings: " + line);
@@ -136,9 +153,11 @@ std::unique_ptr<Scenario> Belongings() {
         return true;
     });
     scenario->Do("print the belongings", [] { return PrintBelongings(); });
-    scenario->Do("save from the quit panel's button", [] {
-        auto* saves = SaveLoadManager::Instance();
-        return saves && saves->SaveDataToFile(true, false);
+    scenario->Do("open the inventory by its button", [] { return Press("MenuScreens/InventoryOpenButton"); });
+    scenario->WaitFrames(2);
+    scenario->Do("save from the main menu's quit panel", [] {
+        const auto before = SavedAt();
+        return Press("MenuScreens/Main Menu/QuitPanel/SaveButton") && SavedAt() > before;
     });
     return scenario;
 }

@@ -18,6 +18,8 @@ void InventoryGridIndexesSaver::Configure(const engine::ConfigNode& fields) {
 
 std::optional<engine::InvSerializationRecord> InventoryGridIndexesSaver::GetSaveData() {
     if (!inventoryGrid) return std::nullopt;
+    // A grid whose screen was never opened has not laid out its stacks yet.
+    inventoryGrid->Draw();
     ItemsSaveData data;
     const int32_t slots = inventoryGrid->SlotCount();
     data.id.reserve(static_cast<size_t>(slots));
