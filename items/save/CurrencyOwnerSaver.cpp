@@ -28,14 +28,14 @@ void CurrencyOwnerSaver::Awake() {
 }
 
 std::shared_ptr<GameObjectSave> CurrencyOwnerSaver::ISaveableSave() {
+    // Without its purse the saver has nothing to say; an empty list would empty the money.
+    if (!m_CurrencyOwner) return nullptr;
     SceneSave scene;
     auto& records = scene.currencyOwnerSaveData.CurrencyAmounts.emplace();
-    if (m_CurrencyOwner) {
-        for (const engine::InvCurrencyAmount& amount : m_CurrencyOwner->CurrencyAmounts()) {
-            if (!amount.currency) continue;
-            const int64_t clamped = std::clamp<int64_t>(amount.amount, 0, std::numeric_limits<int32_t>::max());
-            records.push_back({amount.currency->ID(), static_cast<int32_t>(clamped), ""});
-        }
+    for (const engine::InvCurrencyAmount& amount : m_CurrencyOwner->CurrencyAmounts()) {
+        if (!amount.currency) continue;
+        const int64_t clamped = std::clamp<int64_t>(amount.amount, 0, std::numeric_limits<int32_t>::max());
+        records.push_back({amount.currency->ID(), static_cast<int32_t>(clamped), ""});
     }
     ReplaceSceneRecord(PersistentSceneKey, std::move(scene));
     return gameObjectSave;

@@ -99,6 +99,9 @@ bool EntryTable::Build(const InvSerializationRecord& record, std::string& error)
     }
     const auto total = static_cast<int64_t>(record.m_Values.size());
     entries_.clear();
+    written_.clear();
+    sortedAt_.clear();
+    next_ = 0;
     entries_.reserve(hashes.size());
     for (size_t i = 0; i < hashes.size(); ++i) {
         const int64_t begin = positions[i];

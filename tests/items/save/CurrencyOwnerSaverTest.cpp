@@ -72,6 +72,10 @@ TEST_F(MoneySaverTest, AnEmptyListLeavesNoMoneyAndAnAbsentOneOrRecordLeavesItAsI
     EXPECT_EQ(purse->TotalInRoot(), 50u);
     moneySaver->ISaveableLoad(*SavedMoney(std::vector<InvIdAmountRecord>{}));
     EXPECT_EQ(purse->TotalInRoot(), 0u);
+    // A saver that lost its purse writes no record, rather than an empty one that would empty
+    // the money on the next load.
+    moneySaver->m_CurrencyOwner = nullptr;
+    EXPECT_EQ(moneySaver->ISaveableSave(), nullptr);
 }
 
 TEST_F(MoneySaverTest, AdditiveLoadAddsAndANegativeAmountIsSkipped) {
