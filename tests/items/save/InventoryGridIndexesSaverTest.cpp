@@ -17,7 +17,9 @@ protected:
         InventoryGridIndexesSaver::ItemsSaveData data;
         const SceneSave* scene = gridSaver->GetGameObjectSave()->sceneData.Find("PersistentScene");
         EXPECT_NE(scene, nullptr);
-        if (scene) EXPECT_TRUE(inv::UnwrapFromJson(*scene->stringDictionary->Find(gridSaver->SAVE_DATA_KEY()), data));
+        if (scene) {
+            EXPECT_TRUE(inv::UnwrapFromJson(*scene->stringDictionary->Find(gridSaver->SAVE_DATA_KEY()), data));
+        }
         return data;
     }
 };

@@ -22,7 +22,9 @@ protected:
         if (!scene) return data;
         const std::string* text = scene->stringDictionary->Find("InventorySystemManagerItemSaver");
         EXPECT_NE(text, nullptr);
-        if (text) EXPECT_TRUE(inv::UnwrapFromJson(*text, data));
+        if (text) {
+            EXPECT_TRUE(inv::UnwrapFromJson(*text, data));
+        }
         return data;
     }
     static std::vector<uint32_t> Ids(const Records& items) {

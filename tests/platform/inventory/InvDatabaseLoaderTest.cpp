@@ -95,7 +95,9 @@ TEST(InvDatabaseLoaderTest, SavedNumbersAndTextsReadAsJsonSaysTheyDo) {
         InvAttributeValue value;
         std::string error;
         EXPECT_EQ(InvDatabaseLoader::ParseAttributeValue(c.kind, c.json, value, error), c.reads) << error;
-        if (c.reads) EXPECT_EQ(value, c.value);
+        if (c.reads) {
+            EXPECT_EQ(value, c.value);
+        }
     }
 }
 
