@@ -74,6 +74,22 @@ TEST_F(GridOrderSaverTest, APanelThatWasOpenStaysOpenAndUnmatchedStacksKeepTheGr
     EXPECT_TRUE(panel->IsOpen());
 }
 
+// Saved by a larger grid: a slot this grid does not have would hide the stack.
+TEST_F(GridOrderSaverTest, ASavedSlotBeyondTheGridLeavesTheStackInSight) {
+    InventoryGridIndexesSaver::ItemsSaveData data;
+    data.id.assign(30, 0);
+    data.id[28] = 10;
+    GameSave save;
+    auto record = std::make_shared<GameObjectSave>();
+    SceneSave scene;
+    scene.Strings().Set(gridSaver->SAVE_DATA_KEY(), inv::WrapToJson(data));
+    record->sceneData.Set("PersistentScene", scene);
+    save.gameObjectData.Add("grid-order", record);
+    Collection("Main").AddItem(Def("Apple"), 1);
+    gridSaver->ISaveableLoad(save);
+    EXPECT_EQ(GridNames(1), (Names{"Apple"}));
+}
+
 TEST_F(GridOrderSaverTest, ADamagedRecordLeavesTheOrderAsItWas) {
     Collection("Main").AddItem(Def("Apple"), 1);
     ASSERT_TRUE(grid->MoveItem(0, 5));
