@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/types/Direction.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -28,5 +29,6 @@ public:
     engine::Ref<PlayerAnimationTest> playerTest;
 
 private:
-    void Wire(const engine::Ref<engine::ui::Button>& button, std::function<void(MovementInfo&)> setting);
+    void Wire(const engine::Ref<engine::ui::Button>& button, Direction facing,
+              std::function<void(MovementInfo&)> setting);
 };
