@@ -80,13 +80,12 @@ int Animator::GetInteger(int id) const {
 }
 
 const AnimatorController* Animator::Graph() const {
-    return controller_ ? controller_->graph().get() : nullptr;
+    return graph_.get();
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
-    const auto before = controller_ ? controller_->graph() : nullptr;
     controller_ = std::move(controller);
-    const AnimatorController* graph = Graph();
+    std::shared_ptr<const AnimatorController> graph = controller_ ? controller_->graph() : nullptr;
     if (graph) {
         for (const AnimatorControllerParameter& p : graph->parameters()) {
             switch (p.type) {
@@ -105,7 +104,14 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
             }
         }
     }
-    if (before.get() != graph) BuildLayers();
+    if (graph == graph_) return;
+    // A behaviour or clip event may swap the graph while the layers play; they change after the frame.
+    if (stepping_) {
+        graphPending_ = true;
+        return;
+    }
+    graph_ = std::move(graph);
+    BuildLayers();
 }
 
 void Animator::BuildLayers() {
@@ -293,7 +299,14 @@ void Animator::SendEvent(const AnimationClip& clip, const AnimationEvent& animat
 void Animator::Update() {
     if (!Graph()) return;
     const float deltaTime = Time::deltaTime();
+    stepping_ = true;
     for (int layer = 0; layer < layerCount(); ++layer) StepLayer(layer, deltaTime);
+    stepping_ = false;
+    if (graphPending_) {
+        graphPending_ = false;
+        graph_ = controller_ ? controller_->graph() : nullptr;
+        BuildLayers();
+    }
 }
 
 }  // namespace engine

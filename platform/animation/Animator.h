@@ -113,7 +113,11 @@ private:
     std::map<int, bool> triggers_;
     std::vector<int> history_;
     std::shared_ptr<const RuntimeAnimatorController> controller_;
+    // The graph the layers play: the controller's, except while a new one waits for the frame's end.
+    std::shared_ptr<const AnimatorController> graph_;
     std::vector<LayerRun> layers_;
+    bool stepping_ = false;
+    bool graphPending_ = false;
     bool logStateChanges_ = false;
     std::set<std::string> unreceivedEvents_;
 };

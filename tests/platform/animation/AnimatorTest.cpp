@@ -169,3 +169,32 @@ TEST_F(AnimatorTest, ContentNamesTheGraphAndPlayingAStateByNameEntersIt) {
     EXPECT_EQ(State(*animator), "Walk");
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
+
+namespace {
+
+// Swaps its animator's graph from inside the clip event "Hit".
+class GraphSwapper : public Component, public AnimationEventReceiver {
+public:
+    bool OnAnimationEvent(const AnimationEvent& e) override {
+        if (e.functionName != "Hit") return false;
+        GetComponent<Animator>()->SetRuntimeAnimatorController(AnimatorController::Load("Still"));
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(AnimatorTest, AGraphSwappedByAClipEventTakesOverOnceTheFrameIsDone) {
+    Content::RegisterResource("Animators/Still", R"({"layers": [{"states": [{"name": "Stand", "clip": "Hero/Idle"}]},
+                                                                {"states": [{"name": "Wave"}]}]})");
+    Animator* animator = MakeHero();
+    animator->gameObject().AddComponent<GraphSwapper>();
+    Tick();
+    animator->SetTrigger("chop");
+    Tick(12);
+    EXPECT_EQ(State(*animator), "Chop") << "the event comes at a quarter second";
+    Tick();
+    EXPECT_EQ(State(*animator), "Stand");
+    EXPECT_EQ(animator->layerCount(), 2);
+    EXPECT_EQ(Tally::told.back(), "t update Chop") << "the old state finished its frame";
+}
