@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -41,6 +42,15 @@ bool ParseMode(std::string_view text, AnimatorConditionMode& out) {
             return true;
         }
     return false;
+}
+
+// Faster than this, a state's clock would overflow within a frame.
+constexpr float kMaxSpeed = 1000;
+
+// A number beyond float's range reads as 0 rather than infinity.
+float FiniteFloat(const nlohmann::json& number) {
+    const float value = number.get<float>();
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 bool IsFlag(AnimatorControllerParameterType type) {
@@ -92,7 +102,7 @@ void AnimatorController::ReadParameters(const nlohmann::json& list) {
         if (const auto it = entry.find("default"); it != entry.end()) {
             if (it->is_boolean()) p.defaultBool = it->get<bool>();
             if (it->is_number_integer()) p.defaultInt = it->get<int>();
-            if (it->is_number()) p.defaultFloat = it->get<float>();
+            if (it->is_number()) p.defaultFloat = FiniteFloat(*it);
         }
         parameters_.push_back(std::move(p));
     }
@@ -120,7 +130,7 @@ void AnimatorController::ReadLayer(const nlohmann::json& entry) {
             if (const auto clip = s.find("clip"); clip != s.end() && clip->is_string())
                 state.motion = AnimationClips::Find(clip->get<std::string>());
             if (const auto speed = s.find("speed"); speed != s.end() && speed->is_number())
-                state.speed = std::max(0.0f, speed->get<float>());
+                state.speed = std::clamp(FiniteFloat(*speed), 0.0f, kMaxSpeed);
             if (const auto list = s.find("behaviours"); list != s.end() && list->is_array())
                 for (const auto& b : *list) {
                     if (!b.is_object() || !b.contains("type") || !b["type"].is_string()) {
@@ -180,20 +190,21 @@ void AnimatorController::ReadLayer(const nlohmann::json& entry) {
                         broken = true;
                         continue;
                     }
-                    if (c.size() >= 3 && c[2].is_number()) condition.threshold = c[2].get<float>();
+                    if (c.size() >= 3 && c[2].is_number()) condition.threshold = FiniteFloat(c[2]);
                     transition.conditions.push_back(condition);
                 }
             // A transition with a broken condition would be taken more often than authored.
             if (broken) continue;
             if (const auto exit = t.find("exitTime"); exit != t.end() && exit->is_number()) {
                 transition.hasExitTime = true;
-                transition.exitTime = std::max(0.0f, exit->get<float>());
+                transition.exitTime = std::max(0.0f, FiniteFloat(*exit));
             }
             if (transition.conditions.empty() && !transition.hasExitTime) {
                 Log::Error(where + ": the transition to '" + to + "' has neither conditions nor an exit time");
                 continue;
             }
-            transition.canTransitionToSelf = t.value("canTransitionToSelf", false);
+            if (const auto self = t.find("canTransitionToSelf"); self != t.end() && self->is_boolean())
+                transition.canTransitionToSelf = self->get<bool>();
 
             std::vector<std::string> from;
             if (const auto f = t.find("from"); f != t.end() && f->is_string())
