@@ -186,3 +186,18 @@ TEST_F(CharacterTest, TheBodyWalksUsesItsToolOnceAndStepsAudibly) {
     Tick(25);
     EXPECT_EQ(State(*base), "IdleRight") << "the tool use plays once, then the body stands facing its way";
 }
+
+TEST_F(CharacterTest, TheBodySitsWhileTheRecordSaysSoAndStandsFacingItsWay) {
+    MovementInfo record;
+    record.Reset();
+    Tick();
+    record.sitOnChair = true;
+    record.direction = Direction::Left;
+    EventHandler::CallMovementEvent(record);
+    Tick(3);
+    EXPECT_EQ(State(*base), "SitOnChair");
+    record.sitOnChair = false;
+    EventHandler::CallMovementEvent(record);
+    Tick();
+    EXPECT_EQ(State(*base), "IdleLeft");
+}
