@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationFixture.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Log.h"
-#include "tests/platform/animation/AnimationFixture.h"
 
 using namespace engine;
 using namespace animationtest;

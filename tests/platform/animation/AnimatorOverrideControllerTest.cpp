@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationFixture.h"
 #include "platform/animation/AnimatorOverrideController.h"
-#include "tests/platform/animation/AnimationFixture.h"
 
 using namespace engine;
 using namespace animationtest;

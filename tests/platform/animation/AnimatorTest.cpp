@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "tests/platform/animation/AnimationFixture.h"
 
 using namespace engine;
 using namespace animationtest;

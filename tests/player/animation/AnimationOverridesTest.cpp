@@ -7,8 +7,8 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Log.h"
 #include "player/animation/AnimationOverrides.h"
+#include "player/animation/CharacterFixture.h"
 #include "player/movement/MovementInfo.h"
-#include "tests/player/animation/CharacterFixture.h"
 
 using namespace engine;
 using animationtest::CharacterTest;

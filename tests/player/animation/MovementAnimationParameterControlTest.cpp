@@ -6,9 +6,9 @@
 
 #include "core/events/EventHandler.h"
 #include "platform/engine/Log.h"
+#include "player/animation/CharacterFixture.h"
 #include "player/animation/MovementAnimationParameterControl.h"
 #include "player/movement/MovementInfo.h"
-#include "tests/player/animation/CharacterFixture.h"
 
 using namespace engine;
 using animationtest::CharacterTest;
