@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "core/events/EventHandler.h"
+#include "menus/services/AdController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputMapper.h"
 #include "player/input/PlayerInput.h"
+#include "player/movement/MovementInfo.h"
 #include "support/EngineFixture.h"
+#include "support/PlayerScene.h"
 
 using namespace engine;
 
@@ -58,4 +62,151 @@ TEST_F(PlayerInputTest, RumbleReachesBothMotorsOnlyWithAGamepad) {
             EXPECT_FLOAT_EQ(InputMapper::Get().GetVibration(motor), 0.5f);
         }
     }
+}
+
+namespace {
+
+class PlayerFrameTest : public testsupport::PlayerSceneTest {
+protected:
+    void SetUp() override {
+        PlayerSceneTest::SetUp();
+        moves = 0;
+        EventHandler::MovementEvent.Subscribe(&CountMove);
+    }
+    void TearDown() override {
+        EventHandler::MovementEvent.Unsubscribe(&CountMove);
+        PlayerSceneTest::TearDown();
+    }
+    static void CountMove(const MovementInfo&) { ++moves; }
+    static inline int moves = 0;
+};
+
+}  // namespace
+
+TEST_F(PlayerFrameTest, MovementIsAdjustedOnDiagonalsAndRunsOrWalksByControllerAndSlowZone) {
+    const struct {
+        const char* what;
+        ControllerType controller;
+        float x, y;
+        bool decelerate, slowZone;
+        float expectX, expectY;
+        bool walking;
+        float speed;
+        Direction facing;
+    } cases[] = {
+        {"keys right and up", ControllerType::Keyboard, 1, 1, false, false, 0.7071f, 0.7071f, false, 5.333f,
+         Direction::Right},
+        {"keys held back", ControllerType::Keyboard, -1, 0, true, false, -1, 0, true, 2.666f, Direction::Left},
+        {"stick a little", ControllerType::Joystick, 0.3f, 0.3f, false, false, 0.2121f, 0.2121f, true, 2.666f,
+         Direction::Right},
+        {"stick a little in mud", ControllerType::Joystick, 0.3f, 0.3f, false, true, 0.2121f, 0.2121f, true, 1.333f,
+         Direction::Right},
+        {"stick far down", ControllerType::Joystick, 0, -0.9f, false, false, 0, -0.9f, false, 5.333f, Direction::Down},
+        {"touch always runs", ControllerType::Custom, 0.1f, 0, false, false, 0.1f, 0, false, 5.333f, Direction::Right},
+        {"mouse ignores the brake", ControllerType::Mouse, 0, 1, true, true, 0, 1, false, 2.6665f, Direction::Up},
+        {"one axis just inside the dead zone", ControllerType::Keyboard, 1, 0.01f, false, false, 1, 0.01f, false,
+         5.333f, Direction::Right},
+    };
+    GameObject* mud = GameObject::Create("Mud");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.slowZone != input->SlowedDown()) input->SlowedDownByObject(mud, c.slowZone);
+        InputMapper& mapper = InputMapper::Get();
+        mapper.SetLastActiveController(c.controller);
+        mapper.SetAxis("Move Horizontal", c.x);
+        mapper.SetAxis("Move Vertical", c.y);
+        mapper.SetButton("Deceleration", c.decelerate);
+        Tick();
+        const MovementInfo& m = player->movementInfo;
+        EXPECT_NEAR(m.xInput, c.expectX, 1e-4f);
+        EXPECT_NEAR(m.yInput, c.expectY, 1e-4f);
+        EXPECT_EQ(m.isWalking, c.walking);
+        EXPECT_EQ(m.isRunning, !c.walking);
+        EXPECT_FALSE(m.isIdle);
+        EXPECT_FLOAT_EQ(input->MovementSpeed(), c.speed);
+        EXPECT_EQ(m.direction, c.facing);
+    }
+}
+
+TEST_F(PlayerFrameTest, InputOffOrAnAdBreakFreezesTheRecordAndPublishesNothing) {
+    for (const bool adBreak : {false, true}) {
+        SCOPED_TRACE(adBreak ? "ad break" : "input off");
+        InputMapper::Get().SetAxis("Move Horizontal", 1);
+        Tick();
+        ASSERT_FLOAT_EQ(player->movementInfo.xInput, 1);
+        if (adBreak)
+            BrindleMark::Ad::AdController::Instance()->CallAdBreakStarted();
+        else
+            input->DisablePlayerInput();
+        const int before = moves;
+        InputMapper::Get().SetAxis("Move Horizontal", -1);
+        Tick(3);
+        EXPECT_EQ(moves, before);
+        EXPECT_FLOAT_EQ(player->movementInfo.xInput, 1);
+        EXPECT_EQ(player->movementInfo.direction, Direction::Right);
+        if (adBreak)
+            BrindleMark::Ad::AdController::Instance()->CallAdBreakFinished();
+        else
+            input->EnablePlayerInput();
+        Tick();
+        EXPECT_EQ(moves, before + 1);
+        EXPECT_FLOAT_EQ(player->movementInfo.xInput, -1);
+    }
+}
+
+TEST_F(PlayerFrameTest, AnAdBreakNeverTurnsOnInputThatSomethingElseTurnedOff) {
+    auto* ads = BrindleMark::Ad::AdController::Instance();
+    input->DisablePlayerInput();
+    ads->CallAdBreakStarted();
+    ads->CallAdBreakFinished();
+    EXPECT_TRUE(input->PlayerInputIsDisabled());
+    const int before = moves;
+    Tick();
+    EXPECT_EQ(moves, before);
+}
+
+TEST_F(PlayerFrameTest, ADashPressSeenBeforeInputWentOffIsNotRepeatedWhenTheCooldownEnds) {
+    // The press frame has no physics step; the fade turns input off right after it.
+    Tap("Dash", 0.005);
+    input->DisablePlayerInputAndResetMovement();
+    Tick(1);
+    ASSERT_TRUE(movement->InDash());
+    for (int i = 0; i < 100 && !movement->CanUseDash(); ++i) Tick(1);
+    ASSERT_TRUE(movement->CanUseDash());
+    Tick(10);
+    EXPECT_TRUE(movement->CanUseDash()) << "no second dash without a second press";
+    EXPECT_FALSE(movement->InDashFailing());
+}
+
+TEST_F(PlayerFrameTest, SetDirectonStopsAndTurnsTheCharacterAndPublishesAtOnce) {
+    const struct {
+        Direction given;
+        Direction facing;
+        bool MovementInfo::*idle;
+    } cases[] = {{Direction::Right, Direction::Right, &MovementInfo::idleRight},
+                 {Direction::Up, Direction::Up, &MovementInfo::idleUp},
+                 {Direction::Left, Direction::Left, &MovementInfo::idleLeft},
+                 {Direction::None, Direction::None, &MovementInfo::idleDown}};
+    for (const auto& c : cases) {
+        player->movementInfo = MovementInfo{};
+        player->movementInfo.xInput = 1;
+        player->movementInfo.isRunning = true;
+        const int before = moves;
+        input->SetDirecton(c.given);
+        EXPECT_EQ(moves, before + 1);
+        EXPECT_EQ(player->movementInfo.direction, c.facing);
+        EXPECT_TRUE(player->movementInfo.*c.idle);
+        EXPECT_FLOAT_EQ(player->movementInfo.xInput, 0);
+        EXPECT_FALSE(player->movementInfo.isRunning);
+    }
+}
+
+TEST_F(PlayerFrameTest, LeavingASceneInASlowZoneForgetsTheZone) {
+    GameObject* mud = GameObject::Create("Mud");
+    input->SlowedDownByObject(mud, true);
+    input->SlowedDownByObject(mud, true);
+    input->SlowedDownByObject(mud, false);
+    EXPECT_TRUE(input->SlowedDown()) << "one entry per touch";
+    EventHandler::CallAfterSceneLoadEvent("Scene2_Town");
+    EXPECT_FALSE(input->SlowedDown());
 }
