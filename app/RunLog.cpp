@@ -121,7 +121,11 @@ void RunLog::AfterFrame() {
     const int second = static_cast<int>(std::floor(engine::Time::realtimeSinceStartup()));
     if (second == lastSecond_ || !scenes || scenes->IsInTransition()) return;
     lastSecond_ = second;
-    engine::Log::Info("Player at " + Where());
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    if (scene.empty() || scene == SceneControllerManager::kLoadingScreenScene ||
+        scene == SceneControllerManager::kPersistentScene)
+        return;
+    engine::Log::Info("Player at " + Where() + " at second " + std::to_string(second));
 }
 
 }  // namespace app

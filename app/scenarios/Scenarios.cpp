@@ -19,6 +19,7 @@ constexpr Entry kScenarios[] = {
     {"walk-through-doors", &scenarios::WalkThroughDoors},
     {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
+    {"farm-walk", &scenarios::FarmWalk},
 };
 
 }  // namespace

@@ -23,5 +23,6 @@ std::unique_ptr<Scenario> ChestStaysInTheHouse();
 // Money and items through the player's own services: a reward paid, the bag overfilled (what
 // does not fit lies on the ground), a hotbar slot picked into the hand.
 std::unique_ptr<Scenario> PlayerHub();
+std::unique_ptr<Scenario> FarmWalk();
 
 }  // namespace app::scenarios
