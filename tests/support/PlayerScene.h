@@ -25,6 +25,7 @@ protected:
         engine::Content::RegisterScene("PlayerScene", SceneText());
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("PlayerScene")));
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("PlayerScene"));
+        Tick();  // the components start
         player = Player::Instance();
         ASSERT_NE(player, nullptr);
         input = player->GetPlayerInput();

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/events/EventHandler.h"
 #include "menus/services/AdController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputMapper.h"
+#include "platform/inventory/InvItemInfo.h"
+#include "player/IPlayerCursor.h"
 #include "player/input/PlayerInput.h"
+#include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/movement/MovementInfo.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerScene.h"
+#include "world/interactables/ItemInteractable.h"
 
 using namespace engine;
 
@@ -209,4 +215,66 @@ TEST_F(PlayerFrameTest, LeavingASceneInASlowZoneForgetsTheZone) {
     EXPECT_TRUE(input->SlowedDown()) << "one entry per touch";
     EventHandler::CallAfterSceneLoadEvent("Scene2_Town");
     EXPECT_FALSE(input->SlowedDown());
+}
+
+namespace {
+
+std::vector<std::string> used;
+
+class Usable : public ItemInteractable {
+public:
+    void Interact() override { used.push_back(gameObject().name()); }
+};
+
+// A cursor that is over the interface or not, and points at one interactable.
+class PointingCursor : public Component, public IPlayerCursor {
+public:
+    bool aboveUI = false;
+    Usable* pointedAt = nullptr;
+    bool IsEnabled() const override { return true; }
+    Vector3 GetInputCursorPosition() const override { return {}; }
+    bool IsValid(Tool*, Vector3Int&, Cell&) override { return false; }
+    bool CanWeUseInstrumentWithInvalidCursor(Tool*, const Vector3Int&, const Cell&) override { return false; }
+    bool IsValidGroup(Tool*, const std::vector<Vector2Int>&, Vector3Int&, Cells&) override { return false; }
+    void SetCursorForItem(const InvItemInfo&) override {}
+    void ClearItemInfo() override {}
+    IItemInteractable* GetInteractibleAtCursorPosition() override { return pointedAt; }
+    bool AboveUI() const override { return aboveUI; }
+};
+
+}  // namespace
+
+TEST_F(PlayerFrameTest, InteractWithItemUsesThePointerOrTheRegisterByController) {
+    auto* cursor = player->gameObject().AddComponent<PointingCursor>();
+    cursor->pointedAt = GameObject::Create("Pointed")->AddComponent<Usable>();
+    Usable* near = GameObject::Create("Near")->AddComponent<Usable>();
+    player->playerInteractablesRegister->Add(*near);
+    const struct {
+        const char* what;
+        ControllerType controller;
+        bool mobile, aboveUI;
+        std::vector<std::string> onPress, onRelease;
+    } cases[] = {
+        {"keyboard: the pointed object on the press", ControllerType::Keyboard, false, false, {"Pointed"}, {}},
+        {"mouse over the interface: nothing", ControllerType::Mouse, false, true, {}, {}},
+        {"gamepad: the first in reach on the release", ControllerType::Joystick, false, true, {}, {"Near"}},
+        {"touch on a phone: as the gamepad", ControllerType::Custom, true, false, {}, {"Near"}},
+        {"touch elsewhere: nothing", ControllerType::Custom, false, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application::SetMobilePlatform(c.mobile);
+        cursor->aboveUI = c.aboveUI;
+        InputMapper::Get().SetLastActiveController(c.controller);
+        Tick();
+        used.clear();
+        InputMapper::Get().SetButton("Interact With Item", true);
+        Tick();
+        EXPECT_EQ(used, c.onPress);
+        used.clear();
+        InputMapper::Get().SetButton("Interact With Item", false);
+        Tick();
+        EXPECT_EQ(used, c.onRelease);
+    }
+    Application::SetMobilePlatform(false);
 }
