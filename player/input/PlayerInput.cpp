@@ -6,12 +6,21 @@
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
 #include "menus/services/AdController.h"
+#include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
+#include "menus/states/PianoMenuState.h"
+#include "menus/states/TutorialMenuState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/InputMapper.h"
+#include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvInteractor.h"
+#include "platform/inventory/InvLockedChest.h"
+#include "platform/inventory/InvShopMenu.h"
+#include "platform/inventory/StorageMenu.h"
+#include "platform/inventory/UpgradeMenu.h"
 #include "player/IPlayerCursor.h"
 #include "player/Player.h"
 #include "player/input/PlayerInventoryInput.h"
@@ -19,6 +28,8 @@
 #include "player/movement/MovementInfo.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
+#include "story/dialogue/DialogueUI.h"
+#include "story/dialogue/PlayerConversant.h"
 #include "world/interactables/ItemInteractable.h"
 
 namespace {
@@ -30,6 +41,15 @@ using engine::ControllerType;
 constexpr float kDiagonalDeadZone = 0.01f;
 
 }  // namespace
+
+void PlayerInput::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("shopMenu", shopMenu);
+    fields.Reference("upgradeMenu", upgradeMenu);
+    fields.Reference("storageMenu", storageMenu);
+    fields.Reference("craftingMenu", craftingMenu);
+    fields.Reference("chestMenu", chestMenu);
+    fields.Reference("dialogueUIMenu", dialogueUIMenu);
+}
 
 void PlayerInput::Init(Player* player, PlayerMovement* playerMovement, MovementInfo* movementInfo,
                        PlayerInventoryInput* playerInventoryInput,
@@ -456,23 +476,82 @@ void PlayerInput::InventoryPlayerInputInMainMenu() {
 }
 
 void PlayerInput::ShopInput() {
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    engine::InvShopMenu* shop = shopMenu ? shopMenu.get() : nullptr;
+    if (!shop)
+        if (auto* locator = BrindleMark::Menu::MenuLocator::Instance()) shop = locator->ShopMenu();
+    if (mapper.GetButtonDown(Constants::Input_Confirm)) {
+        if (shop) shop->ConfirmBuySellSelectedItem();
+    } else if (mapper.GetButtonDown(Constants::Input_Cancel)) {
+        if (shop) shop->CancelBuySellSelectedItem();
+    } else if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+    } else if (mapper.GetButtonDown(Constants::Input_InventoryNextTab)) {
+        if (shop) shop->NextTab();
+    } else if (mapper.GetButtonDown(Constants::Input_InventoryPreviousTab)) {
+        if (shop) shop->PreviousTab();
+    }
+    if (const float scroll = mapper.GetAxis(Constants::Input_ScrollVertical); scroll != 0 && shop)
+        shop->ScrollInventory(scroll);
+    if (const float change = mapper.GetAxis(Constants::Input_QuantityPickerChange); change != 0 && shop)
+        shop->QuantityPickerChange(change);
 }
 
 void PlayerInput::MenuStorageInput() {
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    engine::StorageMenu* storage = storageMenu ? storageMenu.get() : nullptr;
+    if (!storage)
+        if (auto* locator = BrindleMark::Menu::MenuLocator::Instance()) storage = locator->StorageMenu();
+    if (mapper.GetButtonDown(Constants::Input_Confirm)) {
+        if (storage) storage->ConfirmTransferSelectedItem();
+    } else if (mapper.GetButtonDown(Constants::Input_Cancel)) {
+        if (storage) storage->CancelTransferSelectedItem();
+    } else if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+    }
+    if (const float change = mapper.GetAxis(Constants::Input_QuantityPickerChange); change != 0 && storage)
+        storage->QuantityPickerChange(change);
 }
 
 void PlayerInput::CraftingMenuInput() {
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    engine::InvCraftingMenu* crafting = craftingMenu ? craftingMenu.get() : nullptr;
+    if (!crafting)
+        if (auto* locator = BrindleMark::Menu::MenuLocator::Instance()) crafting = locator->CraftingMenu();
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+    } else if (mapper.GetButtonDown(Constants::Input_Confirm)) {
+        if (crafting) crafting->ConfirmCraftItem();
+    } else if (mapper.GetButtonDown(Constants::Input_Cancel)) {
+        if (crafting) crafting->CancelCraftItem();
+    }
+    if (const float change = mapper.GetAxis(Constants::Input_QuantityPickerChange); change != 0 && crafting)
+        crafting->QuantityPickerChange(change);
 }
 
 void PlayerInput::ChestMenuInput() {
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    engine::InvChestMenu* chest = chestMenu ? chestMenu.get() : nullptr;
+    if (!chest)
+        if (auto* locator = BrindleMark::Menu::MenuLocator::Instance()) chest = locator->ChestMenu();
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+    } else if (mapper.GetButtonDown(Constants::Input_Confirm)) {
+        if (chest) chest->ConfirmInputButton();
+    } else if (mapper.GetButtonDown(Constants::Input_Cancel)) {
+        if (chest) chest->CancelInputButton();
+    }
+    if (mapper.GetButtonDown(Constants::Input_TakeAll) && chest) chest->ConfirmTakeAll();
+    if (const float change = mapper.GetAxis(Constants::Input_QuantityPickerChange); change != 0 && chest)
+        chest->QuantityPickerChange(change);
 }
 
 void PlayerInput::UpgradeMenuInput() {
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    if (!upgradeMenu) upgradeMenu = engine::FindObjectOfType<engine::UpgradeMenu>();
+    if (const float scroll = mapper.GetAxis(Constants::Input_ScrollVertical); scroll != 0 && upgradeMenu)
+        upgradeMenu->ScrollInventoryOrRunes(scroll);
 }
 
 void PlayerInput::MenuAnimalDataInput() {
@@ -482,19 +561,61 @@ void PlayerInput::MenuAnimalDataInput() {
 }
 
 void PlayerInput::CookingInput() {
+    // "Confirm" starts the cooking once the cooking screen's logic exists; closing works already.
     if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
 }
 
-void PlayerInput::DialogueMenuInput() {}
+void PlayerInput::DialogueMenuInput() {
+    if (!MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) return;
+    if (!dialogueUIMenu) dialogueUIMenu = engine::FindObjectOfType<BrindleMark::NPC::Dialogue::DialogueUI>();
+    BrindleMark::NPC::Dialogue::DialogueUI* dialogue = dialogueUIMenu.get();
+    if (!dialogue || !dialogue->NodeAllowsToBreak()) return;
+    // The conversation's end closes the menu.
+    if (BrindleMark::NPC::Dialogue::PlayerConversant* conversant = dialogue->Conversant()) conversant->Quit();
+}
 
-void PlayerInput::MenuTutorialInput() {}
+void PlayerInput::MenuTutorialInput() {
+    engine::InputMapper& mapper = MapperPlayer();
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    BrindleMark::Menu::TutorialMenuState* tutorial = locator ? locator->TutorialMenuState() : nullptr;
+    if (!tutorial) return;
+    if (mapper.GetButtonDown(Constants::Input_Confirm))
+        tutorial->ConfirmInputButton();
+    else if (mapper.GetButtonDown(Constants::Input_Cancel))
+        tutorial->CancelInputButton();
+}
 
-void PlayerInput::CustomisationMenuInput() {}
+void PlayerInput::CustomisationMenuInput() {
+    // The customisation screen's state forwards these once it exists; until then only closing
+    // is offered, by the menu itself.
+}
 
 void PlayerInput::PianoMenuInput() {
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    BrindleMark::Menu::PianoMenuState* piano = m_menuStateMachine ? m_menuStateMachine->pianoMenu() : nullptr;
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+    } else if (mapper.GetButtonDown(Constants::Input_Play)) {
+        if (piano) piano->InputPlay();
+    } else if (mapper.GetButtonDown(Constants::Input_Record)) {
+        if (piano) piano->InputRecord();
+    } else if (mapper.GetButtonDown(Constants::Input_Clear)) {
+        if (piano) piano->InputClear();
+    }
+    if (!piano) return;
+    const int joystick = static_cast<int>(ControllerType::Joystick);
+    if (LastActiveControllerType() == joystick) {
+        if (mapper.GetButtonDown(Constants::Input_UISubmit))
+            piano->JoystickSubmitDown();
+        else if (mapper.GetButtonUp(Constants::Input_UISubmit))
+            piano->JoystickSubmitUp();
+    } else if (previousFrameActiveControllerType_ == joystick) {
+        piano->JoystickSubmitUp();
+    }
 }
 
-void PlayerInput::RewardAdMenuInput() {}
+void PlayerInput::RewardAdMenuInput() {
+    // The reward choices of fainting and sleeping come with those screens.
+}
 
 HOLLOWMERE_REGISTER_COMPONENT(PlayerInput)

@@ -16,8 +16,16 @@ class PlayerInventoryInput;
 namespace engine {
 class GameObject;
 class InputMapper;
+class InvChestMenu;
+class InvCraftingMenu;
 class InvInteractor;
+class InvShopMenu;
+class StorageMenu;
+class UpgradeMenu;
 }  // namespace engine
+namespace BrindleMark::NPC::Dialogue {
+class DialogueUI;
+}
 namespace BrindleMark::Menu {
 class MenuStateMachine;
 }
@@ -31,6 +39,10 @@ class AdController;
 // switched off by one flag that tool uses, fades, sleeping, fishing and story steps share (the
 // last writer wins) and by a separate one for ad breaks, so that an ad break never turns on
 // input that something else turned off.
+//
+// Content fields: "shopMenu", "upgradeMenu", "storageMenu", "craftingMenu", "chestMenu",
+// "dialogueUIMenu" (paths; the framework's menus default to the menu locator's, the others to
+// the first in the loaded scenes).
 class PlayerInput : public engine::Component {
 public:
     // World units per second.
@@ -45,6 +57,7 @@ public:
     void Init(Player* player, PlayerMovement* playerMovement, MovementInfo* movementInfo,
               PlayerInventoryInput* playerInventoryInput, BrindleMark::Menu::MenuStateMachine* menuStateMachine);
 
+    void Configure(const engine::ConfigNode& fields) override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -158,5 +171,11 @@ private:
     bool playerInputDiabledDueToAd = false;
     engine::Vector3 directionForAIControlledMovement{};
     engine::Ref<BrindleMark::Ad::AdController> adsListened_;
+    engine::Ref<engine::InvShopMenu> shopMenu;
+    engine::Ref<engine::UpgradeMenu> upgradeMenu;
+    engine::Ref<engine::StorageMenu> storageMenu;
+    engine::Ref<engine::InvCraftingMenu> craftingMenu;
+    engine::Ref<engine::InvChestMenu> chestMenu;
+    engine::Ref<BrindleMark::NPC::Dialogue::DialogueUI> dialogueUIMenu;
     bool subscribed_ = false;
 };

@@ -66,6 +66,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"AnimalDataMenuHandler", "placed with the animal data screen"},
         {"TutorialMenuState", "placed with the menu states in the persistent scene"},
         {"DialogueMenuState", "placed with the menu states in the persistent scene"},
+        {"DialogueUI", "placed with the dialogue panel and its nodes"},
         {"Scrollbar", "placed with the menu states' upgrade screen"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},

@@ -39,6 +39,8 @@ protected:
     }
 
     virtual int CombatLevel() const { return 0; }
+    // More components for the player, each followed by a comma.
+    virtual std::string ExtraPlayerComponents() const { return {}; }
     std::string SceneText() const {
         return std::string(R"({"objects": [
         {"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]},
@@ -53,7 +55,7 @@ protected:
             {"type": "PlayerSittingBehaviour"},
             {"type": "InputCategories"},
             {"type": "CharacterStats", "skills": [{"skillName": "Combat", "level": )") +
-               std::to_string(CombatLevel()) + R"(, "exp": 0}]},
+               std::to_string(CombatLevel()) + R"(, "exp": 0}]},)" + ExtraPlayerComponents() + R"(
             {"type": "Player"}]}]})";
     }
 

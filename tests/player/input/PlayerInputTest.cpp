@@ -5,14 +5,21 @@
 
 #include "core/events/EventHandler.h"
 #include "menus/services/AdController.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputMapper.h"
 #include "platform/inventory/InvItemInfo.h"
+#include "platform/inventory/InvShopMenu.h"
 #include "player/IPlayerCursor.h"
+#include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/movement/MovementInfo.h"
+#include "story/dialogue/Dialogue.h"
+#include "story/dialogue/DialogueNode.h"
+#include "story/dialogue/DialogueUI.h"
+#include "story/dialogue/PlayerConversant.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerScene.h"
 #include "world/interactables/ItemInteractable.h"
@@ -277,4 +284,92 @@ TEST_F(PlayerFrameTest, InteractWithItemUsesThePointerOrTheRegisterByController)
         EXPECT_EQ(used, c.onRelease);
     }
     Application::SetMobilePlatform(false);
+}
+
+namespace {
+
+std::vector<std::string> calls;
+
+class JournalShop : public InvShopMenu {
+public:
+    void ConfirmBuySellSelectedItem() override { calls.push_back("confirm"); }
+    void CancelBuySellSelectedItem() override { calls.push_back("cancel"); }
+    void NextTab() override { calls.push_back("next tab"); }
+    void PreviousTab() override { calls.push_back("previous tab"); }
+    void ScrollInventory(float value) override { calls.push_back("scroll " + std::to_string(value)); }
+    void QuantityPickerChange(float value) override { calls.push_back("quantity " + std::to_string(value)); }
+};
+
+void Inquiry() {
+    calls.push_back("interrupt?");
+}
+
+}  // namespace
+
+TEST_F(PlayerFrameTest, AMenuTakesTheFirstButtonOfAFrameButEveryAxis) {
+    auto* locator = GameObject::Create("Menus")->AddComponent<BrindleMark::Menu::MenuLocator>();
+    locator->shopMenu = GameObject::Create("Shop")->AddComponent<JournalShop>();
+    player->GetInputCategories()->ChangeGameMode(GameMode::MenuShop);
+    calls.clear();
+    InputMapper& mapper = InputMapper::Get();
+    mapper.SetButton("Confirm", true);
+    mapper.SetButton("Cancel", true);
+    mapper.SetAxis("ScrollVertical", 0.5f);
+    mapper.SetAxis("QuantityPickerChange", -1);
+    Tick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "scroll 0.500000", "quantity -1.000000"}));
+    mapper.SetButton("Confirm", false);
+    mapper.SetAxis("ScrollVertical", 0);
+    mapper.SetAxis("QuantityPickerChange", 0);
+    calls.clear();
+    Tick();
+    EXPECT_TRUE(calls.empty()) << "a held button acts once";
+    mapper.SetButton("Cancel", false);
+    Tick();
+    Tap("Inventory Next Tab");
+    EXPECT_EQ(calls, (std::vector<std::string>{"next tab"}));
+}
+
+TEST_F(PlayerFrameTest, FishingReelsWhileHeldAndAsksToInterruptEveryFrameTheButtonIsHeld) {
+    player->GetInputCategories()->ChangeGameMode(GameMode::Fishing);
+    input->FishingInterruptionInquiry.Subscribe(&Inquiry);
+    calls.clear();
+    InputMapper::Get().SetButton("Reel/CastPower", true);
+    InputMapper::Get().SetButton("InterruptFishing", true);
+    Tick(3);
+    EXPECT_TRUE(input->IsReeling());
+    EXPECT_EQ(calls.size(), 3u);
+    InputMapper::Get().SetButton("Reel/CastPower", false);
+    InputMapper::Get().SetButton("InterruptFishing", false);
+    Tick();
+    EXPECT_FALSE(input->IsReeling());
+    EXPECT_EQ(calls.size(), 3u);
+    input->FishingInterruptionInquiry.Unsubscribe(&Inquiry);
+}
+
+TEST_F(PlayerFrameTest, TheDialogueCloseButtonEndsTheConversationOnlyWhereTheNodeAllowsIt) {
+    using namespace BrindleMark::NPC::Dialogue;
+    auto* conversant = player->gameObject().AddComponent<PlayerConversant>();
+    auto* ui = GameObject::Create("DialoguePanel")->AddComponent<DialogueUI>();
+    ui->playerConversant = conversant;
+    const Dialogue dialogue("Greeting");
+    const DialogueNode asking{"asking", {"yes", "no"}, false};
+    const DialogueNode leaving{"leaving", {"more"}, true};
+    const DialogueNode last{"last", {}, false};
+    const struct {
+        const DialogueNode* node;
+        bool ends;
+    } cases[] = {{nullptr, false}, {&asking, false}, {&leaving, true}, {&last, true}};
+    player->GetInputCategories()->ChangeGameMode(GameMode::MenuDialogue);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node ? c.node->name : "no node");
+        conversant->StartDialogue(&dialogue);
+        conversant->SetCurrentNode(c.node);
+        EXPECT_EQ(ui->NodeAllowsToBreak(), c.ends);
+        Tap("Menu Inventory Close");
+        EXPECT_EQ(conversant->InDialogue(), !c.ends);
+        EXPECT_EQ(conversant->CurrentNode(), c.ends ? nullptr : c.node);
+        conversant->Quit();
+        Tick();
+    }
 }
