@@ -373,3 +373,16 @@ TEST_F(PlayerFrameTest, TheDialogueCloseButtonEndsTheConversationOnlyWhereTheNod
         Tick();
     }
 }
+
+TEST_F(PlayerFrameTest, AScriptedWalkFollowsTheStoryDirectionAtTheRunSpeedWhateverTheControls) {
+    player->GetInputCategories()->ChangeGameMode(GameMode::PlayerControlledByAI);
+    input->SetInputDirForAIControlledMovement({0.2f, 0, 0});
+    InputMapper::Get().SetLastActiveController(ControllerType::Joystick);
+    InputMapper::Get().SetAxis("Move Horizontal", -1);
+    InputMapper::Get().SetButton("Deceleration", true);
+    Tick();
+    EXPECT_FLOAT_EQ(player->movementInfo.xInput, 0.2f);
+    EXPECT_EQ(player->movementInfo.direction, Direction::Right);
+    EXPECT_TRUE(player->movementInfo.isRunning);
+    EXPECT_FLOAT_EQ(input->MovementSpeed(), PlayerInput::kRunSpeed);
+}
