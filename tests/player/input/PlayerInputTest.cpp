@@ -11,11 +11,14 @@
 #include "platform/input/InputMapper.h"
 #include "platform/inventory/InvItemInfo.h"
 #include "platform/inventory/InvShopMenu.h"
+#include "platform/inventory/InventoryFramework.h"
 #include "player/IPlayerCursor.h"
 #include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/movement/MovementInfo.h"
+#include "player/tools/Tool.h"
+#include "player/tools/ToolLibrary.h"
 #include "story/dialogue/Dialogue.h"
 #include "story/dialogue/DialogueNode.h"
 #include "story/dialogue/DialogueUI.h"
@@ -385,4 +388,107 @@ TEST_F(PlayerFrameTest, AScriptedWalkFollowsTheStoryDirectionAtTheRunSpeedWhatev
     EXPECT_EQ(player->movementInfo.direction, Direction::Right);
     EXPECT_TRUE(player->movementInfo.isRunning);
     EXPECT_FLOAT_EQ(input->MovementSpeed(), PlayerInput::kRunSpeed);
+}
+
+namespace {
+
+// A seed-like tool: a long press holds over the cells, a click sows at once; every step noted.
+class NotingTool : public Tool {
+public:
+    bool pressTool = false;
+    bool HasLongPressAction() const override { return !pressTool; }
+    bool UsesButtonDownClick() const override { return pressTool; }
+    void DoBeforeUseToolAnimation(const Cell&, const InvItemInfo&, const Vector3Int&, MovementInfo&) override {
+        calls.push_back("use");
+    }
+    void DoBeforeUseToolLongPressHoldingAnimation(const Cells&, const InvItemInfo&, const Vector3Int&,
+                                                  MovementInfo&) override {
+        calls.push_back("hold");
+    }
+    void DoBeforeUseToolLongPressAnimation(const Cells&, const InvItemInfo&, const Vector3Int&,
+                                           MovementInfo&) override {
+        calls.push_back("long use");
+    }
+    void DoToCancelUseToolLongPressAnimation(MovementInfo&) override { calls.push_back("cancel"); }
+};
+
+class AimingCursor : public PointingCursor {
+public:
+    bool IsValid(Tool*, Vector3Int& direction, Cell&) override {
+        direction = {0, -1, 0};
+        return true;
+    }
+    bool IsValidGroup(Tool*, const std::vector<Vector2Int>& offsets, Vector3Int& direction, Cells& cells) override {
+        direction = {1, 0, 0};
+        cells.assign(offsets.size(), nullptr);
+        return true;
+    }
+};
+
+class ToolClickTest : public PlayerFrameTest {
+protected:
+    void SetUp() override {
+        InvEventBus::Clear();
+        InvRegistry::Use(InvDatabaseLoader::LoadFromText(R"({"items": [
+            {"id": 1, "name": "Seed Bag", "attributes": {"Tool": {"Asset": "Seeder"},
+             "ListOfGridPropertyDetailOffsets": {"IntPairList": [[1, 0], [2, 0]]}}},
+            {"id": 2, "name": "Bucket", "attributes": {"Tool": {"Asset": "Dipper"}}}]})",
+                                                         "click test items"));
+        seeder = std::make_shared<NotingTool>();
+        dipper = std::make_shared<NotingTool>();
+        dipper->pressTool = true;
+        ToolLibrary::Register("Seeder", seeder);
+        ToolLibrary::Register("Dipper", dipper);
+        PlayerFrameTest::SetUp();
+        cursor = player->gameObject().AddComponent<AimingCursor>();
+        cursor->pointedAt = GameObject::Create("Pointed")->AddComponent<Usable>();
+        InputMapper::Get().SetPressTimes(0.1f, 0.5f);
+    }
+    void TearDown() override {
+        PlayerFrameTest::TearDown();
+        ToolLibrary::Clear();
+        InvEventBus::Clear();
+        InvRegistry::Reset();
+    }
+    void Hold(const char* item) {
+        player->SetSelectedInInventoryItem(
+            InvItemInfo(InvRegistry::CreateItem(*InvRegistry::GetItemDefinition(item)), 1));
+        calls.clear();
+        used.clear();
+    }
+    std::shared_ptr<NotingTool> seeder, dipper;
+    AimingCursor* cursor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ToolClickTest, AShortPressDoesNotEndTheFrameSoTheInteractOfTheSameFrameActsToo) {
+    Hold("Seed Bag");
+    InputMapper& mapper = InputMapper::Get();
+    mapper.SetButton("Interact Use Tool Long Press", true);
+    Tick(1, 0.05);
+    mapper.SetButton("Interact With Item", true);
+    Tick(1, 0.11);  // the short press is reached in the frame the interact goes down
+    EXPECT_EQ(calls, std::vector<std::string>{"hold"});
+    EXPECT_EQ(used, std::vector<std::string>{"Pointed"});
+    mapper.SetButton("Interact With Item", false);
+    Tick(1, 0.5);  // long enough for the long press
+    calls.clear();
+    mapper.SetButton("Interact Use Tool Long Press", false);
+    Tick(1, 0.02);
+    EXPECT_EQ(calls, std::vector<std::string>{"long use"}) << "the release after a long press uses the cells";
+}
+
+TEST_F(ToolClickTest, APressToolActsOnThePressAndAClickToolOnTheRelease) {
+    InputMapper& mapper = InputMapper::Get();
+    Hold("Bucket");
+    mapper.SetButton("Interact Use Tool", true);
+    Tick();
+    EXPECT_EQ(calls, std::vector<std::string>{"use"});
+    Tick(60);  // the use ends
+    calls.clear();
+    mapper.SetButton("Interact Use Tool", false);
+    Tick();
+    EXPECT_TRUE(calls.empty()) << "the release does nothing for a press tool";
+    EXPECT_TRUE(used.empty()) << "a tool button ends the frame before the interact test";
 }
