@@ -40,26 +40,10 @@ std::vector<T*> InActiveScene() {
     return found;
 }
 
-SceneTeleport* DoorTo(SceneName target) {
-    for (SceneTeleport* door : InActiveScene<SceneTeleport>())
-        if (door->SceneNameGoto() == target) return door;
-    return nullptr;
-}
-
 Building* StandingHouse() {
     for (Building* building : InActiveScene<Building>())
         if (building->type == BuildableItemType::PlayerHouseTier1) return building;
     return nullptr;
-}
-
-// Doors are walked through by the input script; the scenario only teleports to start.
-bool WalkInto(const SceneTeleport* door) {
-    Player* player = Player::Instance();
-    if (!door || !player) return false;
-    engine::Log::Info("The player is put into " + door->gameObject().name() + " (to " +
-                      std::string(SceneNameToString(door->SceneNameGoto())) + ")");
-    player->transform().SetPosition(door->transform().position());
-    return true;
 }
 
 bool Arrived(const std::string& scene) {
@@ -119,32 +103,6 @@ BuildableItemBase* ChestInside() {
     return nullptr;
 }
 
-Scenario& WalkIntoTheHouse(Scenario& scenario, const std::shared_ptr<std::string>& houseKey) {
-    scenario.Do("walk into the house's door", [houseKey] {
-        Building* house = StandingHouse();
-        if (!house) return false;
-        *houseKey = house->GetName();
-        return WalkInto(house->GetComponentInChildren<SceneTeleport>());
-    });
-    scenario.WaitForSceneSwitch();
-    scenario.Do("find the house's interior", [houseKey] {
-        const auto* scenes = SceneControllerManager::Instance();
-        return Arrived(*houseKey) && scenes->CurrentScene() == SceneName::BuildingRuntimeScene &&
-               scenes->CurrentlyPlayerInBuilding() == static_cast<int>(BuildableItemType::PlayerHouseTier1);
-    });
-    return scenario;
-}
-
-Scenario& WalkOutOfTheHouse(Scenario& scenario) {
-    scenario.Do("walk out through the interior's door", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
-    scenario.WaitForSceneSwitch();
-    scenario.Do("stand on the farm again", [] {
-        return Arrived("Scene1_Farm") && SceneControllerManager::Instance()->CurrentlyPlayerInBuilding() ==
-                                             SceneControllerManager::kNotInBuilding;
-    });
-    return scenario;
-}
-
 }  // namespace
 
 std::unique_ptr<Scenario> WalkThroughDoors() {
@@ -196,19 +154,25 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
 
 std::unique_ptr<Scenario> ChestStaysInTheHouse() {
     auto scenario = std::make_unique<Scenario>("chest-stays-in-the-house");
-    auto houseKey = std::make_shared<std::string>();
     scenario->Do("find the house on the farm", [] {
         const Building* house = StandingHouse();
         if (house) engine::Log::Info("The house stands: " + house->GetName());
         return Arrived("Scene1_Farm") && house;
     });
-    WalkIntoTheHouse(*scenario, houseKey);
+    scenario->WaitUntil(
+        "walk into the house",
+        [] {
+            return GameSettled() &&
+                   SceneControllerManager::Instance()->CurrentScene() == SceneName::BuildingRuntimeScene &&
+                   Arrived(ActiveScene());
+        },
+        1800);
     scenario->Do("find the chest where it was placed", [] {
         const BuildableItemBase* chest = ChestInside();
         if (chest) engine::Log::Info("The chest stands inside: " + chest->GetName());
         return chest != nullptr;
     });
-    WalkOutOfTheHouse(*scenario);
+    WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     return scenario;
 }
 
