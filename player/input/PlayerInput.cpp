@@ -60,6 +60,14 @@ void PlayerInput::Init(Player* player, PlayerMovement* playerMovement, MovementI
     m_playerInputInventory = playerInventoryInput;
     m_menuStateMachine = menuStateMachine;
     inventoryInteractor = GetComponent<engine::InvInteractor>();
+    initialised_ = true;
+    Subscribe();
+    m_listOfGameobjectsWhichSlowsCharacter.clear();
+    m_slowedDownByObject = false;
+    previousFrameActiveControllerType_ = static_cast<int>(ControllerType::Keyboard);
+}
+
+void PlayerInput::Subscribe() {
     if (!subscribed_) {
         subscribed_ = true;
         EventHandler::OnGameModeChanged.Subscribe(this, &PlayerInput::OnGameModeChanged);
@@ -67,9 +75,11 @@ void PlayerInput::Init(Player* player, PlayerMovement* playerMovement, MovementI
         EventHandler::BeforeSceneUnloadEvent.Subscribe(this, &PlayerInput::OnBeforeSceneUnload);
     }
     ListenToAds();
-    m_listOfGameobjectsWhichSlowsCharacter.clear();
-    m_slowedDownByObject = false;
-    previousFrameActiveControllerType_ = static_cast<int>(ControllerType::Keyboard);
+}
+
+void PlayerInput::OnEnable() {
+    // Re-enabled after Init: the subscriptions that disabling removed come back.
+    if (initialised_) Subscribe();
 }
 
 void PlayerInput::Unsubscribe() {

@@ -58,6 +58,7 @@ public:
               PlayerInventoryInput* playerInventoryInput, BrindleMark::Menu::MenuStateMachine* menuStateMachine);
 
     void Configure(const engine::ConfigNode& fields) override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -119,6 +120,7 @@ private:
     void OnGameModeChanged(GameMode mode);
     void OnAfterSceneLoad(const std::string& sceneName);
     void OnBeforeSceneUnload();
+    void Subscribe();
     void Unsubscribe();
     void ListenToAds();
 
@@ -178,4 +180,5 @@ private:
     engine::Ref<engine::InvChestMenu> chestMenu;
     engine::Ref<BrindleMark::NPC::Dialogue::DialogueUI> dialogueUIMenu;
     bool subscribed_ = false;
+    bool initialised_ = false;
 };

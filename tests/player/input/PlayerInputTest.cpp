@@ -492,3 +492,11 @@ TEST_F(ToolClickTest, APressToolActsOnThePressAndAClickToolOnTheRelease) {
     EXPECT_TRUE(calls.empty()) << "the release does nothing for a press tool";
     EXPECT_TRUE(used.empty()) << "a tool button ends the frame before the interact test";
 }
+
+TEST_F(PlayerFrameTest, AnInputDisabledAndEnabledAgainStillFollowsTheGameMode) {
+    input->SetEnabled(false);
+    player->GetInputCategories()->ChangeGameMode(GameMode::Fishing);
+    input->SetEnabled(true);
+    player->GetInputCategories()->ChangeGameMode(GameMode::PlayerControlledByAI);
+    EXPECT_EQ(input->CurrentGameMode(), GameMode::PlayerControlledByAI);
+}
