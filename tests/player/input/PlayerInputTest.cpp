@@ -500,3 +500,35 @@ TEST_F(PlayerFrameTest, AnInputDisabledAndEnabledAgainStillFollowsTheGameMode) {
     player->GetInputCategories()->ChangeGameMode(GameMode::PlayerControlledByAI);
     EXPECT_EQ(input->CurrentGameMode(), GameMode::PlayerControlledByAI);
 }
+
+namespace {
+
+void NextTab() {
+    calls.push_back("next tab");
+}
+void PreviousTab() {
+    calls.push_back("previous tab");
+}
+
+}  // namespace
+
+TEST_F(PlayerFrameTest, TheInventoryMenuAsksForTabsByTheHubAndTakesOnlyTheFirstOfAFrame) {
+    EventHandler::MenuNextTabRequested.Subscribe(&NextTab);
+    EventHandler::MenuPreviousTabRequested.Subscribe(&PreviousTab);
+    player->GetInputCategories()->ChangeGameMode(GameMode::MainMenu);
+    calls.clear();
+    InputMapper::Get().SetButton("Inventory Previous Tab", true);
+    InputMapper::Get().SetButton("Inventory Next Tab", true);
+    Tick();
+    EXPECT_EQ(calls, std::vector<std::string>{"previous tab"});
+    InputMapper::Get().SetButton("Inventory Previous Tab", false);
+    InputMapper::Get().SetButton("Inventory Next Tab", false);
+    Tick();
+    Tap("Inventory Next Tab");
+    EXPECT_EQ(calls, (std::vector<std::string>{"previous tab", "next tab"}));
+    player->GetInputCategories()->ChangeGameMode(GameMode::Default);
+    Tap("Inventory Next Tab");
+    EXPECT_EQ(calls.size(), 2u) << "tabs are asked for only in the inventory menu";
+    EventHandler::MenuNextTabRequested.Unsubscribe(&NextTab);
+    EventHandler::MenuPreviousTabRequested.Unsubscribe(&PreviousTab);
+}
