@@ -9,6 +9,7 @@
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/PianoMenuState.h"
+#include "menus/states/PlayerCustomisationMenuState.h"
 #include "menus/states/TutorialMenuState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Content.h"
@@ -596,8 +597,23 @@ void PlayerInput::MenuTutorialInput() {
 }
 
 void PlayerInput::CustomisationMenuInput() {
-    // The customisation screen's state forwards these once it exists; until then only closing
-    // is offered, by the menu itself.
+    auto* menu = m_menuStateMachine ? dynamic_cast<BrindleMark::Menu::PlayerCustomisationMenuState*>(
+                                          m_menuStateMachine->playerCustomisationMenu())
+                                    : nullptr;
+    if (!menu) return;
+    engine::InputMapper& mapper = MapperPlayer();
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose))
+        menu->CheckIfPlayerHasUnconfirmedChanges();
+    else if (mapper.GetButtonDown(Constants::Input_UISubmit))
+        menu->UISubmitPressed();
+    else if (mapper.GetButtonDown(Constants::Input_DpadUp))
+        menu->UImove({0, 1});
+    else if (mapper.GetButtonDown(Constants::Input_DpadDown))
+        menu->UImove({0, -1});
+    else if (mapper.GetButtonDown(Constants::Input_DpadLeft))
+        menu->UImove({-1, 0});
+    else if (mapper.GetButtonDown(Constants::Input_DpadRight))
+        menu->UImove({1, 0});
 }
 
 void PlayerInput::PianoMenuInput() {
