@@ -20,6 +20,7 @@ constexpr Entry kScenarios[] = {
     {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
     {"menus", &scenarios::Menus},
+    {"farm-walk", &scenarios::FarmWalk},
     {"belongings", &scenarios::Belongings},
     {"belongings-continue", &scenarios::BelongingsContinue},
 };

@@ -26,6 +26,7 @@ std::unique_ptr<Scenario> PlayerHub();
 // Opens each full-screen menu but the inventory through the menu state machine and closes it
 // again; the game logs the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
+std::unique_ptr<Scenario> FarmWalk();
 // Fills the bag, the equipment and the farm's locked chest, arranges the inventory grid and the
 // hotbar, takes the hoe in hand, is paid and saves, printing every belonging ("Belongings: ").
 std::unique_ptr<Scenario> Belongings();
