@@ -21,7 +21,6 @@
 #include "platform/inventory/InvItemStack.h"
 #include "platform/inventory/InvLockedChest.h"
 #include "platform/inventory/InvRegistry.h"
-#include "platform/ui/ExecuteEvents.h"
 #include "player/Player.h"
 
 namespace app::scenarios {
@@ -38,13 +37,8 @@ std::filesystem::file_time_type SavedAt() {
     return error ? std::filesystem::file_time_type::min() : at;
 }
 
-// Presses an interface object as a click of the player would.
-bool Press(const std::string& path) {
-    engine::GameObject* object = engine::GameObject::Find(path);
-    if (!object) return false;
-    engine::ui::PointerEvents::Press(object);
-    return true;
-}
+// The save file's time before the script saves.
+std::filesystem::file_time_type savedBefore;
 
 void Print(const std::string& line) {
     engine::Log::Info("Belongings: " + line);
@@ -142,23 +136,22 @@ std::unique_ptr<Scenario> Belongings() {
             player->playerInventory->GetItemCollection(std::string_view("PlayerEquipped"))->GetAllItemInfos().at(0);
         return moved && hotbar->AddItemAt(hoe, 4);
     });
-    scenario->Do("take the hoe in hand from hotbar slot 5", [] {
-        Player* player = Player::Instance();
-        auto* hotbar = player->GetComponent<engine::InvHotbar>();
-        hotbar->Select(4);
-        return hotbar->UseItemIfPossible(4, 0) && !player->CurrentItemInfo().IsNone();
+    // app/scripts/belongings.txt presses the hotbar key, opens the inventory and saves.
+    scenario->WaitUntil("the hoe is taken in hand from hotbar slot 5", [] {
+        const engine::InvItemInfo& hand = Player::Instance()->CurrentItemInfo();
+        return !hand.IsNone() && hand.Item()->name() == "Hoe";
     });
     scenario->Do("a chest pays 1 Gold 2 Silver 3 Bronze", [] {
         Player::Instance()->GiveMoney(1, 2, 3, "Chest");
         return true;
     });
-    scenario->Do("print the belongings", [] { return PrintBelongings(); });
-    scenario->Do("open the inventory by its button", [] { return Press("MenuScreens/InventoryOpenButton"); });
-    scenario->WaitFrames(2);
-    scenario->Do("save from the main menu's quit panel", [] {
-        const auto before = SavedAt();
-        return Press("MenuScreens/Main Menu/QuitPanel/SaveButton") && SavedAt() > before;
+    scenario->Do("note the last save", [] {
+        savedBefore = SavedAt();
+        return true;
     });
+    // Printed once saved, with the menu open and the game stopped: what the file holds.
+    scenario->WaitUntil("the game is saved from the main menu's quit panel", [] { return SavedAt() > savedBefore; });
+    scenario->Do("print the belongings", [] { return PrintBelongings(); });
     return scenario;
 }
 
