@@ -120,6 +120,7 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
     const size_t count = pieces.size() / 2;
     CellList cells;
     cells.reserve(count);
+    CellList records = GridPropertyDetails::NewBlock(count);
     size_t unreadable = 0, repeated = 0;
     for (size_t i = 0; i < count; ++i) {
         int32_t x = 0, y = 0;
@@ -134,7 +135,9 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
             cells.push_back(nullptr);
             continue;
         }
-        auto record = std::make_shared<GridPropertyDetails>(cell);
+        std::shared_ptr<GridPropertyDetails>& record = records[i];
+        record->gridX = x;
+        record->gridY = y;
         map.Add(cell, record);
         cells.push_back(std::move(record));
     }
@@ -146,8 +149,13 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
 
 std::shared_ptr<GridPropertyDetailsMap> CopyAuthored(const GridPropertyDetailsMap& authored) {
     auto map = std::make_shared<GridPropertyDetailsMap>();
+    CellList records = GridPropertyDetails::NewBlock(authored.size());
+    size_t next = 0;
     authored.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& record) {
-        if (record) map->Add(cell, GridPropertyDetails::NewFromInitialValues(*record));
+        if (!record) return;
+        std::shared_ptr<GridPropertyDetails>& copy = records[next++];
+        copy->CopyInitialValues(*record);
+        map->Add(cell, std::move(copy));
     });
     return map;
 }
