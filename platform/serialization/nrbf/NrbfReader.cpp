@@ -73,6 +73,8 @@ private:
     void CheckPrimitiveRoom(PrimitiveType type, size_t count, size_t at) const;
     std::string LibraryName(int32_t id, size_t at);
     void Register(int32_t id, const Value& value, size_t at);
+    // The object of that id, or none.
+    const Value* Find(int32_t id) const;
     void Charge(size_t count, size_t at);
     void ResolveFixups();
 
@@ -81,6 +83,10 @@ private:
     size_t elementsUsed_ = 0;
     size_t copyBudget_;
     int32_t rootId_ = 0;
+    // Objects by id. Writers number objects 1, 2, 3, ...: such ids index a plain list, which
+    // grows only while ids stay within twice the number of objects read; others go to the map.
+    std::vector<Value> numbered_;
+    size_t registered_ = 0;
     std::unordered_map<int32_t, Value> objects_;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, LayoutPtr> metadata_;
@@ -118,15 +124,15 @@ Value ReadSession::Run() {
     if (!src_.AtEnd()) src_.Fail(std::to_string(src_.Remaining()) + " bytes follow the message end");
     ResolveFixups();
 
-    const auto root = objects_.find(rootId_);
-    if (root == objects_.end()) src_.Fail("the root object " + std::to_string(rootId_) + " is missing");
+    const Value* root = Find(rootId_);
+    if (!root) src_.Fail("the root object " + std::to_string(rootId_) + " is missing");
     std::vector<Value> nodes;
     nodes.reserve(instances_.size() + arrays_.size());
     for (const InstancePtr& instance : instances_) nodes.emplace_back(instance);
     for (const ArrayPtr& array : arrays_) nodes.emplace_back(array);
     const std::string graphError = CheckGraph(nodes, options_.maxDepth);
     if (!graphError.empty()) src_.Fail(graphError);
-    return root->second;
+    return *root;
 }
 
 void ReadSession::BreakLinks() {
@@ -494,7 +500,26 @@ std::string ReadSession::LibraryName(int32_t id, size_t at) {
 }
 
 void ReadSession::Register(int32_t id, const Value& value, size_t at) {
-    if (!objects_.emplace(id, value).second) src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+    // Every registered object is a string, an instance or an array, so a null entry is a free id.
+    ++registered_;
+    if (id > 0 && static_cast<size_t>(id) < 2 * registered_ + 64) {
+        const auto index = static_cast<size_t>(id);
+        if (index >= numbered_.size()) numbered_.resize(std::max(index + 1, 2 * numbered_.size()));
+        if (!numbered_[index].IsNull() || objects_.count(id))
+            src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+        numbered_[index] = value;
+        return;
+    }
+    if ((id > 0 && static_cast<size_t>(id) < numbered_.size() && !numbered_[static_cast<size_t>(id)].IsNull()) ||
+        !objects_.emplace(id, value).second)
+        src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+}
+
+const Value* ReadSession::Find(int32_t id) const {
+    if (id > 0 && static_cast<size_t>(id) < numbered_.size() && !numbered_[static_cast<size_t>(id)].IsNull())
+        return &numbered_[static_cast<size_t>(id)];
+    const auto found = objects_.find(id);
+    return found == objects_.end() ? nullptr : &found->second;
 }
 
 void ReadSession::Charge(size_t count, size_t at) {
@@ -506,17 +531,15 @@ void ReadSession::Charge(size_t count, size_t at) {
 
 void ReadSession::ResolveFixups() {
     for (const Fixup& fixup : fixups_) {
-        const auto target = objects_.find(fixup.id);
-        if (target == objects_.end()) {
-            src_.FailAt("reference to the missing object id " + std::to_string(fixup.id), fixup.offset);
-        }
-        if (!FitsType(*fixup.type, target->second)) {
+        const Value* target = Find(fixup.id);
+        if (!target) src_.FailAt("reference to the missing object id " + std::to_string(fixup.id), fixup.offset);
+        if (!FitsType(*fixup.type, *target)) {
             src_.FailAt("object " + std::to_string(fixup.id) + " does not match the type declared where it is used",
                         fixup.offset);
         }
         Value& slot = fixup.slot.instance ? fixup.slot.instance->values[fixup.slot.index]
                                           : fixup.slot.array->elements[fixup.slot.index];
-        slot = target->second;
+        slot = *target;
     }
 }
 
