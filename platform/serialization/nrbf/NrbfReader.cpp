@@ -42,7 +42,10 @@ struct Fixup {
 class ReadSession {
 public:
     ReadSession(std::span<const uint8_t> bytes, const ReadOptions& options)
-        : src_(bytes), options_(options), copyBudget_(bytes.size() + LIBRARY_COPY_ALLOWANCE) {}
+        : src_(bytes),
+          options_(options),
+          copyBudget_(bytes.size() + LIBRARY_COPY_ALLOWANCE),
+          numberedLimit_(bytes.size() / 6 + 64) {}
     ReadSession(const ReadSession&) = delete;
     ReadSession& operator=(const ReadSession&) = delete;
 
@@ -83,10 +86,11 @@ private:
     size_t elementsUsed_ = 0;
     size_t copyBudget_;
     int32_t rootId_ = 0;
-    // Objects by id. Writers number objects 1, 2, 3, ...: such ids index a plain list, which
-    // grows only while ids stay within twice the number of objects read; others go to the map.
+    // Objects by id. Writers number records 1, 2, 3, ..., and every numbered record takes at
+    // least six bytes, so ids up to a sixth of the stream index a plain list (at most about four
+    // times the stream's size, whatever a hostile stream numbers); any other id goes to the map.
     std::vector<Value> numbered_;
-    size_t registered_ = 0;
+    size_t numberedLimit_;
     std::unordered_map<int32_t, Value> objects_;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, LayoutPtr> metadata_;
@@ -501,18 +505,15 @@ std::string ReadSession::LibraryName(int32_t id, size_t at) {
 
 void ReadSession::Register(int32_t id, const Value& value, size_t at) {
     // Every registered object is a string, an instance or an array, so a null entry is a free id.
-    ++registered_;
-    if (id > 0 && static_cast<size_t>(id) < 2 * registered_ + 64) {
+    if (id > 0 && static_cast<size_t>(id) < numberedLimit_) {
         const auto index = static_cast<size_t>(id);
-        if (index >= numbered_.size()) numbered_.resize(std::max(index + 1, 2 * numbered_.size()));
-        if (!numbered_[index].IsNull() || objects_.count(id))
-            src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+        if (index >= numbered_.size())
+            numbered_.resize(std::min(std::max(index + 1, 2 * numbered_.size()), numberedLimit_));
+        if (!numbered_[index].IsNull()) src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
         numbered_[index] = value;
         return;
     }
-    if ((id > 0 && static_cast<size_t>(id) < numbered_.size() && !numbered_[static_cast<size_t>(id)].IsNull()) ||
-        !objects_.emplace(id, value).second)
-        src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+    if (!objects_.emplace(id, value).second) src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
 }
 
 const Value* ReadSession::Find(int32_t id) const {

@@ -346,9 +346,8 @@ std::vector<Malformed> MalformedStreams() {
         return s.Library(2, "L").Hex("05 01000000").Lps("N").I32(1).Lps("next").Hex("04").Lps("N").I32(2).I32(2);
     };
     return {
-        // An id far ahead of the objects read is kept apart from the ids counted up to it since.
-        {"far id used again once near", NumberedStrings(Joined(Joined({100}, CountFrom(1, 80)), {100})).bytes,
-         "object id 100 is used twice"},
+        {"far id used twice", NumberedStrings(Joined(Joined({100000}, CountFrom(1, 80)), {100000})).bytes,
+         "object id 100000 is used twice"},
         {"negative id used twice", NumberedStrings({-3, 1, -3}).bytes, "object id -3 is used twice"},
         {"id zero used twice", NumberedStrings({0, 0}).bytes, "object id 0 is used twice"},
         {"empty stream", {}, "ends early"},
