@@ -1,6 +1,7 @@
 #include "world/grid/ground/GridPropertiesPlants.h"
 
 #include <limits>
+#include <vector>
 
 #include "core/constants/Tags.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -103,8 +104,11 @@ void GridPropertiesPlants::ReleasePlant(Plant& plant) {
 }
 
 void GridPropertiesPlants::ClearPlants() {
-    for (Plant* plant : engine::FindObjectsOfType<Plant>(false))
-        if (plant) ReleasePlant(*plant);
+    // Last to first: each crop then leaves the end of its parent's child list, where taking the
+    // first of a thousand would shift all the others down, a thousand times over.
+    const std::vector<Plant*> plants = engine::FindObjectsOfType<Plant>(false);
+    for (auto at = plants.rbegin(); at != plants.rend(); ++at)
+        if (*at) ReleasePlant(**at);
 }
 
 void GridPropertiesPlants::AdvanceDay(GridPropertyDetails& details, float chanceToGrowOneMoreDay) {
