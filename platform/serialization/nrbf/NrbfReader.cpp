@@ -77,7 +77,10 @@ private:
     std::string LibraryName(int32_t id, size_t at);
     void Register(int32_t id, const Value& value, size_t at);
     // The object of that id, or none.
-    const Value* Find(int32_t id) const;
+    const Value* Find(int32_t id);
+    // The place of a numbered id in its list (grown to hold it when asked), or none when the id
+    // is kept in the map.
+    Value* Numbered(int32_t id, bool grow);
     void Charge(size_t count, size_t at);
     void ResolveFixups();
 
@@ -86,10 +89,11 @@ private:
     size_t elementsUsed_ = 0;
     size_t copyBudget_;
     int32_t rootId_ = 0;
-    // Objects by id. Writers number records 1, 2, 3, ..., and every numbered record takes at
-    // least six bytes, so ids up to a sixth of the stream index a plain list (at most about four
-    // times the stream's size, whatever a hostile stream numbers); any other id goes to the map.
-    std::vector<Value> numbered_;
+    // Objects by id. Writers number records 1, 2, 3, ... and the structs written in place -1,
+    // -2, -3, ...; every numbered record takes at least six bytes, so ids within a sixth of the
+    // stream either way index two plain lists (together at most about four times the stream's
+    // size, whatever a hostile stream numbers). Any other id goes to the map.
+    std::vector<Value> numbered_[2];  // by id, then by minus the id
     size_t numberedLimit_;
     std::unordered_map<int32_t, Value> objects_;
     std::unordered_map<int32_t, std::string> libraries_;
@@ -503,22 +507,28 @@ std::string ReadSession::LibraryName(int32_t id, size_t at) {
     return found->second;
 }
 
-void ReadSession::Register(int32_t id, const Value& value, size_t at) {
-    // Every registered object is a string, an instance or an array, so a null entry is a free id.
-    if (id > 0 && static_cast<size_t>(id) < numberedLimit_) {
-        const auto index = static_cast<size_t>(id);
-        if (index >= numbered_.size())
-            numbered_.resize(std::min(std::max(index + 1, 2 * numbered_.size()), numberedLimit_));
-        if (!numbered_[index].IsNull()) src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
-        numbered_[index] = value;
-        return;
+Value* ReadSession::Numbered(int32_t id, bool grow) {
+    if (id == 0) return nullptr;
+    const size_t index = id > 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+    if (index >= numberedLimit_) return nullptr;
+    std::vector<Value>& list = numbered_[id > 0 ? 0 : 1];
+    if (index >= list.size()) {
+        if (!grow) return nullptr;
+        list.resize(std::min(std::max(index + 1, 2 * list.size()), numberedLimit_));
     }
-    if (!objects_.emplace(id, value).second) src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+    return &list[index];
 }
 
-const Value* ReadSession::Find(int32_t id) const {
-    if (id > 0 && static_cast<size_t>(id) < numbered_.size() && !numbered_[static_cast<size_t>(id)].IsNull())
-        return &numbered_[static_cast<size_t>(id)];
+void ReadSession::Register(int32_t id, const Value& value, size_t at) {
+    // Every registered object is a string, an instance or an array, so a null entry is a free id.
+    Value* numbered = Numbered(id, true);
+    if (numbered ? !numbered->IsNull() : !objects_.emplace(id, value).second)
+        src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+    if (numbered) *numbered = value;
+}
+
+const Value* ReadSession::Find(int32_t id) {
+    if (const Value* numbered = Numbered(id, false)) return numbered->IsNull() ? nullptr : numbered;
     const auto found = objects_.find(id);
     return found == objects_.end() ? nullptr : &found->second;
 }

@@ -98,7 +98,7 @@ TEST(NrbfReaderTest, TheRootMayFollowTheObjectsItRefersTo) {
 
 TEST(NrbfReaderTest, ObjectsAreFoundWhateverTheirIds) {
     // Counted up, far ahead, zero, negative, the largest: each element refers to one of them.
-    const std::vector<int32_t> ids = {2, 3, 900000, 0, -7, 2147483647, 4};
+    const std::vector<int32_t> ids = {2, 3, 900000, 0, -7, 2147483647, -2147483647 - 1, -900000, 4};
     Stream s;
     s.Header(1).Hex("11 01000000").I32(static_cast<int32_t>(ids.size()));
     for (const int32_t id : ids) s.U8(9).I32(id);
