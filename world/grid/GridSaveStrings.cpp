@@ -120,7 +120,11 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
     const size_t count = pieces.size() / 2;
     CellList cells;
     cells.reserve(count);
-    CellList records = GridPropertyDetails::NewBlock(count);
+    // Records are made in blocks as readable cells come, so a damaged list of many unreadable
+    // cells makes none.
+    constexpr size_t kBlock = 4096;
+    CellList block;
+    size_t taken = 0;
     size_t unreadable = 0, repeated = 0;
     for (size_t i = 0; i < count; ++i) {
         int32_t x = 0, y = 0;
@@ -135,7 +139,11 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
             cells.push_back(nullptr);
             continue;
         }
-        std::shared_ptr<GridPropertyDetails>& record = records[i];
+        if (taken == block.size()) {
+            block = GridPropertyDetails::NewBlock(std::min(kBlock, count - i));
+            taken = 0;
+        }
+        std::shared_ptr<GridPropertyDetails> record = std::move(block[taken++]);
         record->gridX = x;
         record->gridY = y;
         map.Add(cell, record);
