@@ -1,6 +1,5 @@
 #include "world/grid/ground/GridPropertiesPlants.h"
 
-#include <limits>
 #include <vector>
 
 #include "core/constants/Tags.h"
@@ -8,7 +7,6 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/inventory/InvRegistry.h"
@@ -109,14 +107,4 @@ void GridPropertiesPlants::ClearPlants() {
     const std::vector<Plant*> plants = engine::FindObjectsOfType<Plant>(false);
     for (auto at = plants.rbegin(); at != plants.rend(); ++at)
         if (*at) ReleasePlant(**at);
-}
-
-void GridPropertiesPlants::AdvanceDay(GridPropertyDetails& details, float chanceToGrowOneMoreDay) {
-    if (details.plant.id == 0 || details.plant.growthDays < 0) return;
-    // A damaged save may hold a huge count; it must not wrap round to a negative one.
-    constexpr int32_t kMaxDays = std::numeric_limits<int32_t>::max();
-    if (details.plant.growthDays < kMaxDays) ++details.plant.growthDays;
-    if (details.daysSinceWatered == 0 && engine::Random::value() < chanceToGrowOneMoreDay &&
-        details.plant.growthDays < kMaxDays)
-        ++details.plant.growthDays;
 }
