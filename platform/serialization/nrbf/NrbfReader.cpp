@@ -42,10 +42,7 @@ struct Fixup {
 class ReadSession {
 public:
     ReadSession(std::span<const uint8_t> bytes, const ReadOptions& options)
-        : src_(bytes),
-          options_(options),
-          copyBudget_(bytes.size() + LIBRARY_COPY_ALLOWANCE),
-          numberedLimit_(bytes.size() / 6 + 64) {}
+        : src_(bytes), options_(options), copyBudget_(bytes.size() + LIBRARY_COPY_ALLOWANCE) {}
     ReadSession(const ReadSession&) = delete;
     ReadSession& operator=(const ReadSession&) = delete;
 
@@ -90,11 +87,16 @@ private:
     size_t copyBudget_;
     int32_t rootId_ = 0;
     // Objects by id. Writers number records 1, 2, 3, ... and the structs written in place -1,
-    // -2, -3, ...; every numbered record takes at least six bytes, so ids within a sixth of the
-    // stream either way index two plain lists (together at most about four times the stream's
-    // size, whatever a hostile stream numbers). Any other id goes to the map.
-    std::vector<Value> numbered_[2];  // by id, then by minus the id
-    size_t numberedLimit_;
+    // -2, -3, ...: such ids index two lists of pages. A page is made only while pages hold no
+    // more than four places per object read, so ids scattered by a hostile stream cost no more
+    // than the map, where every other id goes. The pages are small enough for the allocator's
+    // ordinary heap: one large block per read, mapped and unmapped each time, made the allocator
+    // hand every later read's memory back to the system and fault it in again.
+    static constexpr size_t kPage = 1024;
+    using Page = std::unique_ptr<Value[]>;
+    std::vector<Page> numbered_[2];  // by id, then by minus the id
+    size_t pagesMade_ = 0;
+    size_t registered_ = 0;
     std::unordered_map<int32_t, Value> objects_;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, LayoutPtr> metadata_;
@@ -510,25 +512,30 @@ std::string ReadSession::LibraryName(int32_t id, size_t at) {
 Value* ReadSession::Numbered(int32_t id, bool grow) {
     if (id == 0) return nullptr;
     const size_t index = id > 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
-    if (index >= numberedLimit_) return nullptr;
-    std::vector<Value>& list = numbered_[id > 0 ? 0 : 1];
-    if (index >= list.size()) {
-        if (!grow) return nullptr;
-        list.resize(std::min(std::max(index + 1, 2 * list.size()), numberedLimit_));
-    }
-    return &list[index];
+    std::vector<Page>& pages = numbered_[id > 0 ? 0 : 1];
+    const size_t page = index / kPage;
+    if (page < pages.size() && pages[page]) return &pages[page][index % kPage];
+    if (!grow || (pagesMade_ + 1) * kPage > 4 * (registered_ + kPage)) return nullptr;
+    // The page list itself grows only as far as the pages that may be made.
+    if (page >= 4 * (registered_ + kPage)) return nullptr;
+    if (page >= pages.size()) pages.resize(page + 1);
+    pages[page] = std::make_unique<Value[]>(kPage);
+    ++pagesMade_;
+    return &pages[page][index % kPage];
 }
 
 void ReadSession::Register(int32_t id, const Value& value, size_t at) {
     // Every registered object is a string, an instance or an array, so a null entry is a free id.
+    ++registered_;
     Value* numbered = Numbered(id, true);
-    if (numbered ? !numbered->IsNull() : !objects_.emplace(id, value).second)
+    // An id met before its page was made sits in the map.
+    if (numbered ? !numbered->IsNull() || objects_.count(id) > 0 : !objects_.emplace(id, value).second)
         src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
     if (numbered) *numbered = value;
 }
 
 const Value* ReadSession::Find(int32_t id) {
-    if (const Value* numbered = Numbered(id, false)) return numbered->IsNull() ? nullptr : numbered;
+    if (const Value* numbered = Numbered(id, false); numbered && !numbered->IsNull()) return numbered;
     const auto found = objects_.find(id);
     return found == objects_.end() ? nullptr : &found->second;
 }

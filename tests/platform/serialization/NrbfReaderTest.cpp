@@ -435,6 +435,34 @@ std::vector<Malformed> MalformedStreams() {
     };
 }
 
+// An array numbered 1 referring to the strings `referred`, then the strings `ids` in that order,
+// each holding its own number.
+std::vector<uint8_t> ArrayOfNumberedStrings(const std::vector<int32_t>& referred, const std::vector<int32_t>& ids) {
+    Stream s;
+    s.Header(1).Hex("11 01000000").I32(static_cast<int32_t>(referred.size()));
+    for (const int32_t id : referred) s.U8(9).I32(id);
+    for (const int32_t id : ids) s.U8(6).I32(id).Lps(std::to_string(id));
+    return s.End().bytes;
+}
+
+TEST(NrbfReaderTest, AnIdMetBeforeItsNeighboursIsStillFoundAndStillUnique) {
+    // Four far-apart ids use up the room for numbered ids, so 4097 is kept aside; once many
+    // ids have been read, 4098 opens the place where 4097 would have gone.
+    const std::vector<int32_t> early = {1025, 2049, 3073, 4097};
+    const std::vector<int32_t> many = CountFrom(2, 400);
+    const std::vector<int32_t> ids = Joined(Joined(early, many), {4098});
+    const Value root = ReadOk(ArrayOfNumberedStrings({4097, 4098, 3073, 2, 401}, ids));
+    ASSERT_NE(root.AsArray(), nullptr);
+    std::vector<std::string> texts;
+    for (const Value& element : root.AsArray()->elements)
+        texts.push_back(element.AsString() ? *element.AsString() : "(none)");
+    EXPECT_EQ(texts, (std::vector<std::string>{"4097", "4098", "3073", "2", "401"}));
+
+    const auto twice = NrbfReader().Read(ArrayOfNumberedStrings({2}, Joined(ids, {4097})));
+    ASSERT_FALSE(twice.IsOk());
+    EXPECT_NE(twice.Error().find("object id 4097 is used twice"), std::string::npos) << twice.Error();
+}
+
 TEST(NrbfReaderTest, MalformedStreamsGiveOneClearError) {
     for (const Malformed& m : MalformedStreams()) {
         const auto read = NrbfReader().Read(m.bytes);
