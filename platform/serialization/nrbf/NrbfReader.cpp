@@ -89,9 +89,8 @@ private:
     // Objects by id. Writers number records 1, 2, 3, ... and the structs written in place -1,
     // -2, -3, ...: such ids index two lists of pages. A page is made only while pages hold no
     // more than four places per object read, so ids scattered by a hostile stream cost no more
-    // than the map, where every other id goes. The pages are small enough for the allocator's
-    // ordinary heap: one large block per read, mapped and unmapped each time, made the allocator
-    // hand every later read's memory back to the system and fault it in again.
+    // than the map, where every other id goes. Pages, unlike one list doubling as ids grow, are
+    // never moved and never allocated far beyond the ids read.
     static constexpr size_t kPage = 1024;
     using Page = std::unique_ptr<Value[]>;
     std::vector<Page> numbered_[2];  // by id, then by minus the id
