@@ -36,7 +36,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"DungeonManager", "placed with the cave's dungeon manager and generated levels"},
         {"InvChestMenu", "placed with the item screens' framework menus"},
         {"InvCrafter", "placed with the crafting machines"},
-        {"InvActionButton", "placed with the menu states and the quit panel"},
         {"InvDisplayPanel", "placed with the item screens' framework menus"},
         {"InvInventoryGrid", "placed with the item screens' framework menus"},
         {"InvMenuOpener", "placed with the item screens' framework menus"},
@@ -66,12 +65,10 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"AnimalDataMenuHandler", "placed with the animal data screen"},
         {"TutorialMenuState", "placed with the menu states in the persistent scene"},
         {"DialogueMenuState", "placed with the menu states in the persistent scene"},
-        {"Scrollbar", "placed with the menu states' upgrade screen"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"TradingItemInteractable", "placed with the villagers' shops"},
         {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
-        {"VerticalLayoutGroup", "placed with the gamepad links for the storage, shop and crafting screens"},
     };
     return later;
 }
