@@ -27,6 +27,8 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/IPlayerCursor.h"
+#include "player/animation/AnimationOverrides.h"
+#include "player/animation/PlayerAnimatorLinker.h"
 #include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
@@ -100,6 +102,7 @@ void Player::Awake() {
     auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (PlayerInput* input = playerInput.get())
         input->Init(this, &movementInfo, locator ? locator->MenuStateMachine() : nullptr);
+    animationOverrides = GetComponentInChildren<AnimationOverrides>(true);
     baseCharacterAttribute = {CharacterPartAnimator::Base, PartVariantType::None};
     toolCharacterAttribute = {CharacterPartAnimator::Tool, PartVariantType::None};
     if (const auto* box = GetComponent<engine::BoxCollider2D>())
@@ -113,6 +116,8 @@ void Player::Awake() {
     Magnet* magnet = playerItemMagnet ? playerItemMagnet->GetComponent<Magnet>() : GetComponentInChildren<Magnet>();
     if (magnet && playerInventory) magnet->Init(*playerInventory);
     if (!playerInteractablesRegister) playerInteractablesRegister = std::make_shared<PlayerInteractablesRegister>();
+    for (PlayerAnimatorLinker* linker : gameObject().GetComponentsInChildren<PlayerAnimatorLinker>(true))
+        linker->Init(this);
 }
 
 void Player::OnEnable() {
@@ -275,6 +280,7 @@ void Player::ShowCarriedItem(const engine::InvItemInfo& itemInfo) {
     engine::SpriteRenderer* hand = equippedItemSpriteRenderer.get();
     if (hand) hand->SetSprite(icon);
     baseCharacterAttribute.partVariantType = PartVariantType::Carry;
+    ApplyCharacterAttribute(baseCharacterAttribute);
     movementInfo.isCarrying = true;
     engine::InvTemplateName carryTemplate;
     if (item.TryGetAttributeValue(Attributes::ItemPrefabCarry_Template, carryTemplate) && !carryTemplate.empty()) {
@@ -295,6 +301,7 @@ void Player::ShowCarriedItem(const engine::InvItemInfo& itemInfo) {
 void Player::ClearCarriedItem() {
     if (engine::SpriteRenderer* hand = equippedItemSpriteRenderer.get()) hand->SetSprite(nullptr);
     baseCharacterAttribute.partVariantType = PartVariantType::None;
+    ApplyCharacterAttribute(baseCharacterAttribute);
     movementInfo.isCarrying = false;
     if (carryItemInstance) engine::Destroy(carryItemInstance.get());
     carryItemInstance = nullptr;
@@ -450,6 +457,12 @@ void Player::SetupToolBeforeAnimation(Tool& tool) {
     playerToolUseDisabled = true;
     if (engine::SpriteRenderer* hand = equippedItemSpriteRenderer.get()) hand->SetEnabled(false);
     toolCharacterAttribute.partVariantType = tool.GetAnimationType();
+    ApplyCharacterAttribute(toolCharacterAttribute);
+}
+
+void Player::ApplyCharacterAttribute(const CharacterAttribute& attribute) {
+    if (AnimationOverrides* overrides = animationOverrides.get())
+        overrides->ApplyCharacterCustomisationParameters({attribute});
 }
 
 void Player::SetupToolEffect(Tool& tool) {

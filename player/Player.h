@@ -18,6 +18,7 @@
 #include "player/movement/MovementInfo.h"
 #include "player/sleeping/SleepingBehavior.h"
 
+class AnimationOverrides;
 class GridPropertyDetails;
 class InputCategories;
 class IPlayerCursor;
@@ -127,12 +128,15 @@ public:
     MovementInfo movementInfo;
     CharacterAttribute baseCharacterAttribute{CharacterPartAnimator::Base, PartVariantType::None};
     CharacterAttribute toolCharacterAttribute{CharacterPartAnimator::Tool, PartVariantType::None};
+    // The clip swapper among the character's children, found when the player is created.
+    engine::Ref<AnimationOverrides> animationOverrides;
 
 private:
     engine::Routine UsingTool(std::shared_ptr<Tool> tool, Cell cell, engine::Vector3Int direction);
     engine::Routine UsingToolLongPress(std::shared_ptr<Tool> tool, engine::Vector3Int direction, Cells cells);
     engine::Routine DelayedToolEffect(float delay, ToolEffectInfo effect);
     void SetupToolBeforeAnimation(Tool& tool);
+    void ApplyCharacterAttribute(const CharacterAttribute& attribute);
     void SetupToolEffect(Tool& tool);
     void ApplyToolEffect(const ToolEffectInfo& effect);
     void SetupToolAfterUsing();

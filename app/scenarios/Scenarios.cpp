@@ -21,6 +21,7 @@ constexpr Entry kScenarios[] = {
     {"player-hub", &scenarios::PlayerHub},
     {"stats", &scenarios::PlayerStats},
     {"stats-continue", &scenarios::PlayerStatsContinued},
+    {"menus", &scenarios::Menus},
 };
 
 }  // namespace

@@ -28,5 +28,8 @@ std::unique_ptr<Scenario> PlayerHub();
 // continued game, finds and shows the same.
 std::unique_ptr<Scenario> PlayerStats();
 std::unique_ptr<Scenario> PlayerStatsContinued();
+// Opens each full-screen menu but the inventory through the menu state machine and closes it
+// again; the game logs the mode and the time scale each time.
+std::unique_ptr<Scenario> Menus();
 
 }  // namespace app::scenarios

@@ -3,7 +3,9 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemCollection.h"
 #include "platform/inventory/InvRegistry.h"
@@ -55,6 +57,16 @@ void InventoryIndexesInfo::SetIndex(const engine::InvItem& item, int32_t index) 
         }
     const std::shared_ptr<engine::InvItem> shared = engine::InvRegistry::GetItem(item.ID());
     if (shared) itemInfoAndIndices->push_back({index, InfoInInventory(inventory.get(), shared)});
+}
+
+void InventoryIndexesInfo::StartListening(engine::InvInventoryGrid* container, engine::InvDisplayPanel* panel) {
+    itemViewSlotsContainerBase = container;
+    displayPanel = panel;
+}
+
+void InventoryIndexesInfo::StopListening() {
+    itemViewSlotsContainerBase.reset();
+    displayPanel.reset();
 }
 
 void InventoryIndexesInfo::Configure(const engine::ConfigNode& fields) {

@@ -10,7 +10,9 @@
 #include "platform/inventory/InvItemInfo.h"
 
 namespace engine {
+class InvDisplayPanel;
 class InvInventory;
+class InvInventoryGrid;
 class InvItem;
 }  // namespace engine
 
@@ -25,6 +27,9 @@ public:
     };
 
     engine::Ref<engine::InvInventory> inventory;
+    // The cooking screen's slot grid and panel while the screen shows this station.
+    engine::Ref<engine::InvInventoryGrid> itemViewSlotsContainerBase;
+    engine::Ref<engine::InvDisplayPanel> displayPanel;
     // Absent until first filled.
     std::optional<std::vector<ItemInfoAndIndex>> itemInfoAndIndices;
 
@@ -34,6 +39,10 @@ public:
     void SetIndices(const std::vector<std::vector<BrindleMark::Save::SaveItemInfo>>& items);
     // Remembers the item's current info in the station inventory at the slot.
     void SetIndex(const engine::InvItem& item, int32_t index);
+
+    // Binds the station to the cooking screen until StopListening.
+    void StartListening(engine::InvInventoryGrid* container, engine::InvDisplayPanel* panel);
+    void StopListening();
 
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "menus/states/MenuLocator.h"
 
 #include "menus/states/AnimalDataMenuState.h"
+#include "menus/states/CookingMenuState.h"
 #include "menus/states/DialogueMenuState.h"
 #include "menus/states/TutorialMenuState.h"
 #include "platform/engine/Content.h"
@@ -24,6 +25,7 @@ void MenuLocator::Configure(const engine::ConfigNode& fields) {
     fields.Reference("chestMenu", chestMenu);
     fields.Reference("dialogueMenuState", dialogueMenuState);
     fields.Reference("animalDataMenu", animalDataMenu);
+    fields.Reference("cookingMenuState", cookingMenuState);
     fields.Reference("tutorialMenuState", tutorialMenuState);
 }
 
@@ -32,6 +34,7 @@ void MenuLocator::Awake() {
     if (!menuStateMachine) menuStateMachine = GetComponent<BrindleMark::Menu::MenuStateMachine>();
     if (!dialogueMenuState) dialogueMenuState = GetComponent<BrindleMark::Menu::DialogueMenuState>();
     if (!animalDataMenu) animalDataMenu = GetComponent<AnimalDataMenuState>();
+    if (!cookingMenuState) cookingMenuState = GetComponent<BrindleMark::Menu::CookingMenuState>();
     if (!tutorialMenuState) tutorialMenuState = GetComponent<BrindleMark::Menu::TutorialMenuState>();
 }
 

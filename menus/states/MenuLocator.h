@@ -16,6 +16,7 @@ class StorageMenu;
 namespace BrindleMark::Menu {
 
 class AnimalDataMenuState;
+class CookingMenuState;
 class DialogueMenuState;
 class TutorialMenuState;
 
@@ -23,7 +24,8 @@ class TutorialMenuState;
 class MenuLocator : public Utils::Singleton<MenuLocator> {
 public:
     // "displayPanelManager", "menuStateMachine" (else this object's own), "storageMenu",
-    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "dialogueMenuState", "animalDataMenu", "tutorialMenuState":
+    // "mainMenu", "craftingMenu", "shopMenu", "chestMenu", "dialogueMenuState", "animalDataMenu",
+    // "cookingMenuState", "tutorialMenuState":
     // paths of the objects (the states: else this object's own).
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
@@ -37,6 +39,7 @@ public:
     engine::InvChestMenu* ChestMenu() const { return chestMenu.get(); }
     BrindleMark::Menu::DialogueMenuState* DialogueMenuState() const { return dialogueMenuState.get(); }
     AnimalDataMenuState* AnimalDataMenu() const { return animalDataMenu.get(); }
+    BrindleMark::Menu::CookingMenuState* CookingMenuState() const { return cookingMenuState.get(); }
     BrindleMark::Menu::TutorialMenuState* TutorialMenuState() const { return tutorialMenuState.get(); }
 
     engine::Ref<engine::InvPanelManager> displayPanelManager;
@@ -48,6 +51,7 @@ public:
     engine::Ref<engine::InvChestMenu> chestMenu;
     engine::Ref<BrindleMark::Menu::DialogueMenuState> dialogueMenuState;
     engine::Ref<AnimalDataMenuState> animalDataMenu;
+    engine::Ref<BrindleMark::Menu::CookingMenuState> cookingMenuState;
     engine::Ref<BrindleMark::Menu::TutorialMenuState> tutorialMenuState;
 };
 

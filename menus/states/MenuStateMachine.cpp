@@ -1,11 +1,13 @@
 #include "menus/states/MenuStateMachine.h"
 
+#include <sstream>
 #include <string>
 
 #include "menus/states/PianoMenuState.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace BrindleMark::Menu {
 
@@ -73,6 +75,11 @@ void MenuStateMachine::HandleInput(Menu menuEnum) {
     }
     menu_ = menuEnum;
     current->HandleInput(menuEnum);
+    std::ostringstream line;
+    const bool closedAgain = menuEnum != Menu::None && menuState_ && !menuState_->opened();
+    line << "Menu: " << MenuName(menuEnum) << (closedAgain ? " (closed)" : "") << ", time scale "
+         << engine::Time::timeScale();
+    engine::Log::Info(line.str());
 }
 
 void MenuStateMachine::CallMenuStateChanged() {

@@ -74,6 +74,8 @@ void InvDisplayPanel::Configure(const ConfigNode& fields) {
     isMenuPanel_ = fields.Bool("isMenuPanel", true);
     keepActive_ = fields.Bool("keepActive", false);
     startOpen_ = fields.Bool("startOpen", false);
+    // Here, not on waking: a panel authored inactive wakes only when it first opens.
+    isOpen_ = startOpen_;
 }
 
 void InvDisplayPanel::Awake() {
@@ -81,7 +83,6 @@ void InvDisplayPanel::Awake() {
     if (!manager_)
         if (InvPanelManager* manager = gameObject().GetComponentInParent<InvPanelManager>())
             manager->RegisterPanel(*this);
-    isOpen_ = startOpen_;
 }
 
 void InvDisplayPanel::OnDestroy() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The body parts that have their own animator; a member's name is also the name of that
 // part's animator object.
@@ -22,6 +24,12 @@ enum class PartVariantType : int32_t {
     Eating = 11,
     Count = 12,
 };
+
+std::string_view ToString(CharacterPartAnimator part);
+std::string_view ToString(PartVariantType variant);
+// A member by its name; none for any other text (Count included: it is no variant).
+std::optional<CharacterPartAnimator> TryParseCharacterPartAnimator(std::string_view name);
+std::optional<PartVariantType> TryParsePartVariantType(std::string_view name);
 
 // A (body part, variant) pair: what the player asks the animators to play.
 struct CharacterAttribute {

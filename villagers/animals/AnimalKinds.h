@@ -4,11 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "core/types/Sex.h"
+
 // The farm animal species. Member names are written into the animals' saved records.
 enum class AnimalType : int32_t { Chicken = 0, Cow = 10, Pig = 20 };
-
-// Shared with the character's looks; animals are Male or Female.
-enum class Sex : int32_t { Male = 0, Female = 1, Any = 2 };
 
 std::string_view ToString(AnimalType type);
 std::string_view ToString(Sex sex);

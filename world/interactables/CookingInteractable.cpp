@@ -1,23 +1,15 @@
 #include "world/interactables/CookingInteractable.h"
 
 #include "items/cooking/InventoryIndexesInfo.h"
+#include "menus/states/CookingMenuState.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvInventory.h"
 #include "world/interactables/InteractableServices.h"
 #include "world/interactables/PlayerSkillLevelChecker.h"
-
-namespace {
-CookingInteractable::CookingInfoReceiver& Receiver() {
-    static CookingInteractable::CookingInfoReceiver receiver;
-    return receiver;
-}
-}  // namespace
-
-void CookingInteractable::SetCookingInfoReceiver(CookingInfoReceiver receiver) {
-    Receiver() = std::move(receiver);
-}
 
 void CookingInteractable::Configure(const engine::ConfigNode& fields) {
     ItemInteractableWithTriggerSensor::Configure(fields);
@@ -41,7 +33,11 @@ bool CookingInteractable::PlayerSkillLevelAllowsToCraft() const {
 
 void CookingInteractable::Interact() {
     if (!IconShown() || !PlayerSkillLevelAllowsToCraft()) return;
-    if (Receiver()) Receiver()(cookingInventory.get(), inventoryIndexesInfo.get(), crafter.get());
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    if (auto* menu = engine::IsAlive(locator) ? locator->CookingMenuState() : nullptr)
+        menu->SetCookingInfo(cookingInventory.get(), inventoryIndexesInfo.get(), crafter.get());
+    else
+        engine::Log::Error("CookingInteractable: no cooking menu to hand " + gameObject().name() + " to");
     interactables::RequestMenu(BrindleMark::Menu::Menu::Cooking);
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }

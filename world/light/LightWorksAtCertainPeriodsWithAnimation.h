@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/render/Animator.h"
 #include "platform/render/Light2D.h"
 
 class TimeInfo;

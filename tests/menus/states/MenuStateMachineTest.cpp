@@ -111,6 +111,20 @@ TEST_F(MenuStateMachineTest, RequestsSwitchToggleAndSetTheTimeScale) {
     }
 }
 
+TEST_F(MenuStateMachineTest, EachRequestLogsTheMenuAndTheTimeScaleItLeaves) {
+    LogCapture log;
+    machine->HandleInput(Menu::Inventory);
+    machine->HandleInput(Menu::Inventory);
+    machine->HandleInput(Menu::Fishing);
+    machine->HandleInput(Menu::None);
+    std::vector<std::string> lines;
+    for (const LogLine& line : log.Lines())
+        if (line.level == LogLevel::Info && line.text.starts_with("Menu: ")) lines.push_back(line.text);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Menu: Inventory, time scale 0", "Menu: Inventory (closed), time scale 0",
+                                        "Menu: Fishing, time scale 1", "Menu: None, time scale 1"}));
+}
+
 TEST_F(MenuStateMachineTest, ADirectSwitchClosesFirstAndReturnsToTheModeBeforeTheFirstMenu) {
     testsupport::ChangeGameMode(GameMode::PlayerSitOnChair);
     machine->HandleInput(Menu::Dialogue);

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "items/cooking/CookingManager.h"
 #include "menus/states/AnimalDataMenuState.h"
+#include "menus/states/CookingMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/NoneMenuState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputMapper.h"
+#include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -65,7 +68,10 @@ struct PlayerAndMenus {
         object->AddComponent<BrindleMark::Menu::NoneMenuState>();
         object->AddComponent<RecordingMenuState<Menu::Storage>>();
         object->AddComponent<RecordingMenuState<Menu::Crafting>>();
-        object->AddComponent<RecordingMenuState<Menu::Cooking>>();
+        cooking = object->AddComponent<BrindleMark::Menu::CookingMenuState>();
+        engine::GameObject* cookingScreen = engine::GameObject::Create("CookingScreen");
+        cooking->cookingDisplayPanel = cookingScreen->AddComponent<engine::InvDisplayPanel>();
+        cooking->cookingManager = cookingScreen->AddComponent<BrindleMark::Cooking::CookingManager>();
         object->AddComponent<RecordingMenuState<Menu::Chest>>();
         object->AddComponent<RecordingMenuState<Menu::Upgrade>>();
         object->AddComponent<RecordingMenuState<Menu::Piano>>();
@@ -92,6 +98,7 @@ struct PlayerAndMenus {
     BrindleMark::Menu::MenuStateMachine* machine = nullptr;
     BrindleMark::Menu::MenuLocator* locator = nullptr;
     BrindleMark::Menu::AnimalDataMenuState* animalData = nullptr;
+    BrindleMark::Menu::CookingMenuState* cooking = nullptr;
 };
 
 inline void UseController(engine::ControllerType type) {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/text/TextCatalogManager.h"
+#include "items/cooking/InventoryIndexesInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvMenuOpener.h"
 #include "platform/render/SpriteRenderer.h"
 #include "villagers/animals/Animal.h"
@@ -68,7 +70,8 @@ const std::vector<KindCase>& Cases() {
              return menu + (current ? " current" : "");
          },
          true},
-        {"CookingInteractable", R"({"type": "InvInventory"}, {"type": "InvCrafter"})", "", MenuOnly, true},
+        {"CookingInteractable", R"({"type": "InvInventory"}, {"type": "InvCrafter"}, {"type": "InventoryIndexesInfo"})",
+         "", MenuOnly, true},
         {"CraftingItemInteractable", R"({"type": "InvCrafter"}, {"type": "InvMenuOpener"})", "", MenuOnly, true},
         {"UpgradeItemInteractable", R"({"type": "InvMenuOpener"})", "", MenuOnly, true},
         {"PlayerCustomisationItemInteractable", "", "", MenuOnly, true},
@@ -195,6 +198,23 @@ TEST_F(InteractableKindsTest, ACookingStationRefusesWithTheCheckersMessageWhenTh
     EXPECT_TRUE(cap.Contains(" - 3")) << "the refusal names the level needed";
     EXPECT_EQ(OpenMenu(), "None");
     EXPECT_FALSE(cooking->PlayerSkillLevelAllowsToCraft());
+}
+
+TEST_F(InteractableKindsTest, ACookingStationHandsItsPotSlotMemoryAndRecipesToItsMenuBeforeOpeningIt) {
+    Content::RegisterTemplate("T_Stove", InteractableTemplate("CookingInteractable",
+                                                              R"({"type": "InvInventory"}, {"type": "InvCrafter"},
+                                                                 {"type": "InventoryIndexesInfo"})"));
+    GameObject* stove = Instantiate("T_Stove", Vector3{0, 0, 0});
+    Tick();
+    WalkTo({0, 0, 0});
+    const InvInventory* potWhenOpened = nullptr;
+    cooking->cookingDisplayPanel->OnOpen.Add([&] { potWhenOpened = cooking->CookingInventory(); });
+    stove->GetComponent<CookingInteractable>()->Interact();
+    EXPECT_EQ(OpenMenu(), "Cooking");
+    EXPECT_EQ(potWhenOpened, stove->GetComponent<InvInventory>());
+    EXPECT_EQ(cooking->IndexesInfo(), stove->GetComponent<InventoryIndexesInfo>());
+    EXPECT_EQ(cooking->cookingManager->Crafter(), stove->GetComponent<InvCrafter>());
+    EXPECT_EQ(player->GetInputCategories()->CurrentGameMode(), GameMode::MenuCooking);
 }
 
 TEST_F(InteractableKindsTest, AnAnimalsDataWindowOpensFromAnyDistanceWithItsRecord) {

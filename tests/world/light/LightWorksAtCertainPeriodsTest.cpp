@@ -3,7 +3,7 @@
 #include "ClockScene.h"
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
-#include "platform/render/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/light/LightWorksAtCertainPeriods.h"

@@ -5,11 +5,11 @@
 
 #include "core/events/EventHandler.h"
 #include "core/utils/TriggerSensor.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/inventory/InvSerializationRecord.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/movement/MovementInfo.h"
 #include "world/trees/FruitTreeInteractable.h"

@@ -1,8 +1,8 @@
 #include "world/buildables/savers/LightInfoSaver.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Animator.h"
 
 void LightInfoSaver::SetLight(bool v) {
     isOn = v;

@@ -6,7 +6,7 @@
 #include "core/text/TextCatalogManager.h"
 #include "items/cooking/InventoryIndexesInfo.h"
 #include "items/crafting/CraftingTransformerBuildableInteractable.h"
-#include "platform/render/Animator.h"
+#include "platform/animation/Animator.h"
 #include "world/buildables/kinds/DoorBuildableItem.h"
 #include "world/buildables/placement/BuildableRotatableMulticellularItem.h"
 #include "world/buildables/placement/BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables.h"

@@ -1,0 +1,90 @@
+// The shipped persistent scene's menus: every state on the machine, every locator reference
+// filled, and the inventory's buttons working through the real panels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/types/GameMode.h"
+#include "menus/states/MenuLocator.h"
+#include "menus/states/MenuStateMachine.h"
+#include "menus/states/QuitPanel.h"
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/inventory/InvDisplayPanel.h"
+#include "platform/ui/ExecuteEvents.h"
+#include "support/EngineFixture.h"
+#include "support/ModePlayer.h"
+
+using namespace engine;
+using namespace BrindleMark::Menu;
+
+namespace {
+
+class MenusContentTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PersistentScene")));
+        Tick();
+        locator = MenuLocator::Instance();
+        ASSERT_NE(locator, nullptr);
+    }
+    // Below the screens' root, active or not.
+    static GameObject& Find(const std::string& path) {
+        GameObject* root = GameObject::Find("MenuScreens");
+        GameObject* object = root ? root->FindChild(path) : nullptr;
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    static InvDisplayPanel& Panel(const std::string& path) { return *Find(path).GetComponent<InvDisplayPanel>(); }
+
+    MenuLocator* locator = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MenusContentTest, TheMachineHasEveryStateAndTheLocatorEveryReference) {
+    MenuStateMachine* machine = locator->MenuStateMachine();
+    ASSERT_NE(machine, nullptr);
+    for (int value = 0; value < kMenuCount; ++value) {
+        const auto menu = static_cast<Menu>(value);
+        EXPECT_NE(machine->StateFor(menu), nullptr) << MenuName(menu);
+    }
+    EXPECT_NE(machine->pianoMenu(), nullptr);
+    EXPECT_NE(locator->DisplayPanelManager(), nullptr);
+    EXPECT_NE(locator->StorageMenu(), nullptr);
+    EXPECT_NE(locator->MainMenu(), nullptr);
+    EXPECT_NE(locator->CraftingMenu(), nullptr);
+    EXPECT_NE(locator->ShopMenu(), nullptr);
+    EXPECT_NE(locator->ChestMenu(), nullptr);
+    EXPECT_NE(locator->DialogueMenuState(), nullptr);
+    EXPECT_NE(locator->AnimalDataMenu(), nullptr);
+    EXPECT_NE(locator->CookingMenuState(), nullptr);
+    EXPECT_NE(locator->TutorialMenuState(), nullptr);
+}
+
+TEST_F(MenusContentTest, TheOpenButtonShowsTheMainMenuWithItsQuitPanelAndItsCloseButtonBringsBackTheHotbar) {
+    InvDisplayPanel& mainMenu = Panel("Main Menu");
+    InvDisplayPanel& hotbar = Panel("Hotbar");
+    EXPECT_TRUE(hotbar.IsOpen());
+    EXPECT_FALSE(mainMenu.gameObject().activeSelf());
+
+    ui::PointerEvents::Press(&Find("InventoryOpenButton"));
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::Inventory);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::MainMenu);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(mainMenu.IsOpen());
+    EXPECT_TRUE(Find("Main Menu/QuitPanel/QuitButton").activeInHierarchy());
+    EXPECT_NE(Find("Main Menu/QuitPanel").GetComponent<QuitPanel>(), nullptr);
+
+    ui::PointerEvents::Press(&Find("Main Menu/CloseButton"));
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
+    EXPECT_FALSE(mainMenu.IsOpen());
+    EXPECT_FALSE(mainMenu.gameObject().activeSelf());
+    EXPECT_TRUE(hotbar.IsOpen());
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
