@@ -3,15 +3,12 @@
 #include "app/scenarios/Scenarios.h"
 #include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
-#include "core/text/TextCatalogManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ObjectBuilder.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/TextLabel.h"
 #include "player/stats/CharacterStats.h"
 #include "player/stats/MenuStatsAndSkillsUI.h"
-#include "player/stats/SkillUI.h"
-#include "player/stats/StatUI.h"
 
 namespace app::scenarios {
 
@@ -21,11 +18,7 @@ using BrindleMark::Stats::CharacterStatName;
 using BrindleMark::Stats::CharacterStats;
 using BrindleMark::Stats::MenuStatsAndSkillsUI;
 
-constexpr const char* kPage = "StatsAndSkillsPage";
-
-std::string Text(const engine::Ref<engine::ui::TextLabel>& label) {
-    return label ? label->text() : std::string("(none)");
-}
+constexpr const char* kPage = "MenuScreens/Main Menu/StatsAndSkills";
 
 // The numbers the HUD's bars show.
 bool PrintHud() {
@@ -40,34 +33,26 @@ bool PrintHud() {
     return true;
 }
 
-// Opens the stats-and-skills page over the interface (made once) and prints its rows.
-bool ShowAndPrintPage() {
-    engine::GameObject* canvas = engine::GameObject::Find("UICanvas");
-    if (!canvas) return false;
-    engine::GameObject* pageObject = canvas->FindChild(std::string(kPage) + "(Clone)");
-    if (pageObject) {
-        pageObject->SetActive(false);
-        pageObject->SetActive(true);
-    } else {
-        pageObject = engine::Instantiate(kPage, {}, canvas);
-    }
+// Opens the inventory menu by its button; its main panel shows the stats-and-skills page,
+// which logs its rows as it is shown.
+bool OpenInventory() {
+    engine::GameObject* button = engine::GameObject::Find("MenuScreens/InventoryOpenButton");
+    if (!button) return false;
+    engine::ui::PointerEvents::Press(button);
+    return true;
+}
+
+// The page is up with a row per stat and one per skill.
+bool PageShown() {
+    engine::GameObject* pageObject = engine::GameObject::Find(kPage);
     auto* page = pageObject ? pageObject->GetComponent<MenuStatsAndSkillsUI>() : nullptr;
     CharacterStats* stats = CharacterStats::OfPlayer();
     if (!page || !stats || !page->Initialized()) return false;
-    for (CharacterStatName name : {CharacterStatName::Health, CharacterStatName::Energy}) {
-        auto* row = page->StatRow(name);
-        if (!row) return false;
-        engine::Log::Info("Stats page: " + Text(row->statName) + " " + Text(row->value));
-    }
-    int rows = 0;
-    for (const SkillInfo& info : stats->GetAllSkillInfo()) {
-        auto* row = page->SkillRow(info.name);
-        if (!row) return false;
-        engine::Log::Info("Skill row: " + Text(row->skillName) + " level " + Text(row->level) + " " +
-                          Text(row->expText) + " " + Text(row->expValueText));
-        ++rows;
-    }
-    return rows == 9;
+    for (CharacterStatName name : {CharacterStatName::Health, CharacterStatName::Energy})
+        if (!page->StatRow(name)) return false;
+    for (const SkillInfo& info : stats->GetAllSkillInfo())
+        if (!page->SkillRow(info.name)) return false;
+    return page->SkillList().size() == 9;
 }
 
 // What the first session did to the stats, checked after the continue.
@@ -93,7 +78,9 @@ std::unique_ptr<Scenario> PlayerStats() {
     });
     scenario->WaitFrames(2);
     scenario->Do("the HUD follows", [] { return PrintHud(); });
-    scenario->Do("the stats page shows health, energy and the nine skills", [] { return ShowAndPrintPage(); });
+    scenario->Do("open the inventory", [] { return OpenInventory(); });
+    scenario->WaitUntil(
+        "the stats page shows health, energy and the nine skills", [] { return PageShown(); }, 60);
     scenario->Do("raise energy to 105 of 115", [] {
         CharacterStats::OfPlayer()->SetCurrentEnergy(105);
         return StatsAsLeft();
@@ -109,7 +96,9 @@ std::unique_ptr<Scenario> PlayerStatsContinued() {
     auto scenario = std::make_unique<Scenario>("stats-continue");
     scenario->Do("the stats are as they were saved", [] { return StatsAsLeft(); });
     scenario->Do("the HUD shows them", [] { return PrintHud(); });
-    scenario->Do("the stats page shows the same", [] { return ShowAndPrintPage(); });
+    scenario->Do("open the inventory", [] { return OpenInventory(); });
+    scenario->WaitUntil(
+        "the stats page shows the same", [] { return PageShown(); }, 60);
     return scenario;
 }
 

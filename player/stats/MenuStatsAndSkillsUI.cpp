@@ -1,6 +1,7 @@
 #include "player/stats/MenuStatsAndSkillsUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Content.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "player/stats/CharacterStats.h"
 #include "player/stats/SkillUI.h"
@@ -62,6 +64,18 @@ void MenuStatsAndSkillsUI::OnEnable() {
         UpdateSkills();
         UpdateStats();
     }
+    LogRows();
+}
+
+void MenuStatsAndSkillsUI::LogRows() const {
+    auto text = [](const engine::Ref<engine::ui::TextLabel>& label) { return label ? label->text() : std::string(); };
+    for (CharacterStatName name : {CharacterStatName::Health, CharacterStatName::Energy})
+        if (StatUI* row = StatRow(name))
+            engine::Log::Info("Stats page: " + text(row->statName) + " " + text(row->value));
+    for (const auto& row : skillRows_)
+        if (row)
+            engine::Log::Info("Stats page skill: " + text(row->skillName) + " level " + text(row->level) + " " +
+                              text(row->expText) + " " + text(row->expValueText));
 }
 
 void MenuStatsAndSkillsUI::SpawnSkills() {

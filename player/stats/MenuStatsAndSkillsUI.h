@@ -64,6 +64,8 @@ public:
 private:
     CharacterStats* Stats();
     void ArrangeSkillRows();
+    // One line per row as the player sees it, for headless runs.
+    void LogRows() const;
     void SetContentY(float y);
 
     std::string statUIPrefab, skillUIPrefab;
