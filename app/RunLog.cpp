@@ -1,11 +1,18 @@
 #include "app/RunLog.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "core/events/EventHandler.h"
+#include "core/scenes/SceneControllerManager.h"
+#include "core/types/Direction.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "player/Player.h"
+#include "player/sitting/PlayerSittingBehaviour.h"
 
 namespace app {
 namespace {
@@ -39,9 +46,30 @@ void OnAfterSceneLoadAndDataRestoredAndSceneUnloaded() {
     Print("AfterSceneLoadAndDataRestoredAndSceneUnloaded");
 }
 
+std::string Where() {
+    const Player* player = Player::Instance();
+    if (!player) return "nowhere";
+    const engine::Vector3 at = player->transform().position();
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", at.x, at.y);
+    return std::string(text) + " in " + engine::SceneManager::GetActiveScene().name();
+}
+
+void OnGameModeChanged(GameMode mode) {
+    const Player* player = Player::Instance();
+    if (mode == GameMode::PlayerSitOnChair && player)
+        engine::Log::Info("Sat down at " + Where() + " facing " +
+                          std::string(DirectionToString(player->movementInfo.direction)));
+}
+
+void OnStoodUp() {
+    engine::Log::Info("Stood up at " + Where());
+}
+
 }  // namespace
 
 RunLog::RunLog() {
+    EventHandler::OnGameModeChanged.Subscribe(&OnGameModeChanged);
     EventHandler::LoadingDataStarted.Subscribe(&OnLoadingDataStarted);
     EventHandler::LoadingDataFinished.Subscribe(&OnLoadingDataFinished);
     EventHandler::BeforeSceneUnloadFadeOutEvent.Subscribe(&OnBeforeSceneUnloadFadeOut);
@@ -54,6 +82,7 @@ RunLog::RunLog() {
 }
 
 RunLog::~RunLog() {
+    EventHandler::OnGameModeChanged.Unsubscribe(&OnGameModeChanged);
     EventHandler::LoadingDataStarted.Unsubscribe(&OnLoadingDataStarted);
     EventHandler::LoadingDataFinished.Unsubscribe(&OnLoadingDataFinished);
     EventHandler::BeforeSceneUnloadFadeOutEvent.Unsubscribe(&OnBeforeSceneUnloadFadeOut);
@@ -79,6 +108,24 @@ void RunLog::AfterFrame() {
     for (const LoadedScene& added : now)
         if (!in(scenes_, added.handle)) engine::Log::Info("Scene loaded: " + added.name);
     scenes_ = std::move(now);
+
+    Player* player = Player::Instance();
+    if (!engine::IsAlive(player)) return;
+    if (!seatsWatched_) {
+        if (PlayerSittingBehaviour* seat = player->sittingBehaviour.get()) {
+            seat->StopedSitting.Subscribe(&OnStoodUp);
+            seatsWatched_ = true;
+        }
+    }
+    const auto* scenes = SceneControllerManager::Instance();
+    const int second = static_cast<int>(std::floor(engine::Time::realtimeSinceStartup()));
+    if (second == lastSecond_ || !scenes || scenes->IsInTransition()) return;
+    lastSecond_ = second;
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    if (scene.empty() || scene == SceneControllerManager::kLoadingScreenScene ||
+        scene == SceneControllerManager::kPersistentScene)
+        return;
+    engine::Log::Info("Player at " + Where() + " at second " + std::to_string(second));
 }
 
 }  // namespace app

@@ -5,8 +5,9 @@
 
 namespace app {
 
-// Prints what a player would see of the game's flow: every scene loaded and unloaded, and
-// every scene and loading event of the hub as it is raised.
+// Prints what a player would see of the game's flow: every scene loaded and unloaded, every
+// scene and loading event of the hub as it is raised, where the player stands each second of
+// play, and where it sits down and stands up.
 class RunLog {
 public:
     RunLog();
@@ -23,6 +24,8 @@ private:
         std::string name;
     };
     std::vector<LoadedScene> scenes_;
+    int lastSecond_ = -1;
+    bool seatsWatched_ = false;
 };
 
 }  // namespace app

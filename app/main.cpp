@@ -59,8 +59,11 @@ int main(int argc, char** argv) {
     app::TitleStarter starter(options.start);
     engine::Engine& game = engine::Engine::Get();
     if (!engine::SceneManager::LoadSceneAsync(kFirstScene)) return 1;
+    // A script without --frames plays to its end (bounded by an hour of frames).
+    constexpr int kScriptFrameCap = 60 * 60 * 60;
+    const int frames = script && !options.framesGiven ? kScriptFrameCap : options.frames;
     int frame = 0;
-    while (frame < options.frames) {
+    while (frame < frames) {
         game.Tick(options.frameSeconds);
         ++frame;
         runLog.AfterFrame();

@@ -32,4 +32,8 @@ public:
     virtual void SetCursorForItem(const engine::InvItemInfo& item) = 0;
     virtual void ClearItemInfo() = 0;
     virtual IItemInteractable* GetInteractibleAtCursorPosition() = 0;
+    // The pointer is over the interface, where world clicks do not act.
+    virtual bool AboveUI() const { return false; }
+    // The grid cursor's placement direction turns to the next one.
+    virtual void RotateGridDirection() {}
 };

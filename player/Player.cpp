@@ -6,6 +6,7 @@
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "core/scheduler/MainSchedulerManager.h"
 #include "core/text/TextCatalogManager.h"
 #include "core/text/WordIDs.h"
 #include "menus/states/MenuLocator.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Time.h"
 #include "platform/inventory/InvCurrency.h"
 #include "platform/inventory/InvCurrencyOwner.h"
 #include "platform/inventory/InvEventBus.h"
@@ -23,6 +25,7 @@
 #include "platform/inventory/InvItemSlotCollectionView.h"
 #include "platform/inventory/InvRegistry.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/pool/ObjectPoolException.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -31,7 +34,10 @@
 #include "player/animation/PlayerAnimatorLinker.h"
 #include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
+#include "player/input/PlayerInventoryInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/movement/SlowPlayerMovement.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
 #include "player/stats/CharacterStats.h"
 #include "player/tools/Tool.h"
@@ -73,6 +79,8 @@ void Player::Configure(const engine::ConfigNode& fields) {
     fields.Reference("playerItemSlotCollectionView", playerItemSlotCollectionView);
     fields.Reference("messageQueue", messageQueue);
     fields.Reference("playerInventory", playerInventory);
+    fields.Reference("playerMovement", playerMovement);
+    fields.Reference("playerInventoryInput", playerInventoryInput);
 }
 
 void Player::Awake() {
@@ -88,6 +96,8 @@ void Player::Awake() {
     if (!sleepingBehavior) sleepingBehavior = GetComponent<BrindleMark::SleepingBehavior>();
     if (!sittingBehaviour) sittingBehaviour = GetComponent<PlayerSittingBehaviour>();
     if (!playerInput) playerInput = GetComponent<PlayerInput>();
+    if (!playerMovement) playerMovement = GetComponent<PlayerMovement>();
+    if (!playerInventoryInput) playerInventoryInput = GetComponent<PlayerInventoryInput>();
     if (!playerInventory) playerInventory = GetComponent<engine::InvInventory>();
     if (!inputCategories) inputCategories = GetComponent<InputCategories>();
     if (!characterStats) characterStats = GetComponent<BrindleMark::Stats::CharacterStats>();
@@ -101,7 +111,11 @@ void Player::Awake() {
 
     auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     if (PlayerInput* input = playerInput.get())
-        input->Init(this, &movementInfo, locator ? locator->MenuStateMachine() : nullptr);
+        input->Init(this, playerMovement.get(), &movementInfo, playerInventoryInput.get(),
+                    locator ? locator->MenuStateMachine() : nullptr);
+    if (PlayerMovement* movement = playerMovement.get())
+        movement->Init(GetComponent<engine::Rigidbody2D>(), &movementInfo, playerInput.get());
+    if (PlayerSittingBehaviour* sitting = sittingBehaviour.get()) sitting->Init(this);
     animationOverrides = GetComponentInChildren<AnimationOverrides>(true);
     baseCharacterAttribute = {CharacterPartAnimator::Base, PartVariantType::None};
     toolCharacterAttribute = {CharacterPartAnimator::Tool, PartVariantType::None};
@@ -114,10 +128,38 @@ void Player::Awake() {
             engine::Log::Error("The player has input categories but no input; its game mode stays unset");
     }
     Magnet* magnet = playerItemMagnet ? playerItemMagnet->GetComponent<Magnet>() : GetComponentInChildren<Magnet>();
+    magnet_ = magnet;
     if (magnet && playerInventory) magnet->Init(*playerInventory);
-    if (!playerInteractablesRegister) playerInteractablesRegister = std::make_shared<PlayerInteractablesRegister>();
     for (PlayerAnimatorLinker* linker : gameObject().GetComponentsInChildren<PlayerAnimatorLinker>(true))
         linker->Init(this);
+}
+
+void Player::Start() {
+    if (!IsTheInstance() || playerInteractablesRegister) return;
+    auto* scheduler = BrindleMark::Scheduler::MainSchedulerManager::Instance();
+    if (engine::IsAlive(scheduler))
+        playerInteractablesRegister = std::make_shared<PlayerInteractablesRegister>(scheduler, scheduler);
+    else
+        playerInteractablesRegister = std::make_shared<PlayerInteractablesRegister>();
+}
+
+void Player::FixedUpdate() {
+    if (!IsTheInstance()) return;
+    if (PlayerMovement* movement = playerMovement.get()) {
+        const PlayerInput* input = playerInput.get();
+        movement->UpdateMovement(engine::Time::fixedDeltaTime(), input ? input->MovementSpeed() : 0.0f);
+    }
+    if (Magnet* magnet = magnet_.get()) magnet->UpdateMagnet(transform().position());
+}
+
+void Player::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.gameObject().GetComponent<SlowPlayerMovement>()) return;
+    if (PlayerInput* input = playerInput.get()) input->SlowedDownByObject(&other.gameObject(), true);
+}
+
+void Player::OnTriggerExit2D(engine::Collider2D& other) {
+    if (!other.gameObject().GetComponent<SlowPlayerMovement>()) return;
+    if (PlayerInput* input = playerInput.get()) input->SlowedDownByObject(&other.gameObject(), false);
 }
 
 void Player::OnEnable() {
@@ -130,6 +172,7 @@ void Player::OnDisable() {
 
 void Player::OnDestroy() {
     Unlisten();
+    if (playerInteractablesRegister) playerInteractablesRegister->Release();
     Singleton::OnDestroy();
 }
 

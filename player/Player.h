@@ -25,10 +25,13 @@ class IPlayerCursor;
 class Magnet;
 class PlayerInteractablesRegister;
 class PlayerInput;
+class PlayerInventoryInput;
+class PlayerMovement;
 class PlayerSittingBehaviour;
 class Tool;
 struct ToolEffectInfo;
 namespace engine {
+class Collider2D;
 class GameObject;
 class InvCurrencyOwner;
 class InvInventory;
@@ -56,12 +59,18 @@ public:
     // "equippedItemSpriteRenderer", "harvestSprite", "playerItemMagnet" (object with the Magnet),
     // "harvestAutoTool" (a tool asset's name), "characterStats", "inputCategories", "playerInput",
     // "sittingBehaviour", "sleepingBehavior", "playerItemSlotCollectionView", "messageQueue",
-    // "playerInventory".
+    // "playerInventory", "playerMovement", "playerInventoryInput".
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Moves the body from the record, then the pickup magnet with it.
+    void FixedUpdate() override;
+    // Slow zones.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
 
     // ICharacterPivot, IHitter: the object's position plus the pivot offset.
     engine::Vector3 GetCharacterPivotPosition() const override;
@@ -119,6 +128,8 @@ public:
     engine::Ref<BrindleMark::SleepingBehavior> sleepingBehavior;
     engine::Ref<PlayerSittingBehaviour> sittingBehaviour;
     engine::Ref<PlayerInput> playerInput;
+    engine::Ref<PlayerMovement> playerMovement;
+    engine::Ref<PlayerInventoryInput> playerInventoryInput;
     engine::Ref<engine::InvInventory> playerInventory;
     // The usable objects in reach; made when the player is created.
     std::shared_ptr<PlayerInteractablesRegister> playerInteractablesRegister;
@@ -152,6 +163,7 @@ private:
     engine::Ref<engine::SpriteRenderer> equippedItemSpriteRenderer;
     engine::Ref<engine::SpriteRenderer> harvestSprite;
     engine::Ref<engine::GameObject> playerItemMagnet;
+    engine::Ref<Magnet> magnet_;
     std::string harvestAutoToolName;
     engine::Ref<BrindleMark::Stats::CharacterStats> characterStats;
     engine::Ref<InputCategories> inputCategories;

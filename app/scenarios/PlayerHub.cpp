@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/scenarios/Scenarios.h"
+#include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -48,10 +49,47 @@ Scenario& AddAndReport(Scenario& scenario, const std::string& itemName, int amou
     });
 }
 
+std::string InHand() {
+    const Player* player = Player::Instance();
+    const engine::InvItemInfo& hand = player->CurrentItemInfo();
+    const engine::GameObject* carried = player->CarryItemInstance();
+    return (hand.IsNone() ? std::string("nothing") : hand.Item()->name()) +
+           (player->movementInfo.isCarrying ? ", carried" : ", not carried") +
+           (carried ? ", shown by " + carried->name() : std::string());
+}
+
+// Waits until the hotbar key of the script put the slot's item in hand (or took it out).
+Scenario& HotbarKey(Scenario& scenario, int slot, const std::string& expected) {
+    return scenario.WaitUntil(
+        "hotbar slot " + std::to_string(slot + 1) + " by its key",
+        [slot, expected] {
+            Player* player = Player::Instance();
+            auto* hotbar = player->GetComponent<engine::InvHotbar>();
+            if (!hotbar || hotbar->SelectedSlot() != slot) return false;
+            const engine::InvItemInfo& hand = player->CurrentItemInfo();
+            const std::string now = hand.IsNone() ? std::string("nothing") : hand.Item()->name();
+            if (now != expected) return false;
+            const engine::InvItemInfo shown = hotbar->GetItemAt(slot);
+            engine::Log::Info("Hotbar slot " + std::to_string(slot + 1) + " shows " +
+                              (shown.IsNone() ? std::string("nothing")
+                                              : std::to_string(shown.Amount()) + " " + shown.Item()->name()));
+            engine::Log::Info("In hand: " + InHand());
+            return true;
+        },
+        900);
+}
+
 }  // namespace
 
 std::unique_ptr<Scenario> PlayerHub() {
     auto scenario = std::make_unique<Scenario>("player-hub");
+    // A new game begins in the prologue; the farm has loose items to walk over.
+    scenario->Do("start on the farm", [] {
+        if (engine::SceneManager::GetActiveScene().name() != "Scene1_Farm")
+            SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {12.5f, 9.5f, 0});
+        return true;
+    });
+    scenario->WaitForSceneSwitch();
     scenario->Do("a quest pays 250 Bronze", [] {
         Player* player = Player::Instance();
         if (!player || !player->CurrencyOwner()) return false;
@@ -66,6 +104,19 @@ std::unique_ptr<Scenario> PlayerHub() {
         return true;
     });
     AddAndReport(*scenario, "Parsnip", 5);
+    scenario->WaitUntil(
+        "the player walks over the wood on the ground",
+        [] {
+            Player* player = Player::Instance();
+            const engine::InvItemDefinition* wood = engine::InvRegistry::GetItemDefinition("Wood");
+            if (!wood || player->playerInventory->GetItemAmount(*wood) == 0) return false;
+            engine::Log::Info("Picked up: " + std::to_string(player->playerInventory->GetItemAmount(*wood)) +
+                              " Wood; left on the ground: " + std::to_string(LyingAround("Wood")));
+            return true;
+        },
+        900);
+    HotbarKey(*scenario, 1, "Wood");
+    HotbarKey(*scenario, 0, "Parsnip");
     scenario->Do("fill the bag with stone", [] {
         Player* player = Player::Instance();
         const engine::InvItemDefinition* stone = engine::InvRegistry::GetItemDefinition("Stone");
@@ -77,24 +128,7 @@ std::unique_ptr<Scenario> PlayerHub() {
                           std::to_string(main->StackCountLimit()) + " stacks");
         return static_cast<int>(main->Stacks().size()) == main->StackCountLimit();
     });
-    AddAndReport(*scenario, "Wood", 5);
-    scenario->Do("pick hotbar slot 1", [] {
-        Player* player = Player::Instance();
-        auto* hotbar = player->GetComponent<engine::InvHotbar>();
-        if (!hotbar) return false;
-        hotbar->Select(0);
-        const engine::InvItemInfo slot = hotbar->GetItemAt(0);
-        engine::Log::Info("Hotbar slot 1 shows " + (slot.IsNone()
-                                                        ? std::string("nothing")
-                                                        : std::to_string(slot.Amount()) + " " + slot.Item()->name()));
-        hotbar->UseItemIfPossible(0, 0);
-        const engine::InvItemInfo& hand = player->CurrentItemInfo();
-        engine::GameObject* carried = player->CarryItemInstance();
-        engine::Log::Info("In hand: " + (hand.IsNone() ? std::string("nothing") : hand.Item()->name()) +
-                          (player->movementInfo.isCarrying ? ", carried" : ", not carried") +
-                          (carried ? ", shown by " + carried->name() : std::string()));
-        return !hand.IsNone();
-    });
+    AddAndReport(*scenario, "Fiber", 5);
     scenario->WaitFrames(480);
     return scenario;
 }

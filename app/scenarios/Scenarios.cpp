@@ -22,6 +22,7 @@ constexpr Entry kScenarios[] = {
     {"stats", &scenarios::PlayerStats},
     {"stats-continue", &scenarios::PlayerStatsContinued},
     {"menus", &scenarios::Menus},
+    {"farm-walk", &scenarios::FarmWalk},
 };
 
 }  // namespace

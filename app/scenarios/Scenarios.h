@@ -31,5 +31,6 @@ std::unique_ptr<Scenario> PlayerStatsContinued();
 // Opens each full-screen menu but the inventory through the menu state machine and closes it
 // again; the game logs the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
+std::unique_ptr<Scenario> FarmWalk();
 
 }  // namespace app::scenarios

@@ -13,7 +13,6 @@
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvRegistry.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "player/Player.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/buildings/Building.h"
@@ -41,40 +40,23 @@ std::vector<T*> InActiveScene() {
     return found;
 }
 
-SceneTeleport* DoorTo(SceneName target) {
-    for (SceneTeleport* door : InActiveScene<SceneTeleport>())
-        if (door->SceneNameGoto() == target) return door;
-    return nullptr;
-}
-
 Building* StandingHouse() {
     for (Building* building : InActiveScene<Building>())
         if (building->type == BuildableItemType::PlayerHouseTier1) return building;
     return nullptr;
 }
 
-// The stand-in player has no body of its own; doors notice only a collider.
-bool GiveThePlayerABody() {
-    Player* player = Player::Instance();
-    if (!player) return false;
-    if (!player->GetComponent<engine::BoxCollider2D>())
-        player->gameObject().AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
-    return true;
-}
-
-bool WalkInto(const SceneTeleport* door) {
-    Player* player = Player::Instance();
-    if (!door || !player) return false;
-    engine::Log::Info("The player walks into " + door->gameObject().name() + " (to " +
-                      std::string(SceneNameToString(door->SceneNameGoto())) + ")");
-    player->transform().SetPosition(door->transform().position());
-    return true;
-}
-
 bool Arrived(const std::string& scene) {
+    if (ActiveScene() != scene) return false;
     const engine::Vector3 at = Player::Instance()->transform().position();
     engine::Log::Info("In " + ActiveScene() + " at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
-    return ActiveScene() == scene;
+    return true;
+}
+
+// Waits for the walk to end in a scene, once the switch into it is over.
+Scenario& WalkedTo(Scenario& scenario, const std::string& what, std::string scene, int maxFrames = 1800) {
+    return scenario.WaitUntil(
+        what, [scene] { return GameSettled() && Arrived(scene); }, maxFrames);
 }
 
 BuildableItemBase::Cells CellsFor(const engine::Vector3Int& anchor, const engine::Vector2Int& footprint) {
@@ -121,61 +103,43 @@ BuildableItemBase* ChestInside() {
     return nullptr;
 }
 
-Scenario& WalkIntoTheHouse(Scenario& scenario, const std::shared_ptr<std::string>& houseKey) {
-    scenario.Do("walk into the house's door", [houseKey] {
-        Building* house = StandingHouse();
-        if (!house) return false;
-        *houseKey = house->GetName();
-        return WalkInto(house->GetComponentInChildren<SceneTeleport>());
-    });
-    scenario.WaitForSceneSwitch();
-    scenario.Do("find the house's interior", [houseKey] {
-        const auto* scenes = SceneControllerManager::Instance();
-        return Arrived(*houseKey) && scenes->CurrentScene() == SceneName::BuildingRuntimeScene &&
-               scenes->CurrentlyPlayerInBuilding() == static_cast<int>(BuildableItemType::PlayerHouseTier1);
-    });
-    return scenario;
-}
-
-Scenario& WalkOutOfTheHouse(Scenario& scenario) {
-    scenario.Do("walk out through the interior's door", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
-    scenario.WaitForSceneSwitch();
-    scenario.Do("stand on the farm again", [] {
-        return Arrived("Scene1_Farm") && SceneControllerManager::Instance()->CurrentlyPlayerInBuilding() ==
-                                             SceneControllerManager::kNotInBuilding;
-    });
-    return scenario;
-}
-
 }  // namespace
 
 std::unique_ptr<Scenario> WalkThroughDoors() {
     auto scenario = std::make_unique<Scenario>("walk-through-doors");
     auto houseKey = std::make_shared<std::string>();
-    scenario->Do("go to the farm", [] {
+    // A new game begins in the prologue, which has no door to the farm.
+    scenario->Do("start on the farm", [] {
         if (ActiveScene() == "Scene1_Farm") return true;
         SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {12.5f, 9.5f, 0});
         return true;
     });
     scenario->WaitForSceneSwitch();
-    scenario->Do("give the player a body", [] { return Arrived("Scene1_Farm") && GiveThePlayerABody(); });
-    scenario->Do("walk into the door to town", [] { return WalkInto(DoorTo(SceneName::Scene2_Town)); });
-    scenario->WaitForSceneSwitch();
-    scenario->Do("arrive in town", [] { return Arrived("Scene2_Town"); });
-    scenario->Do("walk into the door to the farm", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
-    scenario->WaitForSceneSwitch();
-    scenario->Do("arrive on the farm", [] { return Arrived("Scene1_Farm"); });
-    scenario->Do("walk into the door to the north forest",
-                 [] { return WalkInto(DoorTo(SceneName::Scene5_NorthForest)); });
-    scenario->WaitForSceneSwitch();
-    scenario->Do("arrive in the north forest", [] { return Arrived("Scene5_NorthForest"); });
-    scenario->Do("walk into the forest's door to the farm", [] { return WalkInto(DoorTo(SceneName::Scene1_Farm)); });
-    scenario->WaitForSceneSwitch();
-    scenario->Do("arrive on the farm from the forest", [] { return Arrived("Scene1_Farm"); });
     scenario->Do("place a house if none stands", &PlaceHouse);
-    WalkIntoTheHouse(*scenario, houseKey);
+    scenario->Do("the walk begins", [] {
+        const Building* house = StandingHouse();
+        const SceneTeleport* door = house ? house->GetComponentInChildren<SceneTeleport>() : nullptr;
+        if (!door) return false;
+        const engine::Vector3 at = door->transform().position();
+        engine::Log::Info("The house's door is at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+        return Arrived("Scene1_Farm");
+    });
+    WalkedTo(*scenario, "walk to town", "Scene2_Town");
+    WalkedTo(*scenario, "walk back to the farm", "Scene1_Farm");
+    WalkedTo(*scenario, "walk to the north forest", "Scene5_NorthForest");
+    WalkedTo(*scenario, "walk back from the forest", "Scene1_Farm");
+    scenario->WaitUntil(
+        "walk into the house",
+        [houseKey] {
+            if (!GameSettled() || SceneControllerManager::Instance()->CurrentScene() != SceneName::BuildingRuntimeScene)
+                return false;
+            *houseKey = ActiveScene();
+            return Arrived(*houseKey) && SceneControllerManager::Instance()->CurrentlyPlayerInBuilding() ==
+                                             static_cast<int>(BuildableItemType::PlayerHouseTier1);
+        },
+        1800);
     scenario->Do("place a chest inside", &PlaceChestInside);
-    WalkOutOfTheHouse(*scenario);
+    WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     scenario->Do("save the game", [houseKey] {
         auto* saves = SaveLoadManager::Instance();
         if (!saves) return false;
@@ -190,19 +154,25 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
 
 std::unique_ptr<Scenario> ChestStaysInTheHouse() {
     auto scenario = std::make_unique<Scenario>("chest-stays-in-the-house");
-    auto houseKey = std::make_shared<std::string>();
     scenario->Do("find the house on the farm", [] {
         const Building* house = StandingHouse();
         if (house) engine::Log::Info("The house stands: " + house->GetName());
-        return Arrived("Scene1_Farm") && house && GiveThePlayerABody();
+        return Arrived("Scene1_Farm") && house;
     });
-    WalkIntoTheHouse(*scenario, houseKey);
+    scenario->WaitUntil(
+        "walk into the house",
+        [] {
+            return GameSettled() &&
+                   SceneControllerManager::Instance()->CurrentScene() == SceneName::BuildingRuntimeScene &&
+                   Arrived(ActiveScene());
+        },
+        1800);
     scenario->Do("find the chest where it was placed", [] {
         const BuildableItemBase* chest = ChestInside();
         if (chest) engine::Log::Info("The chest stands inside: " + chest->GetName());
         return chest != nullptr;
     });
-    WalkOutOfTheHouse(*scenario);
+    WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     return scenario;
 }
 

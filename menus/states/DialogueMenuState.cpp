@@ -24,10 +24,15 @@ NPC::Dialogue::PlayerConversant* DialogueMenuState::Conversant() {
 void DialogueMenuState::Init(MenuStateMachine* menuStateMachine, Menu menu) {
     MenuState::Init(menuStateMachine, menu);
     const engine::Ref<DialogueMenuState> self(this);
-    // Closes the menu only; ending the conversation is the dialogue panel's quit control.
+    // Ends a running conversation, whose end closes the menu; a menu left open without one closes.
     if (closeButton)
         closeButton->onSubmit().AddListener([self] {
-            if (self) self->RequestClose();
+            if (!self) return;
+            NPC::Dialogue::PlayerConversant* conversant = self->Conversant();
+            if (conversant && conversant->InDialogue())
+                conversant->Quit();
+            else
+                self->RequestClose();
         });
     if (NPC::Dialogue::PlayerConversant* conversant = Conversant(); conversant && !listenedTo_) {
         conversant->OnConversationEnded.Subscribe(this, &DialogueMenuState::QuitDialogue);

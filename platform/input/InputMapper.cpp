@@ -32,6 +32,7 @@ void InputMapper::EnsureHook() {
 }
 
 void InputMapper::Reset() {
+    touch_.Clear();
     buttons_.clear();
     rawAxes_.clear();
     axes_.clear();

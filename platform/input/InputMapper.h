@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/input/TouchControls.h"
 
 namespace engine {
 
@@ -106,6 +107,10 @@ public:
     int AddControllerRemovedListener(ControllerListener listener);
     void RemoveControllerListener(int id);
 
+    // The on-screen controls, which feed this mapper as the custom controller.
+    TouchControls& touch() { return touch_; }
+    const TouchControls& touch() const { return touch_; }
+
     // Called at every frame start before the states are read (input scripts feed the mapper here).
     int AddFeeder(std::function<void()> feeder);
     void RemoveFeeder(int id);
@@ -142,7 +147,7 @@ private:
         ControllerListener call;
     };
 
-    InputMapper() { PlugInitialControllers(); }
+    InputMapper() : touch_(*this) { PlugInitialControllers(); }
     void EnsureHook();
     bool IsLive(std::string_view name) const;
     const PluggedController* ActiveController() const;
@@ -171,6 +176,7 @@ private:
     // Alive while the frame hook of the current engine run holds it.
     std::weak_ptr<int> hookToken_;
     bool hookInstalledOnce_ = false;
+    TouchControls touch_;
 };
 
 const char* ToString(ControllerType type);

@@ -103,6 +103,8 @@ constexpr Syntax kCommands[] = {
     {"plug", Command::Kind::Plug, 1},
     {"unplug", Command::Kind::Unplug, 1},
     {"mouse", Command::Kind::Mouse, 2},
+    {"touch", Command::Kind::Touch, 3},
+    {"lift", Command::Kind::Lift, 1},
     {"click", Command::Kind::Click, 1},
     {"select", Command::Kind::Select, 1},
     {"submit", Command::Kind::Submit, 0},
@@ -240,6 +242,20 @@ std::optional<Command> InputScript::ParseLine(std::string_view line, int number,
             c.position = {static_cast<float>(x), static_cast<float>(y)};
             c.name.clear();
             break;
+        case Command::Kind::Touch:
+        case Command::Kind::Lift:
+            if (!ParseInt(words[3], c.finger) || c.finger < 0) {
+                problem = "the finger should be a whole number of at least 0";
+                return std::nullopt;
+            }
+            if (c.kind == Command::Kind::Touch) {
+                if (!ParseNumber(words[4], x) || !ParseNumber(words[5], y)) {
+                    problem = "the touch position should be two numbers";
+                    return std::nullopt;
+                }
+                c.position = {static_cast<float>(x), static_cast<float>(y)};
+            }
+            break;
         case Command::Kind::Navigate:
             if (!ParseDirection(words[3])) {
                 problem = "the direction should be up, down, left or right";
@@ -315,6 +331,12 @@ void InputScript::Run(const Command& c) {
             break;
         case Command::Kind::Mouse:
             mapper.SetMousePosition(c.position);
+            break;
+        case Command::Kind::Touch:
+            mapper.touch().Touch(c.finger, c.position);
+            break;
+        case Command::Kind::Lift:
+            mapper.touch().Lift(c.finger);
             break;
         case Command::Kind::Click:
             if (GameObject* object = findObject()) ui::PointerEvents::Press(object);

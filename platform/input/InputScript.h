@@ -22,7 +22,8 @@ namespace engine {
 // Each line is "frame N" (the engine frame count) or "seconds S" (real time since start-up),
 // then one command: press NAME, release NAME, tap NAME (press, released a frame later),
 // axis NAME VALUE, controller 0|1|2|20 (or keyboard, mouse, joystick, custom), mouse X Y,
-// plug and unplug with a controller type (a gamepad plugged in or pulled out),
+// plug and unplug with a controller type (a gamepad plugged in or pulled out), the on-screen
+// controls: touch FINGER X Y (a finger lands or moves there), lift FINGER,
 // and for the interface: click PATH, select PATH, submit, navigate up|down|left|right.
 // Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
 // with its number and skipped. Lines run at the start of the first frame they are due, in
@@ -30,7 +31,22 @@ namespace engine {
 class InputScript : public std::enable_shared_from_this<InputScript> {
 public:
     struct Command {
-        enum class Kind { Press, Release, Tap, Axis, Controller, Plug, Unplug, Mouse, Click, Select, Submit, Navigate };
+        enum class Kind {
+            Press,
+            Release,
+            Tap,
+            Axis,
+            Controller,
+            Plug,
+            Unplug,
+            Mouse,
+            Touch,
+            Lift,
+            Click,
+            Select,
+            Submit,
+            Navigate
+        };
         enum class When { Frame, Seconds };
         int line = 0;
         When when = When::Frame;
@@ -41,6 +57,7 @@ public:
         float value = 0;
         Vector2 position{};
         ControllerType controller = ControllerType::Keyboard;
+        int finger = 0;
     };
 
     // Null, with the error logged, when the file cannot be read.

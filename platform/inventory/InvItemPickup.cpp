@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemObject.h"
+#include "platform/physics/Collider2D.h"
 
 namespace engine {
 
@@ -27,6 +28,32 @@ InvItemInfo InvItemPickup::Pickup(InvInventory& inventory) {
 
 void InvItemPickup::Configure(const ConfigNode& fields) {
     destroyOnPickup_ = fields.Bool("destroyOnPickup", true);
+    autoPickup_ = fields.Bool("autoPickup", true);
+}
+
+void InvItemPickup::Interact(InvInteractor& interactor) {
+    if (InvInventory* inventory = interactor.GetComponent<InvInventory>()) Pickup(*inventory);
+}
+
+void InvItemPickup::OnTriggerEnter2D(Collider2D& other) {
+    InvInteractor* interactor = other.gameObject().GetComponent<InvInteractor>();
+    if (!interactor) return;
+    interactor_ = interactor;
+    interactor->AddInteractable(*this);
+    if (autoPickup_) Interact(*interactor);
+}
+
+void InvItemPickup::OnTriggerExit2D(Collider2D& other) {
+    InvInteractor* interactor = other.gameObject().GetComponent<InvInteractor>();
+    if (!interactor) return;
+    interactor->RemoveInteractable(*this);
+    if (interactor_.get() == interactor) interactor_.reset();
+}
+
+void InvItemPickup::OnDestroy() {
+    // The interactor keeps plain pointers: a destroyed pickup leaves its list.
+    if (InvInteractor* interactor = interactor_.get()) interactor->RemoveInteractable(*this);
+    interactor_.reset();
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(InvItemPickup)

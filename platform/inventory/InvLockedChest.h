@@ -22,6 +22,12 @@ public:
     void SetChest(InvLockedChest* chest);
     InvInventoryGrid* Grid() const;
 
+    // The controls' operations are the screen's: a game screen overrides them.
+    virtual void ConfirmInputButton() {}
+    virtual void CancelInputButton() {}
+    virtual void ConfirmTakeAll() {}
+    virtual void QuantityPickerChange(float /*value*/) {}
+
 private:
     Ref<InvLockedChest> chest_;
 };

@@ -5,6 +5,12 @@
 namespace engine {
 
 // The panel of the storage screen: a container's grid beside the player's. Configured as any display panel.
-class StorageMenu : public InvDisplayPanel {};
+// The controls' operations are the screen's: a game screen overrides them.
+class StorageMenu : public InvDisplayPanel {
+public:
+    virtual void ConfirmTransferSelectedItem() {}
+    virtual void CancelTransferSelectedItem() {}
+    virtual void QuantityPickerChange(float /*value*/) {}
+};
 
 }  // namespace engine

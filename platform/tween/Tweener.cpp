@@ -1,6 +1,7 @@
 #include "platform/tween/Tweener.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenState.h"
 
@@ -89,6 +91,47 @@ TweenHandle Tweener::Move(Transform& transform, const Vector3& endValue, float d
 TweenHandle Tweener::Scale(Transform& transform, const Vector3& endValue, float duration, TweenOptions options) {
     auto state = ValueTween<Vector3>([&transform] { return transform.localScale(); },
                                      [&transform](Vector3 v) { transform.SetLocalScale(v); }, endValue);
+    return Start(std::move(state), &transform.gameObject(), duration, std::move(options));
+}
+
+TweenHandle Tweener::ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato,
+                                   float randomness, bool snapping, bool fadeOut, TweenOptions options) {
+    struct Shake {
+        Vector3 origin;
+        int segment = -1;
+        float angle = 0;
+        Vector3 from, to;
+    };
+    auto shake = std::make_shared<Shake>();
+    const int segments = std::max(1, static_cast<int>(std::lround(std::max(0.0f, duration) * std::max(1, vibrato))));
+    auto state = std::make_shared<detail::TweenState>();
+    state->begin = [&transform, shake] {
+        shake->origin = transform.localPosition();
+        shake->angle = Random::Range(0.0f, 360.0f);
+    };
+    state->apply = [&transform, shake, strength, segments, randomness, snapping, fadeOut](float t, bool atEnd) {
+        if (atEnd) {
+            transform.SetLocalPosition(shake->origin);
+            return;
+        }
+        const float scaled = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(segments);
+        const int segment = std::min(segments - 1, static_cast<int>(scaled));
+        while (shake->segment < segment) {
+            ++shake->segment;
+            shake->from = shake->to;
+            shake->angle += 180.0f + Random::Range(-randomness, randomness);
+            const float fade =
+                fadeOut ? 1.0f - static_cast<float>(shake->segment + 1) / static_cast<float>(segments) : 1.0f;
+            const float radians = shake->angle * Mathf::Deg2Rad;
+            Vector3 offset{std::cos(radians) * strength.x, std::sin(radians) * strength.y,
+                           std::sin(radians) * strength.z};
+            offset = offset * fade;
+            if (snapping) offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+            shake->to = offset;
+        }
+        const float within = scaled - static_cast<float>(segment);
+        transform.SetLocalPosition(shake->origin + LerpUnclamped(shake->from, shake->to, within));
+    };
     return Start(std::move(state), &transform.gameObject(), duration, std::move(options));
 }
 

@@ -27,6 +27,13 @@ public:
     // World position.
     static TweenHandle Move(Transform& transform, const Vector3& endValue, float duration, TweenOptions options = {});
     static TweenHandle Scale(Transform& transform, const Vector3& endValue, float duration, TweenOptions options = {});
+    // Shakes the local position around where it stood when the tween began and puts it back there
+    // at the end: vibrato changes of direction per second, each turned from the opposite of the
+    // last by up to randomness degrees, offsets up to strength on each axis (whole units with
+    // snapping), shrinking towards the end with fadeOut.
+    static TweenHandle ShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,
+                                     float randomness = 90, bool snapping = false, bool fadeOut = true,
+                                     TweenOptions options = {});
     // The vertical anchored position of an interface rectangle; x is left to others.
     static TweenHandle AnchorPosY(Object& target, std::function<Vector2()> getter, std::function<void(Vector2)> setter,
                                   float endValue, float duration, TweenOptions options = {});

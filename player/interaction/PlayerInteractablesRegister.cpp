@@ -2,9 +2,30 @@
 
 #include <algorithm>
 
+#include "core/scheduler/IScheduler.h"
 #include "platform/engine/Math.h"
 #include "player/Player.h"
 #include "world/interactables/ItemInteractable.h"
+
+PlayerInteractablesRegister::PlayerInteractablesRegister(BrindleMark::Scheduler::IScheduler* scheduler,
+                                                         engine::Object* schedulerObject)
+    : scheduler_(scheduler),
+      schedulerObject_(schedulerObject),
+      schedulerIsObject_(schedulerObject != nullptr),
+      behaviorRecord_(std::make_shared<BrindleMark::Scheduler::ScheduleBehaviorRecord>(kFrequency, kPhase, this)) {
+    interactables_.reserve(3);
+    if (scheduler_) scheduler_->AddUpdatableBehavior(behaviorRecord_);
+}
+
+PlayerInteractablesRegister::~PlayerInteractablesRegister() {
+    Release();
+}
+
+void PlayerInteractablesRegister::Release() {
+    const bool schedulerGone = schedulerIsObject_ && !schedulerObject_;
+    if (scheduler_ && behaviorRecord_ && !schedulerGone) scheduler_->RemoveUpdatableBehavior(behaviorRecord_);
+    scheduler_ = nullptr;
+}
 
 void PlayerInteractablesRegister::Add(ItemInteractable& interactable) {
     interactables_.emplace_back(&interactable);

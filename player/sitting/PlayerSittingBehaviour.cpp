@@ -1,13 +1,32 @@
 #include "player/sitting/PlayerSittingBehaviour.h"
 
+#include "core/events/EventHandler.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider2D.h"
+#include "player/Player.h"
 #include "player/input/InputCategories.h"
 
 void PlayerSittingBehaviour::Configure(const engine::ConfigNode& fields) {
     fields.Reference("antiClickPanel", antiClickPanel);
+}
+
+void PlayerSittingBehaviour::Init(Player* player) {
+    m_player = player;
+    if (listening_) return;
+    listening_ = true;
+    EventHandler::PlayerForcedToSleep.Subscribe(this, &PlayerSittingBehaviour::PlayerSittingInterruption);
+}
+
+void PlayerSittingBehaviour::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventHandler::PlayerForcedToSleep.Unsubscribe(this, &PlayerSittingBehaviour::PlayerSittingInterruption);
+}
+
+void PlayerSittingBehaviour::PlayerSittingInterruption() {
+    if (IsSitting()) StopSitting();
 }
 
 bool PlayerSittingBehaviour::IsSitting() const {
@@ -33,12 +52,15 @@ std::optional<engine::Vector3>* PlayerSittingBehaviour::PivotOf(Direction side) 
 bool PlayerSittingBehaviour::StartSitting(std::optional<engine::Vector3> left, std::optional<engine::Vector3> right,
                                           std::optional<engine::Vector3> up, std::optional<engine::Vector3> down) {
     if (IsSitting()) return false;
+    if (!left && !right && !up && !down) {
+        engine::Log::Error("A seat without places to sit was used; the player stays standing");
+        return false;
+    }
     positionBeforeSit_ = transform().position();
     left_ = left;
     right_ = right;
     up_ = up;
     down_ = down;
-    // A seat that offers no place keeps the player where it stands.
     startDirectionPosition_ = positionBeforeSit_;
     startDirectionToSit_ = Direction::None;
     const std::pair<Direction, std::optional<engine::Vector3>*> sides[] = {
@@ -49,6 +71,7 @@ bool PlayerSittingBehaviour::StartSitting(std::optional<engine::Vector3> left, s
         startDirectionToSit_ = side;
     }
     facing_ = SetDirection(startDirectionToSit_);
+    if (Player* player = m_player.get()) lastItemInfo = player->ClearItemInfo();
     ChangeGameMode(GameMode::PlayerSitOnChair);
     if (antiClickPanel) antiClickPanel->SetActive(true);
     return true;
@@ -73,6 +96,9 @@ void PlayerSittingBehaviour::StopSitting() {
     transform().SetPosition(positionBeforeSit_);
     SetPlayerColliderEnabled(true);
     ChangeGameMode(GameMode::Default);
+    const engine::InvItemInfo item = lastItemInfo;
+    lastItemInfo = engine::InvItemInfo::None();
+    if (Player* player = m_player.get(); player && !item.IsNone()) player->SetSelectedInInventoryItem(item);
     if (antiClickPanel) antiClickPanel->SetActive(false);
     StopedSitting.Raise();
 }

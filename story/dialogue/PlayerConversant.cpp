@@ -12,6 +12,16 @@ void PlayerConversant::StartDialogue(const Dialogue* newDialogue) {
     OnConversationUpdated.Raise();
 }
 
+void PlayerConversant::Quit() {
+    if (!inDialogue_ && !currentDialogue_) return;
+    const Dialogue* ended = currentDialogue_;
+    currentDialogue_ = nullptr;
+    currentNode_ = nullptr;
+    inDialogue_ = false;
+    OnConversationUpdated.Raise();
+    OnConversationEnded.Raise(ended);
+}
+
 HOLLOWMERE_REGISTER_COMPONENT(PlayerConversant)
 
 }  // namespace BrindleMark::NPC::Dialogue

@@ -6,6 +6,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 class Dialogue;
+struct DialogueNode;
 
 // The one conversation runner on the player's object.
 class PlayerConversant : public engine::Component {
@@ -14,8 +15,15 @@ public:
     // updated).
     void StartDialogue(const Dialogue* newDialogue);
 
+    // Ends the running conversation: nothing is current any more, the player is no longer
+    // talking, and the end is announced with the dialogue that ended. Nothing without one.
+    void Quit();
+
     bool InDialogue() const { return inDialogue_; }
     const Dialogue* CurrentDialogue() const { return currentDialogue_; }
+    // The node shown now; none outside a conversation.
+    const DialogueNode* CurrentNode() const { return currentNode_; }
+    void SetCurrentNode(const DialogueNode* node) { currentNode_ = node; }
 
     Event<> OnConversationStarted;
     Event<> OnConversationUpdated;
@@ -28,6 +36,7 @@ protected:
 private:
     bool inDialogue_ = false;
     const Dialogue* currentDialogue_ = nullptr;
+    const DialogueNode* currentNode_ = nullptr;
 };
 
 }  // namespace BrindleMark::NPC::Dialogue

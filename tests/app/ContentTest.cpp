@@ -43,6 +43,8 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"PlayerCustomisationItemInteractable", "placed with the character customisation screen"},
         {"PlayerSkillLevelChecker", "placed with the recipe book's skill gate"},
+        {"InvSlotTooltip", "placed with the item screens' tooltips"},
+        {"DialogueUI", "placed with the dialogue panel and its nodes"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"TradingItemInteractable", "placed with the villagers' shops"},

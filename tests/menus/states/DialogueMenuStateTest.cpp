@@ -82,3 +82,20 @@ TEST_F(DialogueMenuStateTest, ADestroyedStateNoLongerHearsTheConversationEnd) {
     Tick();
     EXPECT_EQ(conversant->OnConversationEnded.SubscriberCount(), 0u);
 }
+
+TEST_F(DialogueMenuStateTest, TheCloseButtonMidConversationEndsItThroughQuitAndTheEndClosesTheMenu) {
+    Open();
+    int ended = 0;
+    struct Listener {
+        int* count;
+        void OnEnded(const Dialogue*) { ++*count; }
+    } listener{&ended};
+    conversant->OnConversationEnded.Subscribe(&listener, &Listener::OnEnded);
+    ASSERT_TRUE(state->closeButton->Click());
+    conversant->OnConversationEnded.Unsubscribe(&listener, &Listener::OnEnded);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(conversant->InDialogue()) << "no conversation is left running behind a closed menu";
+    EXPECT_EQ(conversant->CurrentDialogue(), nullptr);
+    EXPECT_EQ(machine->menu(), Menu::None);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
+}

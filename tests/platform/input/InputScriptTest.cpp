@@ -40,6 +40,8 @@ TEST_F(InputScriptTest, GoodLinesBecomeCommands) {
         {R"(frame 1 select "Name \"quoted\"")", Command::Kind::Select, Command::When::Frame, "Name \"quoted\""},
         {"frame 1 submit", Command::Kind::Submit, Command::When::Frame, ""},
         {"frame 1 navigate down", Command::Kind::Navigate, Command::When::Frame, "down"},
+        {"frame 1 touch 0 120 80.5", Command::Kind::Touch, Command::When::Frame, "0"},
+        {"seconds 2 lift 1", Command::Kind::Lift, Command::When::Seconds, "1"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -75,12 +77,15 @@ TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
         "frame 3 controller 7\n"
         "frame 3 navigate sideways\n"
         "frame 3 press Dash extra\n"
-        "frame 11 release Dash\n";
+        "frame 11 release Dash\n"
+        "frame 3 touch -1 10 10\n"
+        "frame 3 touch 0 left 10\n"
+        "frame 3 lift\n";
     LogCapture log;
     const auto script = InputScript::FromText(text, "test.input");
     EXPECT_EQ(script->commands().size(), 2u);
-    EXPECT_EQ(script->errorCount(), 11);
-    EXPECT_EQ(log.Count(LogLevel::Error), 11u);
+    EXPECT_EQ(script->errorCount(), 14);
+    EXPECT_EQ(log.Count(LogLevel::Error), 14u);
     EXPECT_TRUE(log.Contains("test.input line 4: "));
     EXPECT_TRUE(log.Contains("line 7: unknown command 'jump': frame 3 jump Dash"));
     EXPECT_TRUE(log.Contains("line 9: unterminated quote"));
@@ -169,4 +174,19 @@ TEST_F(InputScriptTest, PlugAndUnplugConnectAndDisconnectControllers) {
     EXPECT_TRUE(script->finished());
     LogCapture log;
     EXPECT_EQ(InputScript::FromText("frame 1 plug toaster\n")->errorCount(), 1);
+}
+
+TEST_F(InputScriptTest, TouchCommandsPressTheOnScreenControlsAsTheCustomController) {
+    InputMapper& mapper = InputMapper::Get();
+    mapper.Reset();
+    mapper.touch().AddButton("DashButton", Rect{100, 0, 50, 50}, "Dash");
+    const auto script = InputScript::FromText("frame 2 touch 3 120 20\nframe 4 lift 3\n");
+    script->Install();
+    Tick(2);
+    EXPECT_TRUE(mapper.GetButtonDown("Dash"));
+    EXPECT_EQ(mapper.GetLastActiveControllerType(), ControllerType::Custom);
+    Tick(2);
+    EXPECT_TRUE(mapper.GetButtonUp("Dash"));
+    EXPECT_TRUE(script->finished());
+    mapper.Reset();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -236,4 +238,29 @@ TEST_F(TweenerTest, OutElasticOvershootsAndSettlesOnTheEnd) {
     EXPECT_GT(value, 0.5f) << "elastic rushes out early";
     Tick(9, 0.1);
     EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(TweenerTest, APositionShakeStaysWithinItsStrengthFadesOutAndEndsWhereItBegan) {
+    const Vector3 origin{2, 3, 0};
+    holder->transform().SetLocalPosition(origin);
+    bool completed = false;
+    Tweener::ShakePosition(holder->transform(), 0.5f, {0, -0.2f, 0}, 10, 90, false, true,
+                           TweenOptions().OnComplete([&] { completed = true; }));
+    float early = 0, late = 0;
+    bool moved = false;
+    for (int frame = 0; frame < 25; ++frame) {
+        Tick(1, 0.02);
+        const Vector3 at = holder->transform().localPosition();
+        EXPECT_FLOAT_EQ(at.x, origin.x) << "no strength on x, no shake on x";
+        const float offset = std::fabs(at.y - origin.y);
+        EXPECT_LE(offset, 0.2f + 1e-5f);
+        moved = moved || offset > 1e-4f;
+        if (frame < 8) early = std::max(early, offset);
+        if (frame >= 18 && frame < 24) late = std::max(late, offset);
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LT(late, early) << "the shake fades out";
+    Tick(2, 0.02);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(holder->transform().localPosition(), origin);
 }

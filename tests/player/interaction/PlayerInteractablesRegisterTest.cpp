@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/scheduler/MainSchedulerManager.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "player/Player.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
@@ -70,4 +72,21 @@ TEST_F(PlayerInteractablesRegisterTest, DuplicatesStayUntilRemovedOneByOneAndThe
     EXPECT_EQ(reg.size(), 1u) << "pruning drops the destroyed and the far away";
     reg.Remove(*twice);
     EXPECT_EQ(reg.Get(), nullptr);
+}
+
+TEST(PlayerInteractablesRegisterSchedule, ThePlayerSchedulesItsRegisterAndTakesItOutWhenDestroyed) {
+    Engine::Reset();
+    auto* scheduler = GameObject::Create("Scheduler")->AddComponent<BrindleMark::Scheduler::MainSchedulerManager>();
+    GameObject* object = GameObject::Create("Player");
+    Player* player = object->AddComponent<Player>();
+    Engine::Get().Tick(0.02);
+    ASSERT_NE(player->playerInteractablesRegister, nullptr);
+    const auto record = player->playerInteractablesRegister->behaviorRecord();
+    ASSERT_EQ(scheduler->registeredRecords().size(), 1u);
+    EXPECT_EQ(scheduler->registeredRecords()[0], record);
+    EXPECT_EQ(record->frequency, 200);
+    EXPECT_EQ(record->phase, 709);
+    DestroyImmediate(object);
+    EXPECT_TRUE(scheduler->registeredRecords().empty());
+    Engine::Reset();
 }

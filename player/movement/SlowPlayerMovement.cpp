@@ -1,0 +1,5 @@
+#include "player/movement/SlowPlayerMovement.h"
+
+#include "platform/engine/Content.h"
+
+HOLLOWMERE_REGISTER_COMPONENT(SlowPlayerMovement)

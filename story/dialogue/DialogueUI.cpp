@@ -1,0 +1,29 @@
+#include "story/dialogue/DialogueUI.h"
+
+#include "platform/engine/Content.h"
+#include "platform/engine/GameObject.h"
+#include "player/Player.h"
+#include "story/dialogue/DialogueNode.h"
+#include "story/dialogue/PlayerConversant.h"
+
+namespace BrindleMark::NPC::Dialogue {
+
+void DialogueUI::Configure(const engine::ConfigNode& fields) {
+    fields.Reference("playerConversant", playerConversant);
+}
+
+PlayerConversant* DialogueUI::Conversant() {
+    if (!playerConversant)
+        if (Player* player = Player::Instance()) playerConversant = player->GetComponent<PlayerConversant>();
+    return playerConversant.get();
+}
+
+bool DialogueUI::NodeAllowsToBreak() {
+    const PlayerConversant* conversant = Conversant();
+    const DialogueNode* node = conversant ? conversant->CurrentNode() : nullptr;
+    return node && (node->children.empty() || node->isAllowedToBreakDialogue);
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(DialogueUI)
+
+}  // namespace BrindleMark::NPC::Dialogue
