@@ -93,9 +93,10 @@ std::unique_ptr<Scenario> PlayerHub() {
     scenario->Do("a quest pays 250 Bronze", [] {
         Player* player = Player::Instance();
         if (!player || !player->CurrencyOwner()) return false;
+        const uint64_t before = player->CurrencyOwner()->TotalInRoot();
         player->GiveMoney(0, 0, 250, "Quest reward");
         LogBronzeTotal(*player);
-        return player->HasMoney(250) && !player->HasMoney(251);
+        return player->CurrencyOwner()->TotalInRoot() == before + 250;
     });
     scenario->Do("a chest pays 1 Gold 2 Silver 3 Bronze", [] {
         Player* player = Player::Instance();

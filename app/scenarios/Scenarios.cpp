@@ -23,6 +23,8 @@ constexpr Entry kScenarios[] = {
     {"stats-continue", &scenarios::PlayerStatsContinued},
     {"menus", &scenarios::Menus},
     {"farm-walk", &scenarios::FarmWalk},
+    {"belongings", &scenarios::Belongings},
+    {"belongings-continue", &scenarios::BelongingsContinue},
 };
 
 }  // namespace

@@ -32,5 +32,11 @@ std::unique_ptr<Scenario> PlayerStatsContinued();
 // again; the game logs the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
 std::unique_ptr<Scenario> FarmWalk();
+// Fills the bag, the equipment and the farm's locked chest and arranges the inventory grid and
+// the hotbar; once app/scripts/belongings.txt took the hoe in hand, it is paid, prints every
+// belonging ("Belongings: ") and waits for the script's save from the quit panel.
+std::unique_ptr<Scenario> Belongings();
+// After a continue: prints the same lines.
+std::unique_ptr<Scenario> BelongingsContinue();
 
 }  // namespace app::scenarios

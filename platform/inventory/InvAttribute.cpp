@@ -188,7 +188,12 @@ bool Read(const InvAttributeValue& v, std::string_view name, InvItemAmounts& out
             Log::Error("Inventory attribute '" + std::string(name) + "' names the unknown item '" + entry.name + "'");
             continue;
         }
-        result.Add({InvRegistry::CreateItem(*definition), entry.amount});
+        std::shared_ptr<InvItem> item;
+        if (entry.itemID != 0) {
+            item = InvRegistry::GetItem(entry.itemID);
+            if (item && &item->GetItemDefinition() != definition) item.reset();
+        }
+        result.Add({item ? std::move(item) : InvRegistry::CreateItem(*definition), entry.amount});
     }
     out = std::move(result);
     return true;
@@ -256,4 +261,12 @@ void LogEnumNameError(std::string_view name, const std::string& text) {
 }
 
 }  // namespace inv
+InvAttributeValue InvAttributeValue::FromItemAmounts(const InvItemAmounts& amounts) {
+    std::vector<InvNamedAmount> entries;
+    entries.reserve(amounts.size());
+    for (const InvItemAmount& a : amounts)
+        if (a.item) entries.push_back({a.item->GetItemDefinition().name(), a.amount, a.item->ID()});
+    return {InvAttributeType::ItemAmounts, std::move(entries)};
+}
+
 }  // namespace engine

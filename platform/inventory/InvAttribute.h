@@ -64,6 +64,8 @@ struct InvAssetName {
 struct InvNamedAmount {
     std::string name;
     int32_t amount = 0;
+    // Item amounts only: the registered item object meant, 0 for the definition's own item.
+    uint32_t itemID = 0;
     bool operator==(const InvNamedAmount&) const = default;
 };
 
@@ -90,6 +92,8 @@ public:
     static InvAttributeValue FromInt(int32_t v) { return {InvAttributeType::Int, v}; }
     static InvAttributeValue FromFloat(float v) { return {InvAttributeType::Float, v}; }
     static InvAttributeValue FromText(std::string v) { return {InvAttributeType::Text, std::move(v)}; }
+    // Each entry names its item object by ID, so reading it back gives that very object.
+    static InvAttributeValue FromItemAmounts(const InvItemAmounts& amounts);
 
 private:
     InvAttributeType type_ = InvAttributeType::Int;

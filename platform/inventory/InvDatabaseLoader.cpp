@@ -1,5 +1,7 @@
 #include "platform/inventory/InvDatabaseLoader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -67,7 +69,12 @@ std::optional<std::vector<InvNamedAmount>> AsAmounts(const Json& v, const char* 
             return std::nullopt;
         auto amount = AsInt32(e["amount"]);
         if (!amount) return std::nullopt;
-        return InvNamedAmount{e[nameKey].get<std::string>(), *amount};
+        uint32_t itemID = 0;
+        if (e.contains("itemID")) {
+            if (!e["itemID"].is_number_unsigned()) return std::nullopt;
+            itemID = e["itemID"].get<uint32_t>();
+        }
+        return InvNamedAmount{e[nameKey].get<std::string>(), *amount, itemID};
     });
 }
 
@@ -379,6 +386,28 @@ bool InvDatabaseLoader::ParseAttributeValue(std::string_view kind, std::string_v
         error = "unknown kind '" + std::string(kind) + "'";
         return false;
     }
+    // The commonest saved values, a whole number and a plain ASCII text, read without a parser.
+    // JSON has no leading zeros ("007") nor a plus sign; those go to the parser.
+    const std::string_view digits = !valueJson.empty() && valueJson[0] == '-' ? valueJson.substr(1) : valueJson;
+    if (type == InvAttributeType::Int && !digits.empty() && digits[0] >= '0' && digits[0] <= '9' &&
+        (digits[0] != '0' || digits.size() == 1)) {
+        int32_t number = 0;
+        const char* end = valueJson.data() + valueJson.size();
+        const auto [ptr, ec] = std::from_chars(valueJson.data(), end, number);
+        if (ec == std::errc() && ptr == end) {
+            out = InvAttributeValue::FromInt(number);
+            return true;
+        }
+    }
+    if (type == InvAttributeType::Text && valueJson.size() >= 2 && valueJson.front() == '"' &&
+        valueJson.back() == '"') {
+        const std::string_view inner = valueJson.substr(1, valueJson.size() - 2);
+        if (std::all_of(inner.begin(), inner.end(),
+                        [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+            out = InvAttributeValue::FromText(std::string(inner));
+            return true;
+        }
+    }
     engine::json::JsonValue probe;
     if (!engine::json::ParseJson(valueJson, probe, error)) return false;
     const Json value = Json::parse(valueJson, nullptr, false);
@@ -411,7 +440,11 @@ std::string InvDatabaseLoader::AttributeValueToJson(const InvAttributeValue& val
             } else if constexpr (std::is_same_v<V, std::vector<InvNamedAmount>>) {
                 const char* key = value.type() == InvAttributeType::CurrencyAmounts ? "currency" : "item";
                 out = Json::array();
-                for (const auto& e : v) out.push_back(Json{{key, e.name}, {"amount", e.amount}});
+                for (const auto& e : v) {
+                    Json entry{{key, e.name}, {"amount", e.amount}};
+                    if (e.itemID != 0) entry["itemID"] = e.itemID;
+                    out.push_back(std::move(entry));
+                }
             } else {
                 out = v;
             }

@@ -5,11 +5,8 @@
 
 namespace engine {
 
-InvItem::InvItem(uint32_t id, const InvItemDefinition& definition) : id_(id), definition_(&definition) {}
-
-const std::string& InvItem::name() const {
-    return definition_->name();
-}
+InvItem::InvItem(uint32_t id, const InvItemDefinition& definition)
+    : id_(id), definition_(&definition), name_(definition.name()) {}
 
 const InvItemCategory* InvItem::GetCategory() const {
     return definition_->GetCategory();

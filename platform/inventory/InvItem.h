@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/inventory/InvAttribute.h"
 
@@ -18,13 +19,17 @@ public:
     InvItem(uint32_t id, const InvItemDefinition& definition);
 
     uint32_t ID() const { return id_; }
-    const std::string& name() const;
+    // The item's own name: its definition's when it is made, kept until set otherwise (a saved
+    // item keeps the name it was saved with).
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     const InvItemDefinition& GetItemDefinition() const { return *definition_; }
     const InvItemCategory* GetCategory() const;
     bool IsMutable() const;
     bool IsDefaultItem() const;
 
-    // Attributes this item sets itself (the Override level of the lookup).
+    // Attributes this item sets itself (the Override level of the lookup); every attribute an
+    // item holds that does not inherit its definition's value is one of these.
     const InvAttributeCollection& OverriddenAttributes() const { return overrides_; }
     // Refused (logged) on an immutable item: its values are the definition's for everyone.
     bool OverrideAttribute(std::string name, InvAttributeValue value);
@@ -43,6 +48,7 @@ public:
 private:
     uint32_t id_;
     const InvItemDefinition* definition_;
+    std::string name_;
     InvAttributeCollection overrides_;
 };
 

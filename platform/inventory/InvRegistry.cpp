@@ -10,12 +10,14 @@ namespace engine {
 
 namespace {
 
+constexpr uint32_t kFirstFreshId = 0x01000000;
+
 struct RegistryState {
     std::shared_ptr<InvDatabase> database;
     // Databases replaced while items made from them may still be held somewhere.
     std::vector<std::shared_ptr<InvDatabase>> retired;
     std::unordered_map<uint32_t, std::shared_ptr<InvItem>> items;
-    uint32_t nextFreshId = 0x01000000;
+    uint32_t nextFreshId = kFirstFreshId;
 };
 
 RegistryState& State() {
@@ -27,6 +29,9 @@ void Install(std::shared_ptr<InvDatabase> database) {
     RegistryState& s = State();
     if (s.database) s.retired.push_back(std::move(s.database));
     s.items.clear();
+    // No item made under the old database stays registered, so fresh IDs start again as they
+    // do in a new run.
+    s.nextFreshId = kFirstFreshId;
     s.database = database ? std::move(database) : std::make_shared<InvDatabase>();
     for (const auto& definition : s.database->Definitions())
         if (const auto& item = definition->DefaultItem()) s.items.emplace(item->ID(), item);

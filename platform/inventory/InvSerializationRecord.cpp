@@ -27,6 +27,25 @@ void ForEachUtf16Unit(std::string_view s, F&& unit) {
     }
 }
 
+// Sorts by key(element) taken as a signed number, stably: four byte-wide counting passes, so a
+// payload of many thousand entries does not pay for comparisons.
+template <class T, class Key>
+void SortBySignedKey(std::vector<T>& values, Key key) {
+    if (values.size() < 512) {
+        std::stable_sort(values.begin(), values.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
+        return;
+    }
+    std::vector<T> buffer(values.size());
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto digit = [&](const T& v) { return ((static_cast<uint32_t>(key(v)) ^ 0x80000000u) >> shift) & 0xFFu; };
+        size_t start[257] = {};
+        for (const T& v : values) ++start[digit(v) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (const T& v : values) buffer[start[digit(v)]++] = v;
+        values.swap(buffer);
+    }
+}
+
 }  // namespace
 
 int32_t StringHash(std::string_view utf8) {
@@ -80,6 +99,9 @@ bool EntryTable::Build(const InvSerializationRecord& record, std::string& error)
     }
     const auto total = static_cast<int64_t>(record.m_Values.size());
     entries_.clear();
+    written_.clear();
+    sortedAt_.clear();
+    next_ = 0;
     entries_.reserve(hashes.size());
     for (size_t i = 0; i < hashes.size(); ++i) {
         const int64_t begin = positions[i];
@@ -88,27 +110,35 @@ bool EntryTable::Build(const InvSerializationRecord& record, std::string& error)
             error = "entry " + std::to_string(i) + " lies outside m_Values";
             return false;
         }
-        entries_.push_back({hashes[i], {record.m_Values.data() + begin, static_cast<size_t>(end - begin)}});
+        entries_.push_back(
+            {hashes[i], static_cast<uint32_t>(i), {record.m_Values.data() + begin, static_cast<size_t>(end - begin)}});
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
+    SortBySignedKey(entries_, [](const Entry& e) { return e.hash; });
     const auto repeat = std::adjacent_find(entries_.begin(), entries_.end(),
                                            [](const Entry& a, const Entry& b) { return a.hash == b.hash; });
     if (repeat != entries_.end()) {
         error = "two entries share the hash " + std::to_string(repeat->hash);
         return false;
     }
+    written_ = hashes;
+    sortedAt_.resize(entries_.size());
+    for (size_t k = 0; k < entries_.size(); ++k) sortedAt_[entries_[k].position] = static_cast<uint32_t>(k);
+    next_ = 0;
     return true;
 }
 
 const EntryBytes* EntryTable::Find(int32_t hash) const {
+    if (next_ < written_.size() && written_[next_] == hash) return &entries_[sortedAt_[next_++]].bytes;
     const auto it =
         std::lower_bound(entries_.begin(), entries_.end(), hash, [](const Entry& e, int32_t h) { return e.hash < h; });
-    return it != entries_.end() && it->hash == hash ? &it->bytes : nullptr;
+    if (it == entries_.end() || it->hash != hash) return nullptr;
+    next_ = it->position + 1;
+    return &it->bytes;
 }
 
 void CheckHashesDistinct(const InvSerializationRecord& record) {
     std::vector<int32_t> hashes = record.m_ValueHashes;
-    std::sort(hashes.begin(), hashes.end());
+    SortBySignedKey(hashes, [](int32_t h) { return h; });
     const auto repeat = std::adjacent_find(hashes.begin(), hashes.end());
     if (repeat != hashes.end())
         throw InvPayloadError("a " + record.m_ObjectType + " record cannot be stored: two of its " +

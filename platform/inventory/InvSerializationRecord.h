@@ -199,16 +199,21 @@ struct EntryBytes {
 class EntryTable {
 public:
     bool Build(const InvSerializationRecord& record, std::string& error);
-    // Null when no entry has the hash.
+    // Null when no entry has the hash. A reader asks for the entries mostly in the order they
+    // were written, so the one after the last found is tried first.
     const EntryBytes* Find(int32_t hash) const;
     size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
         int32_t hash;
+        uint32_t position;  // in the payload's order
         EntryBytes bytes;
     };
-    std::vector<Entry> entries_;  // by hash
+    std::vector<Entry> entries_;      // by hash
+    std::vector<int32_t> written_;    // the hashes in the payload's order
+    std::vector<uint32_t> sortedAt_;  // per payload position, the entry's index in entries_
+    mutable size_t next_ = 0;
 };
 
 class Decoder {

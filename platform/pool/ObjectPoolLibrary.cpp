@@ -1,6 +1,8 @@
 #include "platform/pool/ObjectPoolLibrary.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Content.h"
@@ -47,6 +49,29 @@ int32_t CopiesToMake(const ObjectPoolLibrary::Pool& pool) {
     return made;
 }
 
+void PushFree(std::vector<size_t>& heap, size_t place) {
+    heap.push_back(place);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+}
+
+size_t PopFree(std::vector<size_t>& heap) {
+    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+    const size_t place = heap.back();
+    heap.pop_back();
+    return place;
+}
+
+// The place of `object` among the pool's copies, or none. A dead copy matches nothing, even
+// when a new object now lives at its address.
+std::optional<size_t> PlaceOf(const ObjectPoolLibrary::Pool& pool, const GameObject* object) {
+    if (!object) return std::nullopt;
+    const auto found = pool.placeOf.find(object);
+    if (found == pool.placeOf.end() || found->second >= pool.copies.size() ||
+        pool.copies[found->second].object.get() != object)
+        return std::nullopt;
+    return found->second;
+}
+
 }  // namespace
 
 // A copy on its way out (itself or an ancestor queued for destruction) is neither handed out
@@ -58,6 +83,16 @@ bool ObjectPoolLibrary::IsDying(const GameObject* object) {
 size_t ObjectPoolLibrary::Pool::FreeCount() const {
     return static_cast<size_t>(
         std::count_if(copies.begin(), copies.end(), [](const PooledCopy& c) { return c.object && !c.acquired; }));
+}
+
+void ObjectPoolLibrary::Pool::Reindex() {
+    placeOf.clear();
+    freePlaces.clear();
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (GameObject* object = copies[i].object.get()) placeOf[object] = i;
+        // Ascending, so already a min-heap.
+        if (!copies[i].acquired) freePlaces.push_back(i);
+    }
 }
 
 void ObjectPoolLibrary::AddPool(std::string name, ObjectTemplate objectTemplate, int32_t maximum) {
@@ -127,30 +162,42 @@ void ObjectPoolLibrary::Initialise(Pool& pool) {
             pool.copies.push_back({copy, false});
         }
     }
+    pool.Reindex();
     if (pool.container) pool.container->SetActive(true);
 }
 
 GameObject* ObjectPoolLibrary::Acquire(Pool& pool, const Vector3& position, const Vector3& eulerAngles) {
-    for (PooledCopy& entry : pool.copies) {
-        GameObject* copy = entry.object.get();
-        if (entry.acquired || IsDying(copy)) continue;
+    // Free copies on their way out are passed over, and stay in the heap: a copy is dying while
+    // an ancestor's destruction is pending, and may be moved out from under it before it runs.
+    std::vector<size_t> passed;
+    GameObject* copy = nullptr;
+    while (!copy && !pool.freePlaces.empty()) {
+        const size_t place = PopFree(pool.freePlaces);
+        if (place >= pool.copies.size()) continue;
+        PooledCopy& entry = pool.copies[place];
+        if (entry.acquired) continue;
+        if (IsDying(entry.object.get())) {
+            passed.push_back(place);
+            continue;
+        }
         // Marked first: the copy's own callbacks may acquire from this pool again.
         entry.acquired = true;
-        Ref<GameObject> held(copy);
-        copy->SetActive(true);
-        if (!held) return nullptr;
-        copy->transform().SetPosition(position);
-        copy->transform().SetEulerAngles(eulerAngles);
-        SetScriptsEnabled(*copy, true);
-        if (held) RunStartAgain(*copy);
-        return held.get();
+        copy = entry.object.get();
     }
-    return nullptr;
+    for (const size_t place : passed) PushFree(pool.freePlaces, place);
+    if (!copy) return nullptr;
+    Ref<GameObject> held(copy);
+    copy->SetActive(true);
+    if (!held) return nullptr;
+    copy->transform().SetPosition(position);
+    copy->transform().SetEulerAngles(eulerAngles);
+    SetScriptsEnabled(*copy, true);
+    if (held) RunStartAgain(*copy);
+    return held.get();
 }
 
 bool ObjectPoolLibrary::Release(Pool& pool, GameObject* object, const Vector3& position, const Vector3& eulerAngles) {
-    auto isThis = [object](const PooledCopy& c) { return object && c.object.get() == object; };
-    if (std::none_of(pool.copies.begin(), pool.copies.end(), isThis)) return false;
+    if (!PlaceOf(pool, object)) return false;
     if (!IsDying(object)) {
         Ref<GameObject> held(object);
         object->SetActive(false);
@@ -163,13 +210,18 @@ bool ObjectPoolLibrary::Release(Pool& pool, GameObject* object, const Vector3& p
         if (held) SetScriptsEnabled(*object, false);
     }
     // Found again: callbacks above may have purged the list.
-    for (PooledCopy& c : pool.copies)
-        if (isThis(c)) c.acquired = false;
+    if (const auto place = PlaceOf(pool, object); place && pool.copies[*place].acquired) {
+        pool.copies[*place].acquired = false;
+        PushFree(pool.freePlaces, *place);
+    }
     return true;
 }
 
 void ObjectPoolLibrary::PurgeDestroyed() {
-    for (const PoolPtr& p : pools_) std::erase_if(p->copies, [](const PooledCopy& c) { return !c.object; });
+    for (const PoolPtr& p : pools_) {
+        std::erase_if(p->copies, [](const PooledCopy& c) { return !c.object; });
+        p->Reindex();
+    }
 }
 
 void ObjectPoolLibrary::Shutdown() {
@@ -180,6 +232,7 @@ void ObjectPoolLibrary::Shutdown() {
 void ObjectPoolLibrary::Shutdown(Pool& pool) {
     const std::vector<PooledCopy> copies = std::move(pool.copies);
     pool.copies.clear();
+    pool.Reindex();
     for (const PooledCopy& c : copies)
         if (!IsDying(c.object.get())) Destroy(c.object.get());
     DestroyUnlessDying(pool.container.get());

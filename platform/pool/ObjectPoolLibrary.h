@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -49,6 +50,14 @@ public:
         bool initialised = false;
 
         size_t FreeCount() const;
+
+        // Kept by the library so that acquiring and releasing never walk the copies: each copy's
+        // place in `copies`, and the places of the free ones as a min-heap (lowest first, which
+        // is creation order). The heap may hold places taken since; they are skipped when met.
+        std::unordered_map<const GameObject*, size_t> placeOf;
+        std::vector<size_t> freePlaces;
+        // After `copies` was edited: the two above made again from it.
+        void Reindex();
     };
     using PoolPtr = std::shared_ptr<Pool>;
 

@@ -68,6 +68,18 @@ public static class SaveChecker
     // The player's stats record (tests/interop/SaveTree.h).
     const string STATS_RECORD_KEY = "CharacterStatsSaver5a7e0c3d-9b1f-4e2a-8d6c-3f4b5a6c7d8e";
     const string STATS_RECORD = @"{""m_ObjectType"":""CharacterStatsSaver+SaveStats"",""m_ValueHashes"":[-2064618279,-2142069499,332482755,-801441643,157054550,-1965019754,-786540958,-429168291,-801442080,157274151,-2028576077,-786567149,-429338836],""m_ValuePositions"":[0,4,8,12,12,12,16,20,24,24,24,28,32],""m_Values"":[64,0,0,0,110,0,0,0,2,0,0,0,0,0,0,0,2,0,0,0,7,0,0,0,8,0,0,0,1,0,0,0,3,0,0,0],""m_VelumObjects"":[],""m_Version"":""3.1""}";
+    const string MONEY_ID = "dcb547c7-a162-4ad9-92bb-bd6c4df67b0c";
+
+    // The money saver's record: no maps, one amount per coin (Bronze 1, Silver 2, Gold 3).
+    static GameObjectSave MoneyRecord()
+    {
+        var scene = new SceneSave();
+        scene.currencyOwnerSaveData.CurrencyAmounts = new[] {
+            new InvIdAmountRecord(1u, 45, ""), new InvIdAmountRecord(2u, 3, ""), new InvIdAmountRecord(3u, 2, "") };
+        var record = new GameObjectSave();
+        record.sceneData.Add("PersistentScene", scene);
+        return record;
+    }
 
     // The same tree as tests/interop/SaveTree.h builds.
     static GameSave InteropSave()
@@ -120,6 +132,7 @@ public static class SaveChecker
         save.gameObjectData.Add(PLAYER_ID, player);
         save.gameObjectData.Add(NOTHING_TO_SAVE_ID, null);
         save.gameObjectData.Add(NO_SCENES_ID, new GameObjectSave());
+        save.gameObjectData.Add(MONEY_ID, MoneyRecord());
         return save;
     }
 

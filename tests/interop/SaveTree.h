@@ -18,6 +18,7 @@ inline const char* const PLAYER_ID = "6f1c2b7e-3d4a-4f5b-8c9d-0e1f2a3b4c5d";
 inline const char* const NOTHING_TO_SAVE_ID = "a0b1c2d3-e4f5-4a6b-9c8d-7e6f5a4b3c2d";
 inline const char* const NO_SCENES_ID = "11111111-2222-4333-8444-555555555555";
 inline const char* const INTERIOR = "Scene2_Town | Coop | 12 5 0";
+inline const char* const MONEY_ID = "dcb547c7-a162-4ad9-92bb-bd6c4df67b0c";
 
 // The player's stats record: health 64, energy 110, Fishing level 2 with 7 experience and
 // EnergyReserve level 1 with 3 (the stats saver's test checks that the game writes this text).
@@ -68,6 +69,17 @@ inline SceneSave InteriorScene() {
     return scene;
 }
 
+// The money saver's record as it writes one: no maps, one (currency ID, amount) per coin of
+// the purse (Bronze 1, Silver 2, Gold 3) with an empty name.
+inline std::shared_ptr<GameObjectSave> MoneyRecord() {
+    auto record = std::make_shared<GameObjectSave>();
+    SceneSave scene;
+    scene.currencyOwnerSaveData.CurrencyAmounts =
+        std::vector<engine::InvIdAmountRecord>{{1u, 45, ""}, {2u, 3, ""}, {3u, 2, ""}};
+    record->sceneData.Add("PersistentScene", scene);
+    return record;
+}
+
 inline GameSave InteropSave() {
     GameSave save;
     auto player = std::make_shared<GameObjectSave>();
@@ -77,6 +89,7 @@ inline GameSave InteropSave() {
     save.gameObjectData.Add(PLAYER_ID, player);
     save.gameObjectData.Add(NOTHING_TO_SAVE_ID, nullptr);
     save.gameObjectData.Add(NO_SCENES_ID, std::make_shared<GameObjectSave>());
+    save.gameObjectData.Add(MONEY_ID, MoneyRecord());
     return save;
 }
 

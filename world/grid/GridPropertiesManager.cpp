@@ -577,11 +577,16 @@ void GridPropertiesManager::ClearDisplayGridPropertyDetails() {
 
 void GridPropertiesManager::DisplayGridPropertyDetails() {
     if (!gridPropertyDictionary) return;
+    // Every cell is drawn, so each dug or watered cell draws only its own tile from its
+    // neighbours: re-tiling the neighbours too, as one changed cell must, gives the same tiles
+    // about five times over.
     gridPropertyDictionary->ForEach([&](const Vector2IntSerializable&, const CellPtr& cell) {
         if (!cell) return;
         if (cell->daysSinceDug >= 0 && gridPropertiesGround && groundDecoration1)
-            gridPropertiesGround->ConnectDugGround(*cell, *groundDecoration1);
-        DisplayWateredGround(cell);
+            gridPropertiesGround->DrawDugTile(*cell, *groundDecoration1);
+        if (cell->daysSinceWatered >= 0 && gridPropertiesWateringGround && groundDecoration2)
+            groundDecoration2->SetTile({cell->gridX, cell->gridY, 0},
+                                       gridPropertiesWateringGround->SetWateredTile(cell->gridX, cell->gridY));
         DisplayPlantedCrop(cell);
     });
 }

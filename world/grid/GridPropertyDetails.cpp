@@ -13,13 +13,28 @@ const char* Flag(bool value) {
 GridPropertyDetails::GridPropertyDetails(const Vector2IntSerializable& cell) : gridX(cell.x), gridY(cell.y) {}
 
 std::shared_ptr<GridPropertyDetails> GridPropertyDetails::NewFromInitialValues(const GridPropertyDetails& other) {
-    auto record = std::make_shared<GridPropertyDetails>(Vector2IntSerializable(other.gridX, other.gridY));
-    record->InitDiggable(other.IsDiggableInitial);
-    record->InitCanDropItem(other.CanDropItemInitial);
-    record->InitCanPlaceFurniture(other.CanPlaceFurnitureInitial);
-    record->InitIsPath(other.IsPathInitial);
-    record->InitIsNPCObstacle(other.IsNPCObstacleInitial);
+    auto record = std::make_shared<GridPropertyDetails>();
+    record->CopyInitialValues(other);
     return record;
+}
+
+void GridPropertyDetails::CopyInitialValues(const GridPropertyDetails& other) {
+    gridX = other.gridX;
+    gridY = other.gridY;
+    InitDiggable(other.IsDiggableInitial);
+    InitCanDropItem(other.CanDropItemInitial);
+    InitCanPlaceFurniture(other.CanPlaceFurnitureInitial);
+    InitIsPath(other.IsPathInitial);
+    InitIsNPCObstacle(other.IsNPCObstacleInitial);
+}
+
+std::vector<std::shared_ptr<GridPropertyDetails>> GridPropertyDetails::NewBlock(size_t count) {
+    std::vector<std::shared_ptr<GridPropertyDetails>> records;
+    if (count == 0) return records;
+    const std::shared_ptr<GridPropertyDetails[]> block(new GridPropertyDetails[count]);
+    records.reserve(count);
+    for (size_t i = 0; i < count; ++i) records.emplace_back(block, &block[i]);
+    return records;
 }
 
 void GridPropertyDetails::InitDiggable(bool value) {

@@ -46,6 +46,12 @@ public:
     // The other's coordinates, and its authored flags as both authored and current values;
     // not its current flags, days or crop.
     static std::shared_ptr<GridPropertyDetails> NewFromInitialValues(const GridPropertyDetails& other);
+    // The same into this fresh record.
+    void CopyInitialValues(const GridPropertyDetails& other);
+    // `count` fresh records side by side in one allocation, each keeping the whole block alive.
+    // The night walks every cell of every scene; records made one by one lie scattered among the
+    // map's own allocations and cost that walk a cache miss each.
+    static std::vector<std::shared_ptr<GridPropertyDetails>> NewBlock(size_t count);
 
     const std::vector<BuildableItemBase*>& Buildables() const { return buildables; }
 

@@ -120,6 +120,11 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
     const size_t count = pieces.size() / 2;
     CellList cells;
     cells.reserve(count);
+    // Records are made in blocks as readable cells come, so a damaged list of many unreadable
+    // cells makes none.
+    constexpr size_t kBlock = 4096;
+    CellList block;
+    size_t taken = 0;
     size_t unreadable = 0, repeated = 0;
     for (size_t i = 0; i < count; ++i) {
         int32_t x = 0, y = 0;
@@ -134,7 +139,13 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
             cells.push_back(nullptr);
             continue;
         }
-        auto record = std::make_shared<GridPropertyDetails>(cell);
+        if (taken == block.size()) {
+            block = GridPropertyDetails::NewBlock(std::min(kBlock, count - i));
+            taken = 0;
+        }
+        std::shared_ptr<GridPropertyDetails> record = std::move(block[taken++]);
+        record->gridX = x;
+        record->gridY = y;
         map.Add(cell, record);
         cells.push_back(std::move(record));
     }
@@ -146,8 +157,13 @@ CellList ReadCells(const std::string& text, GridPropertyDetailsMap& map) {
 
 std::shared_ptr<GridPropertyDetailsMap> CopyAuthored(const GridPropertyDetailsMap& authored) {
     auto map = std::make_shared<GridPropertyDetailsMap>();
+    CellList records = GridPropertyDetails::NewBlock(authored.size());
+    size_t next = 0;
     authored.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& record) {
-        if (record) map->Add(cell, GridPropertyDetails::NewFromInitialValues(*record));
+        if (!record) return;
+        std::shared_ptr<GridPropertyDetails>& copy = records[next++];
+        copy->CopyInitialValues(*record);
+        map->Add(cell, std::move(copy));
     });
     return map;
 }
@@ -177,8 +193,13 @@ StringBuilder& Builder() {
 // Room for an int32 or uint32 in decimal with its sign.
 constexpr size_t kMaxNumber = 11;
 
-char* PutNumber(char* out, int32_t value) {
-    // Cell coordinates and day counters are nearly always small: those skip the general path.
+[[gnu::noinline]] char* PutAnyNumber(char* out, int32_t value) {
+    return std::to_chars(out, out + kMaxNumber, value).ptr;
+}
+
+// Cell coordinates and day counters are nearly always small: those skip the general path, which
+// stays out of line so the per-cell loop keeps its cursors in registers.
+inline char* PutNumber(char* out, int32_t value) {
     if (value >= 0 && value < 100) {
         if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
         *out = static_cast<char>('0' + value % 10);
@@ -189,12 +210,53 @@ char* PutNumber(char* out, int32_t value) {
         out[1] = '1';
         return out + 2;
     }
-    return std::to_chars(out, out + kMaxNumber, value).ptr;
+    return PutAnyNumber(out, value);
 }
 
 char* PutNumber(char* out, uint32_t value) {
     return std::to_chars(out, out + kMaxNumber, value).ptr;
 }
+
+enum Key : size_t { kCoordinates, kObstacle, kPath, kDrop, kFurniture, kDiggable, kDug, kWatered, kPlant, kCount };
+
+// Where each of the nine strings is being written. The walk keeps these in a local of its own:
+// a byte stored through a char pointer may alias any object whose address escaped, so cursors
+// kept in the writer would be reloaded from memory after every byte.
+struct Cursors {
+    char* at[kCount];
+
+    void Number(Key key, int32_t value) {
+        at[key] = PutNumber(at[key], value);
+        *at[key]++ = kNextEntry;
+    }
+
+    // The two flags are template arguments so that the per-cell loop carries no branches for them.
+    template <bool Furniture, bool Diggable>
+    void Add(const Vector2IntSerializable& cell, const GridPropertyDetails& d) {
+        Number(kCoordinates, cell.x);
+        Number(kCoordinates, cell.y);
+        *at[kObstacle]++ = d.isNPCObstacle ? kTrue : kFalse;
+        *at[kPath]++ = d.isPath ? kTrue : kFalse;
+        *at[kDrop]++ = d.canDropItem ? kTrue : kFalse;
+        if constexpr (Furniture) *at[kFurniture]++ = d.canPlaceFurniture ? kTrue : kFalse;
+        if constexpr (!Diggable) return;
+        *at[kDiggable]++ = d.isDiggable ? kTrue : kFalse;
+        Number(kDug, d.daysSinceDug);
+        Number(kWatered, d.daysSinceWatered);
+        char* p = at[kPlant];
+        if (d.plant.id != 0) {
+            p = PutNumber(p, d.plant.id);
+            *p++ = kNextVariable;
+            p = PutNumber(p, d.plant.growthDays);
+            *p++ = kNextVariable;
+            *p++ = d.plant.withered ? kTrue : kFalse;
+        } else {
+            *p++ = kEmpty;
+        }
+        *p++ = kNextEntry;
+        at[kPlant] = p;
+    }
+};
 
 // The nine strings, built side by side in one walk over the cells.
 class StringsWriter {
@@ -213,36 +275,13 @@ public:
         for (const size_t size : sizes) total += size;
         char* p = Builder().Reserve(total);
         for (size_t k = 0; k < kCount; ++k) {
-            begin_[k] = cursor_[k] = p;
+            begin_[k] = cursors_.at[k] = p;
             p += sizes[k];
         }
     }
 
-    // The two flags are template arguments so that the per-cell loop carries no branches for them.
-    template <bool Furniture, bool Diggable>
-    void Add(const Vector2IntSerializable& cell, const GridPropertyDetails& d) {
-        Number(kCoordinates, cell.x);
-        Number(kCoordinates, cell.y);
-        *cursor_[kObstacle]++ = d.isNPCObstacle ? kTrue : kFalse;
-        *cursor_[kPath]++ = d.isPath ? kTrue : kFalse;
-        *cursor_[kDrop]++ = d.canDropItem ? kTrue : kFalse;
-        if constexpr (Furniture) *cursor_[kFurniture]++ = d.canPlaceFurniture ? kTrue : kFalse;
-        if constexpr (!Diggable) return;
-        *cursor_[kDiggable]++ = d.isDiggable ? kTrue : kFalse;
-        Number(kDug, d.daysSinceDug);
-        Number(kWatered, d.daysSinceWatered);
-        char*& p = cursor_[kPlant];
-        if (d.plant.id != 0) {
-            p = PutNumber(p, d.plant.id);
-            *p++ = kNextVariable;
-            p = PutNumber(p, d.plant.growthDays);
-            *p++ = kNextVariable;
-            *p++ = d.plant.withered ? kTrue : kFalse;
-        } else {
-            *p++ = kEmpty;
-        }
-        *p++ = kNextEntry;
-    }
+    Cursors Start() const { return cursors_; }
+    void End(const Cursors& cursors) { cursors_ = cursors; }
 
     // Keys in the order the format gives them.
     // The strings it had lend their storage to the new ones.
@@ -261,17 +300,11 @@ public:
     }
 
 private:
-    enum Key : size_t { kCoordinates, kObstacle, kPath, kDrop, kFurniture, kDiggable, kDug, kWatered, kPlant, kCount };
-
-    void Number(Key key, int32_t value) {
-        cursor_[key] = PutNumber(cursor_[key], value);
-        *cursor_[key]++ = kNextEntry;
-    }
     void Put(SceneSave::StringMap& out, std::string_view name, Key key) const {
         std::string text;
         if (old_)
             if (std::string* previous = old_->Find(std::string(name))) text = std::move(*previous);
-        text.assign(begin_[key], cursor_[key]);
+        text.assign(begin_[key], cursors_.at[key]);
         out.Add(std::string(name), std::move(text));
     }
 
@@ -279,7 +312,7 @@ private:
     bool diggable_;
     mutable SceneSave::StringMap* old_ = nullptr;
     char* begin_[kCount];
-    char* cursor_[kCount];
+    Cursors cursors_;
 };
 
 }  // namespace
@@ -303,11 +336,13 @@ void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridPrope
     const bool diggable = !(asset && asset->NoDiggableTiles());
     StringsWriter writer(cells.size(), furniture, diggable);
     const auto walk = [&]<bool Furniture, bool Diggable>() {
+        Cursors cursors = writer.Start();
         cells.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& details) {
             if (!details) return;
             if (beforeWriting) beforeWriting(*details);
-            writer.Add<Furniture, Diggable>(cell, *details);
+            cursors.Add<Furniture, Diggable>(cell, *details);
         });
+        writer.End(cursors);
     };
     if (furniture && diggable)
         walk.operator()<true, true>();

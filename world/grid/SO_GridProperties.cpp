@@ -112,14 +112,19 @@ void SO_GridProperties::InitProperty(const GridProperty& entry, GridPropertyDeta
 
 std::shared_ptr<GridPropertyDetailsMap> SO_GridProperties::FillPropertiesDictionary(const SO_GridProperties& asset) {
     auto map = std::make_shared<GridPropertyDetailsMap>();
-    for (const GridProperty& entry : asset.gridPropertyList) {
-        const Vector2IntSerializable cell(entry.gridCoordinate.x, entry.gridCoordinate.y);
-        std::shared_ptr<GridPropertyDetails>& record = (*map)[cell];
-        if (!record) record = std::make_shared<GridPropertyDetails>();
-        InitProperty(entry, *record);
+    // The cells first, in the order the entries name them, so that their records can be made
+    // as one block.
+    for (const GridProperty& entry : asset.gridPropertyList)
+        (*map)[Vector2IntSerializable(entry.gridCoordinate.x, entry.gridCoordinate.y)];
+    auto records = GridPropertyDetails::NewBlock(map->size());
+    size_t next = 0;
+    map->ForEach([&](const Vector2IntSerializable& cell, std::shared_ptr<GridPropertyDetails>& record) {
+        record = std::move(records[next++]);
         record->gridX = cell.x;
         record->gridY = cell.y;
-    }
+    });
+    for (const GridProperty& entry : asset.gridPropertyList)
+        InitProperty(entry, **map->Find(Vector2IntSerializable(entry.gridCoordinate.x, entry.gridCoordinate.y)));
     return map;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/serialization/nrbf/ByteSink.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
+
 namespace engine::nrbf {
 
 namespace {
@@ -12,6 +16,19 @@ void AppendLittleEndian(std::vector<uint8_t>& bytes, N v) {
 }
 
 }  // namespace
+
+void ByteSink::Reserve(size_t bytes) {
+    bytes_.reserve(bytes);
+    // A large buffer is written once from end to end, and first touching it page by page cost
+    // as much as the writing: its whole 2 MB pages are asked for in large pages instead. Only
+    // advice, so a kernel that declines changes nothing.
+    constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+    if (bytes_.capacity() < 4 * kLargePage) return;
+    const auto begin = reinterpret_cast<uintptr_t>(bytes_.data());
+    const uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const uintptr_t last = (begin + bytes_.capacity()) & ~(kLargePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 void ByteSink::U16(uint16_t v) {
     AppendLittleEndian(bytes_, v);

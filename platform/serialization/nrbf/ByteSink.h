@@ -19,7 +19,7 @@ public:
     // The caller checks that the text is shorter than 2^31 bytes.
     void LengthPrefixedString(std::string_view utf8);
 
-    void Reserve(size_t bytes) { bytes_.reserve(bytes); }
+    void Reserve(size_t bytes);
     size_t Size() const { return bytes_.size(); }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 

@@ -73,6 +73,11 @@ private:
     void CheckPrimitiveRoom(PrimitiveType type, size_t count, size_t at) const;
     std::string LibraryName(int32_t id, size_t at);
     void Register(int32_t id, const Value& value, size_t at);
+    // The object of that id, or none.
+    const Value* Find(int32_t id);
+    // The place of a numbered id in its list (grown to hold it when asked), or none when the id
+    // is kept in the map.
+    Value* Numbered(int32_t id, bool grow);
     void Charge(size_t count, size_t at);
     void ResolveFixups();
 
@@ -81,6 +86,16 @@ private:
     size_t elementsUsed_ = 0;
     size_t copyBudget_;
     int32_t rootId_ = 0;
+    // Objects by id. Writers number records 1, 2, 3, ... and the structs written in place -1,
+    // -2, -3, ...: such ids index two lists of pages. A page is made only while pages hold no
+    // more than four places per object read, so ids scattered by a hostile stream cost no more
+    // than the map, where every other id goes. Pages, unlike one list doubling as ids grow, are
+    // never moved and never allocated far beyond the ids read.
+    static constexpr size_t kPage = 1024;
+    using Page = std::unique_ptr<Value[]>;
+    std::vector<Page> numbered_[2];  // by id, then by minus the id
+    size_t pagesMade_ = 0;
+    size_t registered_ = 0;
     std::unordered_map<int32_t, Value> objects_;
     std::unordered_map<int32_t, std::string> libraries_;
     std::unordered_map<int32_t, LayoutPtr> metadata_;
@@ -118,15 +133,15 @@ Value ReadSession::Run() {
     if (!src_.AtEnd()) src_.Fail(std::to_string(src_.Remaining()) + " bytes follow the message end");
     ResolveFixups();
 
-    const auto root = objects_.find(rootId_);
-    if (root == objects_.end()) src_.Fail("the root object " + std::to_string(rootId_) + " is missing");
+    const Value* root = Find(rootId_);
+    if (!root) src_.Fail("the root object " + std::to_string(rootId_) + " is missing");
     std::vector<Value> nodes;
     nodes.reserve(instances_.size() + arrays_.size());
     for (const InstancePtr& instance : instances_) nodes.emplace_back(instance);
     for (const ArrayPtr& array : arrays_) nodes.emplace_back(array);
     const std::string graphError = CheckGraph(nodes, options_.maxDepth);
     if (!graphError.empty()) src_.Fail(graphError);
-    return root->second;
+    return *root;
 }
 
 void ReadSession::BreakLinks() {
@@ -493,8 +508,35 @@ std::string ReadSession::LibraryName(int32_t id, size_t at) {
     return found->second;
 }
 
+Value* ReadSession::Numbered(int32_t id, bool grow) {
+    if (id == 0) return nullptr;
+    const size_t index = id > 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+    std::vector<Page>& pages = numbered_[id > 0 ? 0 : 1];
+    const size_t page = index / kPage;
+    if (page < pages.size() && pages[page]) return &pages[page][index % kPage];
+    if (!grow || (pagesMade_ + 1) * kPage > 4 * (registered_ + kPage)) return nullptr;
+    // The page list itself grows only as far as the pages that may be made.
+    if (page >= 4 * (registered_ + kPage)) return nullptr;
+    if (page >= pages.size()) pages.resize(page + 1);
+    pages[page] = std::make_unique<Value[]>(kPage);
+    ++pagesMade_;
+    return &pages[page][index % kPage];
+}
+
 void ReadSession::Register(int32_t id, const Value& value, size_t at) {
-    if (!objects_.emplace(id, value).second) src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+    // Every registered object is a string, an instance or an array, so a null entry is a free id.
+    ++registered_;
+    Value* numbered = Numbered(id, true);
+    // An id met before its page was made sits in the map.
+    if (numbered ? !numbered->IsNull() || objects_.count(id) > 0 : !objects_.emplace(id, value).second)
+        src_.FailAt("object id " + std::to_string(id) + " is used twice", at);
+    if (numbered) *numbered = value;
+}
+
+const Value* ReadSession::Find(int32_t id) {
+    if (const Value* numbered = Numbered(id, false); numbered && !numbered->IsNull()) return numbered;
+    const auto found = objects_.find(id);
+    return found == objects_.end() ? nullptr : &found->second;
 }
 
 void ReadSession::Charge(size_t count, size_t at) {
@@ -506,17 +548,15 @@ void ReadSession::Charge(size_t count, size_t at) {
 
 void ReadSession::ResolveFixups() {
     for (const Fixup& fixup : fixups_) {
-        const auto target = objects_.find(fixup.id);
-        if (target == objects_.end()) {
-            src_.FailAt("reference to the missing object id " + std::to_string(fixup.id), fixup.offset);
-        }
-        if (!FitsType(*fixup.type, target->second)) {
+        const Value* target = Find(fixup.id);
+        if (!target) src_.FailAt("reference to the missing object id " + std::to_string(fixup.id), fixup.offset);
+        if (!FitsType(*fixup.type, *target)) {
             src_.FailAt("object " + std::to_string(fixup.id) + " does not match the type declared where it is used",
                         fixup.offset);
         }
         Value& slot = fixup.slot.instance ? fixup.slot.instance->values[fixup.slot.index]
                                           : fixup.slot.array->elements[fixup.slot.index];
-        slot = target->second;
+        slot = *target;
     }
 }
 

@@ -65,6 +65,42 @@ TEST(InvDatabaseLoaderTest, BrokenEntriesAreLoggedAndTheRestLoads) {
     EXPECT_EQ(db->Recipes().size(), 1u);
 }
 
+// Saved attribute values read back as JSON says, whichever way the reader takes.
+TEST(InvDatabaseLoaderTest, SavedNumbersAndTextsReadAsJsonSaysTheyDo) {
+    struct Case {
+        const char* kind;
+        const char* json;
+        bool reads;
+        InvAttributeValue value;
+    };
+    const Case cases[] = {
+        {"Int", "12", true, InvAttributeValue::FromInt(12)},
+        {"Int", "-2147483648", true, InvAttributeValue::FromInt(-2147483647 - 1)},
+        {"Int", "0", true, InvAttributeValue::FromInt(0)},
+        {"Int", "007", false, {}},
+        {"Int", "+5", false, {}},
+        {"Int", "-", false, {}},
+        {"Int", "2147483648", false, {}},
+        {"Int", "12 ", true, InvAttributeValue::FromInt(12)},
+        {"Int", "1x", false, {}},
+        {"Text", "\"no. 5\"", true, InvAttributeValue::FromText("no. 5")},
+        {"Text", "\"\"", true, InvAttributeValue::FromText("")},
+        {"Text", "\"a\\\"b\"", true, InvAttributeValue::FromText("a\"b")},
+        {"Text", "\"caf\\u00e9\"", true, InvAttributeValue::FromText("caf\u00e9")},
+        {"Text", "\"open", false, {}},
+        {"Text", "\"a\"b\"", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.json);
+        InvAttributeValue value;
+        std::string error;
+        EXPECT_EQ(InvDatabaseLoader::ParseAttributeValue(c.kind, c.json, value, error), c.reads) << error;
+        if (c.reads) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
 TEST(InvDatabaseLoaderTest, UnreadableTextGivesAnEmptyDatabase) {
     struct Case {
         const char* text;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/pool/ObjectPoolLibrary.h"
@@ -114,6 +115,46 @@ TEST_F(ObjectPoolLibraryTest, AcquireHandsOutCopiesInCreationOrderAndNeverGrows)
     EXPECT_EQ(first->transform().position(), Vector3(1, 2, 0));
     EXPECT_EQ(first->transform().eulerAngles(), Vector3(0, 0, 90));
     EXPECT_TRUE(pool.copies[0].acquired);
+}
+
+TEST_F(ObjectPoolLibraryTest, AcquireTakesTheFirstFreeCopyWhateverOrderTheyCameBackIn) {
+    ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 4);
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 4; ++i) out.push_back(library.Acquire(pool, {}, {}));
+    for (const int i : {3, 1, 2}) ASSERT_TRUE(library.Release(pool, out[i], {}, {}));
+    EXPECT_EQ(library.Acquire(pool, {}, {}), out[1]);
+    ASSERT_TRUE(library.Release(pool, out[0], {}, {}));
+    EXPECT_EQ(library.Acquire(pool, {}, {}), out[0]);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), out[2]);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), out[3]);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), nullptr);
+}
+
+TEST_F(ObjectPoolLibraryTest, AFreeCopyPassedOverWhileDyingIsHandedOutOnceMovedClear) {
+    ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 2);
+    GameObject* first = pool.copies[0].object.get();
+    GameObject* doomed = GameObject::Create("Doomed");
+    first->SetParent(doomed);
+    Destroy(doomed);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), pool.copies[1].object.get());
+    first->SetParent(pool.container.get());
+    Tick();
+    EXPECT_EQ(library.Acquire(pool, {}, {}), first) << "no longer going with its old parent";
+}
+
+TEST_F(ObjectPoolLibraryTest, CopiesAreFoundAgainAfterAPurgeMovesThem) {
+    ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 3);
+    Destroy(pool.copies[0].object.get());
+    Tick();
+    GameObject* second = library.Acquire(pool, {}, {});
+    GameObject* third = pool.copies[2].object.get();
+    library.PurgeDestroyed();
+    ASSERT_EQ(pool.copies.size(), 2u);
+    ASSERT_TRUE(library.Release(pool, second, {}, {}));
+    EXPECT_EQ(pool.FreeCount(), 2u);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), second);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), third);
+    EXPECT_EQ(library.Acquire(pool, {}, {}), nullptr);
 }
 
 TEST_F(ObjectPoolLibraryTest, AcquireRunsTheStartStepAgainEveryTime) {

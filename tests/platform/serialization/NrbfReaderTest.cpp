@@ -96,6 +96,23 @@ TEST(NrbfReaderTest, TheRootMayFollowTheObjectsItRefersTo) {
     EXPECT_EQ(*root.AsArray()->elements[1].AsString(), "shared");
 }
 
+TEST(NrbfReaderTest, ObjectsAreFoundWhateverTheirIds) {
+    // Counted up, far ahead, zero, negative, the largest: each element refers to one of them.
+    const std::vector<int32_t> ids = {2, 3, 900000, 0, -7, 2147483647, -2147483647 - 1, -900000, 4};
+    Stream s;
+    s.Header(1).Hex("11 01000000").I32(static_cast<int32_t>(ids.size()));
+    for (const int32_t id : ids) s.U8(9).I32(id);
+    for (auto at = ids.rbegin(); at != ids.rend(); ++at) s.U8(6).I32(*at).Lps(std::to_string(*at));
+    const Value root = ReadOk(s.End().bytes);
+    ASSERT_NE(root.AsArray(), nullptr);
+    ASSERT_EQ(root.AsArray()->elements.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const std::string* text = root.AsArray()->elements[i].AsString();
+        ASSERT_NE(text, nullptr) << ids[i];
+        EXPECT_EQ(*text, std::to_string(ids[i]));
+    }
+}
+
 TEST(NrbfReaderTest, ReadsClassRecordsWithoutMemberTypes) {
     const std::vector<uint8_t> bytes = Stream()
                                            .Header()
@@ -305,11 +322,34 @@ struct Malformed {
     const char* error;
 };
 
+// Strings numbered as given, each holding its own number, rooted at the first; ends the stream.
+Stream NumberedStrings(const std::vector<int32_t>& ids) {
+    Stream s;
+    s.Header(ids.front());
+    for (const int32_t id : ids) s.U8(6).I32(id).Lps(std::to_string(id));
+    return std::move(s.End());
+}
+
+std::vector<int32_t> CountFrom(int32_t first, int32_t count) {
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < count; ++i) ids.push_back(first + i);
+    return ids;
+}
+
+std::vector<int32_t> Joined(std::vector<int32_t> a, const std::vector<int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::vector<Malformed> MalformedStreams() {
     const auto node = [](Stream s) {  // class N { N next; } with metadata id 1, library 2
         return s.Library(2, "L").Hex("05 01000000").Lps("N").I32(1).Lps("next").Hex("04").Lps("N").I32(2).I32(2);
     };
     return {
+        {"far id used twice", NumberedStrings(Joined(Joined({100000}, CountFrom(1, 80)), {100000})).bytes,
+         "object id 100000 is used twice"},
+        {"negative id used twice", NumberedStrings({-3, 1, -3}).bytes, "object id -3 is used twice"},
+        {"id zero used twice", NumberedStrings({0, 0}).bytes, "object id 0 is used twice"},
         {"empty stream", {}, "ends early"},
         {"no header", Stream().Hex("05 01000000").bytes, "does not start with a serialization header"},
         {"another format version", Stream().U8(0).I32(1).I32(-1).I32(2).I32(0).End().bytes, "format version 2.0"},
@@ -393,6 +433,34 @@ std::vector<Malformed> MalformedStreams() {
         {"char outside the basic plane", Stream().Header().Hex("0f 01000000 01000000 03 f09f9880").End().bytes,
          "invalid char value"},
     };
+}
+
+// An array numbered 1 referring to the strings `referred`, then the strings `ids` in that order,
+// each holding its own number.
+std::vector<uint8_t> ArrayOfNumberedStrings(const std::vector<int32_t>& referred, const std::vector<int32_t>& ids) {
+    Stream s;
+    s.Header(1).Hex("11 01000000").I32(static_cast<int32_t>(referred.size()));
+    for (const int32_t id : referred) s.U8(9).I32(id);
+    for (const int32_t id : ids) s.U8(6).I32(id).Lps(std::to_string(id));
+    return s.End().bytes;
+}
+
+TEST(NrbfReaderTest, AnIdMetBeforeItsNeighboursIsStillFoundAndStillUnique) {
+    // Four far-apart ids use up the room for numbered ids, so 4097 is kept aside; once many
+    // ids have been read, 4098 opens the place where 4097 would have gone.
+    const std::vector<int32_t> early = {1025, 2049, 3073, 4097};
+    const std::vector<int32_t> many = CountFrom(2, 400);
+    const std::vector<int32_t> ids = Joined(Joined(early, many), {4098});
+    const Value root = ReadOk(ArrayOfNumberedStrings({4097, 4098, 3073, 2, 401}, ids));
+    ASSERT_NE(root.AsArray(), nullptr);
+    std::vector<std::string> texts;
+    for (const Value& element : root.AsArray()->elements)
+        texts.push_back(element.AsString() ? *element.AsString() : "(none)");
+    EXPECT_EQ(texts, (std::vector<std::string>{"4097", "4098", "3073", "2", "401"}));
+
+    const auto twice = NrbfReader().Read(ArrayOfNumberedStrings({2}, Joined(ids, {4097})));
+    ASSERT_FALSE(twice.IsOk());
+    EXPECT_NE(twice.Error().find("object id 4097 is used twice"), std::string::npos) << twice.Error();
 }
 
 TEST(NrbfReaderTest, MalformedStreamsGiveOneClearError) {

@@ -217,6 +217,18 @@ TEST(NrbfWriterTest, StringLengthsUseSevenBitGroups) {
     }
 }
 
+TEST(NrbfWriterTest, RoomTakenUpFrontChangesNoByteWhateverItsSize) {
+    std::string text(20u << 20, 'g');
+    text[12345] = 'h';
+    const std::vector<uint8_t> plain = WriteOk(Value::String(text));
+    ASSERT_TRUE(plain == Stream().Header().Hex("06 01000000 80 80 80 0a").Text(text).End().bytes);
+    for (const size_t room : {size_t{1} << 10, size_t{9} << 20, size_t{40} << 20}) {
+        auto written = NrbfWriter(WriteOptions{.expectedBytes = room}).Write(Value::String(text));
+        ASSERT_TRUE(written.IsOk()) << written.Error();
+        EXPECT_TRUE(written.Get() == plain) << "room " << room;
+    }
+}
+
 TEST(NrbfWriterTest, TextThatIsNotUtf8IsWrittenAsTheReplacementCharacter) {
     const std::vector<uint8_t> bytes =
         WriteOk(Value::String("a\xff"

@@ -42,6 +42,22 @@ TEST(GridPropertyDetailsTest, NewFromInitialValuesTakesOnlyCoordinatesAndAuthore
     EXPECT_EQ(fresh->plant, PlantDetails::None);
 }
 
+TEST(GridPropertyDetailsTest, ARecordOfABlockIsFreshAndOutlivesTheOthers) {
+    std::shared_ptr<GridPropertyDetails> kept;
+    {
+        auto block = GridPropertyDetails::NewBlock(3);
+        ASSERT_EQ(block.size(), 3u);
+        EXPECT_NE(block[0].get(), block[1].get());
+        EXPECT_EQ(block[2]->daysSinceDug, -1);
+        EXPECT_EQ(block[2]->plant, PlantDetails::None);
+        kept = block[1];
+    }
+    kept->daysSinceDug = 4;
+    kept->buildables.resize(8);  // the record is still owned memory, not freed with its neighbours
+    EXPECT_EQ(kept->daysSinceDug, 4);
+    EXPECT_TRUE(GridPropertyDetails::NewBlock(0).empty());
+}
+
 TEST(GridPropertyDetailsTest, RestoreGridToInitialValuesUndoesEveryCurrentFlag) {
     GridPropertyDetails record;
     record.InitDiggable(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -405,6 +406,36 @@ TEST(GridSaveStringsTest, DamagedStringsAreLoggedAndTheirItemsSkipped) {
             << c.name;
         c.check(*map);
     }
+}
+
+TEST(GridSaveStringsTest, AGridOfManyThousandCellsReadsBackEveryCellAsItsOwnRecord) {
+    // 120 x 100 cells written from one map, with the odd unreadable cell in a copy of the text.
+    GridPropertyDetailsMap cells;
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 100; ++y) AddCell(cells, x, y)->daysSinceDug = (x * 100 + y) % 7 - 1;
+    SceneSave record;
+    GridSaveStrings::SaveGridPropertiesUsingStringDictionary(nullptr, record, cells);
+    std::string& coordinates = *record.Strings().Find("gC");
+    coordinates.replace(0, 3, "x,0");  // the first cell is lost; the others keep their places
+    engine::LogCapture cap;
+    const auto read = GridSaveStrings::LoadGridPropertiesUsingStringDictionary(nullptr, &record.Strings(), nullptr);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), cells.size() - 1);
+    std::vector<const GridPropertyDetails*> seen;
+    cells.ForEach([&](const Vector2IntSerializable& c, const std::shared_ptr<GridPropertyDetails>& written) {
+        const auto cell = read->Get(c.x, c.y);
+        if (c.x == 0 && c.y == 0) {
+            EXPECT_FALSE(cell);
+            return;
+        }
+        ASSERT_TRUE(cell) << c.x << ", " << c.y;
+        EXPECT_EQ(cell->gridX, c.x);
+        EXPECT_EQ(cell->gridY, c.y);
+        EXPECT_EQ(cell->daysSinceDug, written->daysSinceDug) << c.x << ", " << c.y;
+        seen.push_back(cell.get());
+    });
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "no two cells share a record";
 }
 
 TEST(GridSaveStringsTest, AssetCellMissingFromTheSaveIsAddedWithItsAuthoredValues) {

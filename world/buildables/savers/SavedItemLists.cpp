@@ -36,6 +36,11 @@ FoundItems Read(engine::InvInventory& inventory, const Lists& lists, const std::
         auto& items = found.emplace_back();
         for (const BrindleMark::Save::SaveItemInfo& entry : lists[k]) {
             std::shared_ptr<engine::InvItem> item = engine::InvRegistry::GetItem(entry.ID);
+            // An item object the item saver had to re-create goes by its new ID.
+            if (!item)
+                if (const InventorySystemManagerItemSaver* saver = InventorySystemManagerItemSaver::Instance())
+                    if (const auto [found, newID] = saver->TryToGetNewIDForBrokenItemsOnLoad(entry.ID); found)
+                        item = engine::InvRegistry::GetItem(newID);
             if (!item) {
                 engine::Log::Warning(warningPrefix + "Saved Item ID  " + std::to_string(entry.ID) +
                                      " could not be retrieved from the Inventory System Manager");

@@ -78,9 +78,13 @@ void GridPropertiesGround::DisplayDugGround(const GridPropertyDetails& details, 
 }
 
 void GridPropertiesGround::ConnectDugGround(const GridPropertyDetails& details, engine::Tilemap& tilemap) {
+    DrawDugTile(details, tilemap);
+    SetAdjacentTiles(details, tilemap);
+}
+
+void GridPropertiesGround::DrawDugTile(const GridPropertyDetails& details, engine::Tilemap& tilemap) {
     ChooseTileSet();
     tilemap.SetTile({details.gridX, details.gridY, 0}, SetDugTile(details.gridX, details.gridY));
-    SetAdjacentTiles(details, tilemap);
 }
 
 engine::TilePtr GridPropertiesGround::SetDugTile(int32_t x, int32_t y) {

@@ -33,6 +33,8 @@ public:
 
     void DisplayDugGround(const GridPropertyDetails& details, engine::Tilemap& tilemap);
     void ConnectDugGround(const GridPropertyDetails& details, engine::Tilemap& tilemap);
+    // The cell's own tile only, for a redraw of every cell, where each dug neighbour draws itself.
+    void DrawDugTile(const GridPropertyDetails& details, engine::Tilemap& tilemap);
     // The tile for the cell from its dug neighbours; the cell's own state does not count.
     engine::TilePtr SetDugTile(int32_t x, int32_t y);
     void SetAdjacentTiles(const GridPropertyDetails& details, engine::Tilemap& tilemap);

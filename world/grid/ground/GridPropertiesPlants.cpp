@@ -1,13 +1,12 @@
 #include "world/grid/ground/GridPropertiesPlants.h"
 
-#include <limits>
+#include <vector>
 
 #include "core/constants/Tags.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/inventory/InvRegistry.h"
@@ -103,16 +102,9 @@ void GridPropertiesPlants::ReleasePlant(Plant& plant) {
 }
 
 void GridPropertiesPlants::ClearPlants() {
-    for (Plant* plant : engine::FindObjectsOfType<Plant>(false))
-        if (plant) ReleasePlant(*plant);
-}
-
-void GridPropertiesPlants::AdvanceDay(GridPropertyDetails& details, float chanceToGrowOneMoreDay) {
-    if (details.plant.id == 0 || details.plant.growthDays < 0) return;
-    // A damaged save may hold a huge count; it must not wrap round to a negative one.
-    constexpr int32_t kMaxDays = std::numeric_limits<int32_t>::max();
-    if (details.plant.growthDays < kMaxDays) ++details.plant.growthDays;
-    if (details.daysSinceWatered == 0 && engine::Random::value() < chanceToGrowOneMoreDay &&
-        details.plant.growthDays < kMaxDays)
-        ++details.plant.growthDays;
+    // Last to first: each crop then leaves the end of its parent's child list, where taking the
+    // first of a thousand would shift all the others down, a thousand times over.
+    const std::vector<Plant*> plants = engine::FindObjectsOfType<Plant>(false);
+    for (auto at = plants.rbegin(); at != plants.rend(); ++at)
+        if (*at) ReleasePlant(**at);
 }

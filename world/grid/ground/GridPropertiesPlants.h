@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
 #include "world/grid/GridPropertyDetails.h"
 
 namespace engine {
@@ -40,3 +43,14 @@ public:
 private:
     engine::GameObject* AcquireCropObject(const engine::Vector3& position, bool& fromPool) const;
 };
+
+// Inline: the night calls it for every cell of every scene.
+inline void GridPropertiesPlants::AdvanceDay(GridPropertyDetails& details, float chanceToGrowOneMoreDay) {
+    if (details.plant.id == 0 || details.plant.growthDays < 0) return;
+    // A damaged save may hold a huge count; it must not wrap round to a negative one.
+    constexpr int32_t kMaxDays = std::numeric_limits<int32_t>::max();
+    if (details.plant.growthDays < kMaxDays) ++details.plant.growthDays;
+    if (details.daysSinceWatered == 0 && engine::Random::value() < chanceToGrowOneMoreDay &&
+        details.plant.growthDays < kMaxDays)
+        ++details.plant.growthDays;
+}

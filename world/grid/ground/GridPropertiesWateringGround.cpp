@@ -54,10 +54,3 @@ void GridPropertiesWateringGround::RemoveWateredGround(const GridPropertyDetails
     tilemap.SetTile({details.gridX, details.gridY, 0}, nullptr);
     SetAdjacentTiles(details, tilemap);
 }
-
-void GridPropertiesWateringGround::AdvanceDay(GridPropertyDetails& details, bool rain) {
-    if (rain && details.daysSinceDug != -1)
-        details.daysSinceWatered = 0;
-    else if (details.daysSinceWatered >= 0)
-        details.daysSinceWatered = -1;
-}

@@ -45,3 +45,11 @@ private:
     std::shared_ptr<GridPropertyDetails> adjacentGridPropertyDetails;
     engine::TilePtr adjTile;
 };
+
+// Inline: the night calls it for every cell of every scene.
+inline void GridPropertiesWateringGround::AdvanceDay(GridPropertyDetails& details, bool rain) {
+    if (rain && details.daysSinceDug != -1)
+        details.daysSinceWatered = 0;
+    else if (details.daysSinceWatered >= 0)
+        details.daysSinceWatered = -1;
+}

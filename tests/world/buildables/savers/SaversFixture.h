@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/save/GenerateGUID.h"
 #include "core/save/SaveLoadManager.h"
 #include "items/save/InventorySystemManagerItemSaver.h"
 #include "platform/engine/Log.h"
@@ -100,7 +101,9 @@ protected:
         saveLoad = engine::GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
         manager->ISaveableDeregister();
         manager->ISaveableRegister();
-        engine::GameObject::Create("ItemSaver")->AddComponent<InventorySystemManagerItemSaver>();
+        engine::GameObject* itemSaver = engine::GameObject::Create("ItemSaver");
+        itemSaver->AddComponent<GenerateGUID>()->SetGUID("item-objects");
+        itemSaver->AddComponent<InventorySystemManagerItemSaver>();
         engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>()->StopTimeFromStoryScript();
     }
 

@@ -224,6 +224,29 @@ TEST_F(ContainerSaversTest, ANeverOpenedContainerWritesNoSlotsAndALostItemIdIsSk
     EXPECT_EQ(d->GetComponent<InvInventory>()->GetItemAmount(Def("Egg")), 1);
 }
 
+TEST_F(ContainerSaversTest, AnItemObjectTheItemSaverReCreatedIsFoundByItsNewId) {
+    // Saved as item 5000, an "Egg" whose definition ID now names the carrot: the item saver
+    // takes the egg of today's database and translates 5000 to it.
+    InventorySystemManagerItemSaver::ItemsSaveData items;
+    items.Items.push_back({5000, "Egg", 212, {}});
+    items.SaversItemIDs.push_back({"storage", {5000}});
+    GameSave save;
+    auto record = std::make_shared<GameObjectSave>();
+    SceneSave scene;
+    scene.Strings().Set("InventorySystemManagerItemSaver", inv::WrapToJson(items));
+    record->sceneData.Set("PersistentScene", scene);
+    save.gameObjectData.Add("item-objects", record);
+    LogCapture log;
+    InventorySystemManagerItemSaver::Instance()->ISaveableLoad(save);
+    ASSERT_EQ(CountLines(log, "Egg was superseded by Carrot"), 1u);
+
+    EnterScene("Scene1_Farm");
+    BuildableItemBase* c = PlaceAt("Storage Chest", 5, 5);
+    ASSERT_NE(c, nullptr);
+    c->LoadData(inv::WrapToJson(BrindleMark::Save::SaveItemInfoData{{{{5000, 2, 3}}}}));
+    EXPECT_EQ(OpenAndRead(*c), (Layout{{3, {"Egg", 2}}}));
+}
+
 TEST_F(ContainerSaversTest, AStackWithALostItemIdIsWrittenBackByEveryContainerKind) {
     using Lists = std::vector<std::vector<BrindleMark::Save::SaveItemInfo>>;
     struct Case {

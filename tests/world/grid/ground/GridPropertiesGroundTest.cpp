@@ -77,6 +77,37 @@ TEST_F(GridPropertiesGroundTest, WateredGroundHasItsOwnOverlayAndNoSeasons) {
     EXPECT_EQ(TileIndex(*decoration1, 1, 2, ground->winterGround), 0);  // still dug
 }
 
+TEST_F(GridPropertiesGroundTest, RedrawingTheWholeGridGivesTheTilesOfDrawingCellByCell) {
+    // An irregular field: blocks, a diagonal, lone cells, the grid's edges; some of it watered.
+    const CellList dug = {{0, 0}, {1, 0}, {0, 1}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {4, 3},
+                          {3, 4}, {5, 5}, {4, 4}, {0, 5}, {1, 4}, {5, 0}, {5, 1}};
+    const CellList watered = {{0, 0}, {1, 0}, {2, 2}, {3, 3}, {4, 4}, {3, 2}, {5, 1}};
+    for (const auto& [x, y] : dug) Dig(x, y);
+    for (const auto& [x, y] : watered) {
+        auto cell = manager->GetGridPropertyDetails(x, y);
+        cell->daysSinceWatered = 0;
+        manager->DisplayWateredGround(cell);
+    }
+    std::vector<int> drawn;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) {
+            drawn.push_back(TileIndex(*decoration1, x, y, ground->dugGround));
+            drawn.push_back(TileIndex(*decoration2, x, y, watering->wateredGround));
+        }
+
+    manager->ClearDisplayGridPropertyDetails();
+    manager->DisplayGridPropertyDetails();
+    std::vector<int> redrawn;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) {
+            redrawn.push_back(TileIndex(*decoration1, x, y, ground->dugGround));
+            redrawn.push_back(TileIndex(*decoration2, x, y, watering->wateredGround));
+        }
+    EXPECT_EQ(redrawn, drawn);
+    EXPECT_EQ(decoration1->tileCount(), dug.size());
+    EXPECT_EQ(decoration2->tileCount(), watered.size());
+}
+
 TEST_F(GridPropertiesGroundTest, TheDailyRedrawUsesTheSeasonsLookExceptIndoors) {
     auto* clock = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     Dig(2, 2);
