@@ -124,6 +124,20 @@ TEST_F(MenuStatsAndSkillsUITest, ASkillRowShowsItsLevelMarksAndExperienceAgainst
               BrindleMark::TextCatalog::Manager::GetText(std::string_view("Skill_Cooking_Description")));
 }
 
+TEST_F(MenuStatsAndSkillsUITest, ATableEndingOnZeroShowsAFullBarAtTheTopAndALevelPastItShowsTheTop) {
+    Show();
+    SkillUI& row = *page->SkillRow(SkillName::Fishing);
+    SO_SkillData data(SkillName::Fishing, "", "Skill_Fishing");
+    data.requiredXpForLevel = {10, 0};
+    row.UpdateInfo(page, SkillName::Fishing, 1, 7, data);
+    EXPECT_EQ(Text(row.level), "1/1");
+    EXPECT_EQ(Text(row.expValueText), "7/-");
+    EXPECT_FLOAT_EQ(row.skillImageRectTr->width(), 300) << "no division by the 0 entry";
+    row.UpdateInfo(page, SkillName::Fishing, 6, 7, data);
+    EXPECT_EQ(Text(row.level), "1/1");
+    EXPECT_EQ(MarksShown(row), 1);
+}
+
 TEST_F(MenuStatsAndSkillsUITest, ALaterShowingRefreshesTheSameRows) {
     Show();
     SkillUI* fishing = page->SkillRow(SkillName::Fishing);
