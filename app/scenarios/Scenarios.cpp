@@ -19,6 +19,8 @@ constexpr Entry kScenarios[] = {
     {"walk-through-doors", &scenarios::WalkThroughDoors},
     {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
+    {"stats", &scenarios::PlayerStats},
+    {"stats-continue", &scenarios::PlayerStatsContinued},
     {"menus", &scenarios::Menus},
     {"farm-walk", &scenarios::FarmWalk},
     {"belongings", &scenarios::Belongings},

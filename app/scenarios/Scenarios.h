@@ -23,6 +23,11 @@ std::unique_ptr<Scenario> ChestStaysInTheHouse();
 // Money and items through the player's own services: a reward paid, the bag overfilled (what
 // does not fit lies on the ground), a hotbar slot picked into the hand.
 std::unique_ptr<Scenario> PlayerHub();
+// The player's stats in play: the HUD's bars after digging, spending energy and a hit, the
+// stats-and-skills page with its nine skill rows, then a save; PlayerStatsContinued, run on the
+// continued game, finds and shows the same.
+std::unique_ptr<Scenario> PlayerStats();
+std::unique_ptr<Scenario> PlayerStatsContinued();
 // Opens each full-screen menu but the inventory through the menu state machine and closes it
 // again; the game logs the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();

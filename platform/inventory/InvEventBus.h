@@ -114,6 +114,9 @@ inline constexpr std::string_view CurrencyOwner_OnUpdate = "CurrencyOwner_OnUpda
 // Raised by the game when the player's game mode changes; the item-action bindings listen.
 inline constexpr std::string_view c_GameModeChanged_Default = "c_GameModeChanged_Default";
 inline constexpr std::string_view c_GameModeChanged_NotDefault = "c_GameModeChanged_NotDefault";
+// Raised globally by the game once per enemy death with (const EnemyInfo*, Enemy*); the enemy is
+// null when what died is no enemy object (an egg).
+inline constexpr std::string_view OnEnemyKilled_EnemyType_Enemy = "OnEnemyKilled_EnemyType_Enemy";
 }  // namespace InvEventNames
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine::ui {
 
 // The spacing and padding of a vertical list of rows. The rows keep the placement their own
-// rectangles give them; readers such as scroll helpers use these numbers to find a row.
+// rectangles give them until ArrangeChildren stacks them; readers such as scroll helpers use
+// these numbers to find a row.
 class VerticalLayoutGroup : public Component {
 public:
     struct Padding {
@@ -22,6 +23,11 @@ public:
     void SetSpacing(float spacing) { spacing_ = spacing; }
     const Padding& padding() const { return padding_; }
     void SetPadding(const Padding& padding) { padding_ = padding; }
+
+    // Stacks the active children's rectangles from the top, top padding first and spacing
+    // between them, each at the left padding, and makes this rectangle as tall as the stack
+    // with both paddings. Returns that height.
+    float ArrangeChildren();
 
 private:
     float spacing_ = 0;

@@ -48,7 +48,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"TradingItemInteractable", "placed with the villagers' shops"},
         {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
-        {"VerticalLayoutGroup", "placed with the gamepad links for the storage, shop and crafting screens"},
     };
     return later;
 }

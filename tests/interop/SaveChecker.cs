@@ -65,6 +65,9 @@ public static class SaveChecker
     const string NOTHING_TO_SAVE_ID = "a0b1c2d3-e4f5-4a6b-9c8d-7e6f5a4b3c2d";
     const string NO_SCENES_ID = "11111111-2222-4333-8444-555555555555";
     const string INTERIOR = "Scene2_Town | Coop | 12 5 0";
+    // The player's stats record (tests/interop/SaveTree.h).
+    const string STATS_RECORD_KEY = "CharacterStatsSaver5a7e0c3d-9b1f-4e2a-8d6c-3f4b5a6c7d8e";
+    const string STATS_RECORD = @"{""m_ObjectType"":""CharacterStatsSaver+SaveStats"",""m_ValueHashes"":[-2064618279,-2142069499,332482755,-801441643,157054550,-1965019754,-786540958,-429168291,-801442080,157274151,-2028576077,-786567149,-429338836],""m_ValuePositions"":[0,4,8,12,12,12,16,20,24,24,24,28,32],""m_Values"":[64,0,0,0,110,0,0,0,2,0,0,0,0,0,0,0,2,0,0,0,7,0,0,0,8,0,0,0,1,0,0,0,3,0,0,0],""m_VelumObjects"":[],""m_Version"":""3.1""}";
     const string MONEY_ID = "dcb547c7-a162-4ad9-92bb-bd6c4df67b0c";
 
     // The money saver's record: no maps, one amount per coin (Bronze 1, Silver 2, Gold 3).
@@ -86,6 +89,7 @@ public static class SaveChecker
         persistent.stringDictionary.Add("TimeManager", "Spring\tMon\t2023\t1\t6\t0\t0");
         persistent.stringDictionary.Add("CurrencyOwnerSaver", "");
         persistent.stringDictionary.Add("Привет", "Grüße, 世界 🌾 \"quoted\" \\ back");
+        persistent.stringDictionary.Add(STATS_RECORD_KEY, STATS_RECORD);
         persistent.intDictionary = new Dictionary<string, int>();
         persistent.intDictionary.Add("Y", 2023);
         persistent.intDictionary.Add("D", 1);

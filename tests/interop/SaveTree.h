@@ -20,11 +20,20 @@ inline const char* const NO_SCENES_ID = "11111111-2222-4333-8444-555555555555";
 inline const char* const INTERIOR = "Scene2_Town | Coop | 12 5 0";
 inline const char* const MONEY_ID = "dcb547c7-a162-4ad9-92bb-bd6c4df67b0c";
 
+// The player's stats record: health 64, energy 110, Fishing level 2 with 7 experience and
+// EnergyReserve level 1 with 3 (the stats saver's test checks that the game writes this text).
+inline const char* const STATS_RECORD_KEY = "CharacterStatsSaver5a7e0c3d-9b1f-4e2a-8d6c-3f4b5a6c7d8e";
+inline constexpr int32_t STATS_HEALTH = 64;
+inline constexpr int32_t STATS_ENERGY = 110;
+inline const char* const STATS_RECORD =
+    R"({"m_ObjectType":"CharacterStatsSaver+SaveStats","m_ValueHashes":[-2064618279,-2142069499,332482755,-801441643,157054550,-1965019754,-786540958,-429168291,-801442080,157274151,-2028576077,-786567149,-429338836],"m_ValuePositions":[0,4,8,12,12,12,16,20,24,24,24,28,32],"m_Values":[64,0,0,0,110,0,0,0,2,0,0,0,0,0,0,0,2,0,0,0,7,0,0,0,8,0,0,0,1,0,0,0,3,0,0,0],"m_VelumObjects":[],"m_Version":"3.1"})";
+
 inline SceneSave PersistentScene() {
     SceneSave scene;
     scene.Strings().Add("TimeManager", "Spring\tMon\t2023\t1\t6\t0\t0");
     scene.Strings().Add("CurrencyOwnerSaver", "");
     scene.Strings().Add("Привет", "Grüße, 世界 🌾 \"quoted\" \\ back");
+    scene.Strings().Add(STATS_RECORD_KEY, STATS_RECORD);
     scene.Ints().Add("Y", 2023);
     scene.Ints().Add("D", 1);
     scene.Ints().Add("min", std::numeric_limits<int32_t>::min());

@@ -22,6 +22,9 @@ protected:
         engine::InputMapper::Get().Reset();
         engine::Content::RegisterTemplate("DashStart",
                                           R"({"name": "DashStart", "components": [{"type": "SpriteRenderer"}]})");
+        engine::Content::RegisterResource(
+            "Data/Skills/Combat",
+            R"({"skillName": "Combat", "requiredXpForLevel": [10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0]})");
         engine::Content::RegisterScene("PlayerScene", SceneText());
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("PlayerScene")));
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("PlayerScene"));
@@ -54,7 +57,7 @@ protected:
              "effectOnStartDash": "DashStart"},
             {"type": "PlayerSittingBehaviour"},
             {"type": "InputCategories"},
-            {"type": "CharacterStats", "skills": [{"skillName": "Combat", "level": )") +
+            {"type": "CharacterStats", "skills": [{"skillData": "Combat", "level": )") +
                std::to_string(CombatLevel()) + R"(, "exp": 0}]},)" + ExtraPlayerComponents() + R"(
             {"type": "Player"}]}]})";
     }

@@ -1,6 +1,5 @@
 #include "world/interactables/PlayerSkillLevelChecker.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,26 +12,25 @@
 namespace BrindleMark::Crafting {
 
 namespace {
-constexpr std::array<std::string_view, 9> kSkillNames = {
-    "Fishing", "Combat", "Mining", "Logging", "AnimalHusbandry", "Bartering", "Agronomy", "Cooking", "EnergyReserve"};
-
-std::string_view SkillMemberName(SkillName name) {
-    const auto index = static_cast<size_t>(name);
-    return index < kSkillNames.size() ? kSkillNames[index] : std::string_view{};
+// The text of the skill's own name key; empty (logged) without the player's definition of it.
+std::string SkillNameText(SkillName name) {
+    Stats::CharacterStats* stats = Stats::CharacterStats::OfPlayer();
+    const auto data = stats ? stats->GetSkillData(name) : nullptr;
+    if (!data) {
+        engine::Log::Error("PlayerSkillLevelChecker: no definition of the skill " + std::string(ToString(name)));
+        return {};
+    }
+    return TextCatalog::Manager::GetText(std::string_view(data->localizationKeyName));
 }
 }  // namespace
 
 void PlayerSkillLevelChecker::Configure(const engine::ConfigNode& fields) {
     if (fields.Has("skillName")) {
         const std::string text = fields.String("skillName");
-        bool found = false;
-        for (size_t i = 0; i < kSkillNames.size(); ++i) {
-            if (kSkillNames[i] == text) {
-                skillName = static_cast<SkillName>(i);
-                found = true;
-            }
-        }
-        if (!found) engine::Log::Error("PlayerSkillLevelChecker: unknown skill \"" + text + "\"");
+        if (const auto parsed = SkillNameFromString(text))
+            skillName = *parsed;
+        else
+            engine::Log::Error("PlayerSkillLevelChecker: unknown skill \"" + text + "\"");
     }
     skillLevel = fields.Int("skillLevel", skillLevel);
 }
@@ -41,9 +39,7 @@ bool PlayerSkillLevelChecker::Check(bool withMessage) const {
     if (Stats::CharacterStats::PlayerSkillLevel(skillName) >= skillLevel) return true;
     if (withMessage) {
         interactables::WriteMessage(TextCatalog::Manager::GetText(std::string_view(playerSkillLowerThenNeededError)) +
-                                    " " +
-                                    TextCatalog::Manager::GetText("Skill_" + std::string(SkillMemberName(skillName))) +
-                                    " - " + std::to_string(skillLevel));
+                                    " " + SkillNameText(skillName) + " - " + std::to_string(skillLevel));
     }
     return false;
 }

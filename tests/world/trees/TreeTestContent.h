@@ -127,6 +127,12 @@ protected:
         engine::Content::RegisterResource("Sprites/TestTrees", kSprites);
         engine::Content::RegisterResource("Data/Trees/TestOak", OakKind());
         engine::Content::RegisterResource("Data/Trees/TestApple", AppleKind());
+        engine::Content::RegisterResource(
+            "Data/Skills/Logging",
+            R"({"skillName": "Logging", "requiredXpForLevel": [99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 0]})");
+        engine::Content::RegisterResource(
+            "Data/Skills/Agronomy",
+            R"({"skillName": "Agronomy", "requiredXpForLevel": [99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 99999, 0]})");
         engine::Content::RegisterTemplate("TestStage0", StageTemplate("TestStage0", 0));
         engine::Content::RegisterTemplate("TestStage1", StageTemplate("TestStage1", 0));
         engine::Content::RegisterTemplate("TestStage2", StageTemplate("TestStage2", 2));
@@ -141,7 +147,7 @@ protected:
             {"name": "TimeManager", "components": [{"type": "GenerateGUID", "GUID": "c0ffee00-0000-4000-8000-0000000000cc"},
                                                    {"type": "TimeManager"}]},
             {"name": "Player", "components": [{"type": "Player"}, {"type": "CharacterStats", "skills": [
-                {"skillName": "Logging", "level": 0}, {"skillName": "Agronomy", "level": 0}]}]}]})");
+                {"skillData": "Logging", "level": 0}, {"skillData": "Agronomy", "level": 0}]}]}]})");
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("TreeTestWorld")));
         clock = TimeManager::Instance();
         ASSERT_TRUE(clock);
