@@ -1,8 +1,8 @@
 #include "platform/engine/Concat.h"
 
-namespace engine::concat_detail {
+namespace engine::detail {
 
-std::string Join(std::initializer_list<std::string_view> parts) {
+std::string ConcatJoin(std::initializer_list<std::string_view> parts) {
     size_t size = 0;
     for (const std::string_view part : parts) size += part.size();
     std::string out;
@@ -11,4 +11,4 @@ std::string Join(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
-}  // namespace engine::concat_detail
+}  // namespace engine::detail

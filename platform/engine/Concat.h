@@ -19,22 +19,22 @@ concept ConcatNumber = std::integral<T> && !std::same_as<T, bool> && !std::same_
 template <class T>
 concept ConcatPart = std::convertible_to<const T&, std::string_view> || std::same_as<T, char> || ConcatNumber<T>;
 
-namespace concat_detail {
+namespace detail {
 
 // One part's text; a number's digits live in the piece, so a piece is never copied.
-class Piece {
+class ConcatPiece {
 public:
     template <class T>
-    requires std::convertible_to<const T&, std::string_view> Piece(const T& text) : text_(text) {}
+    requires std::convertible_to<const T&, std::string_view> ConcatPiece(const T& text) : text_(text) {}
     template <std::same_as<char> T>
-    Piece(const T& c) : text_(&c, 1) {}
+    ConcatPiece(const T& c) : text_(&c, 1) {}
     template <ConcatNumber T>
-    Piece(T number) {
+    ConcatPiece(T number) {
         const auto end = std::to_chars(digits_, digits_ + sizeof digits_, number).ptr;
         text_ = std::string_view(digits_, static_cast<size_t>(end - digits_));
     }
-    Piece(const Piece&) = delete;
-    Piece& operator=(const Piece&) = delete;
+    ConcatPiece(const ConcatPiece&) = delete;
+    ConcatPiece& operator=(const ConcatPiece&) = delete;
 
     std::string_view Text() const { return text_; }
 
@@ -43,16 +43,16 @@ private:
     std::string_view text_;
 };
 
-std::string Join(std::initializer_list<std::string_view> parts);
+std::string ConcatJoin(std::initializer_list<std::string_view> parts);
 
-}  // namespace concat_detail
+}  // namespace detail
 
 // Joins text, characters and whole numbers into one new string, sized once. It appends to one
 // named string, so GCC 12 sees no "literal + temporary string" to misread as an overlapping copy
 // (GCC bugs 105329 and 105651); prefer it to chains of operator+ that start with a literal.
 template <ConcatPart... Parts>
 std::string Concat(const Parts&... parts) {
-    return concat_detail::Join({concat_detail::Piece(parts).Text()...});
+    return detail::ConcatJoin({detail::ConcatPiece(parts).Text()...});
 }
 
 }  // namespace engine
