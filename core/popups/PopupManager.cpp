@@ -7,6 +7,7 @@
 #include "core/text/TextCatalogManager.h"
 #include "core/ui/CanvasPlacement.h"
 #include "core/ui/FollowPlayerOnCanvas.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -187,7 +188,7 @@ GameObject* PopupManager::ShowNewLevelSkillText(const Skill& skill, float time) 
 
 GameObject* PopupManager::ShowBonusHarvest(int amount) {
     const InterfacePopup shown =
-        PrepareInterfacePopup(Constants::ObjectPool_BonusHarvestPopup, "x" + std::to_string(amount));
+        PrepareInterfacePopup(Constants::ObjectPool_BonusHarvestPopup, engine::Concat("x", amount));
     if (!shown.object) return nullptr;
     shown.label->SetColor(BonusHarvestColour(amount));
     StartFollowingThePlayer(*shown.object, Vector3::zero());

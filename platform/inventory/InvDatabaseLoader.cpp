@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvItem.h"
@@ -190,7 +191,7 @@ private:
         size_t index = 0;
         for (const Json& entry : root[key]) {
             Identity identity;
-            const std::string label = "#" + std::to_string(index++);
+            const std::string label = Concat("#", index++);
             if (auto error = ReadIdentity(entry, identity)) {
                 Fail(key, label + (identity.name.empty() ? "" : " '" + identity.name + "'"), error->message);
                 continue;

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <random>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -402,8 +403,8 @@ fs::path PersistentData::TemporaryPathFor(const fs::path& path) {
     static std::atomic<unsigned long> counter{0};
     thread_local std::mt19937 generator(std::random_device{}());
     const fs::path target = Resolve(path);
-    return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                   std::to_string(++counter) + "-" + std::to_string(generator()) + ".tmp");
+    return target.parent_path() /
+           Concat(".", target.filename().string(), ".", ::getpid(), "-", ++counter, "-", generator(), ".tmp");
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
+#include "platform/engine/Concat.h"
 
 namespace savetree {
 
@@ -128,7 +129,7 @@ inline std::string Dump(const GameSave& save) {
             if (scene.intArrayDictionary) {
                 scene.intArrayDictionary->ForEach([&](const std::string& k, const std::vector<int32_t>& v) {
                     out += "      " + k + " = {";
-                    for (const int32_t n : v) out += " " + std::to_string(n);
+                    for (const int32_t n : v) out += engine::Concat(" ", n);
                     out += " }\n";
                 });
             }

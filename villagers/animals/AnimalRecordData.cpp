@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -70,7 +71,7 @@ std::string AnimalRecordData::ToText() const {
     std::string text;
     text.reserve(200);
     text += guid + "|";
-    text += "(" + Fixed2(position.x) + ", " + Fixed2(position.y) + ", " + Fixed2(position.z) + ")|";
+    text += engine::Concat("(", Fixed2(position.x), ", ", Fixed2(position.y), ", ", Fixed2(position.z), ")|");
     text += std::string(::ToString(type)) + "|" + std::string(::ToString(sex)) + "|";
     text += Moment(birthDate) + "|" + (inBuilding ? "True" : "False") + "|";
     text += Moment(timeInfoChangedScene) + "|" + Moment(lastHarvestDate) + "|";

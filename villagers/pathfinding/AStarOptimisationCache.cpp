@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "villagers/pathfinding/AStarInterruptable.h"
@@ -16,7 +17,7 @@ void AStarOptimisationCache::Start() {
     AddGridNodeCacheForScene(SceneName::Scene5_NorthForest, 2);
     std::string line = "Path finding grids cached:";
     for (const auto& [scene, grids] : sceneGridNodes) {
-        line += " " + std::string(SceneNameToString(scene)) + " " + std::to_string(grids.size()) + " x ";
+        line += engine::Concat(" ", SceneNameToString(scene), " ", grids.size(), " x ");
         line += grids.empty() ? "0 x 0"
                               : std::to_string(grids.front()->width) + " x " + std::to_string(grids.front()->height);
         line += ";";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/save/GameSave.h"
+#include "platform/engine/Concat.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ std::vector<std::pair<std::string, std::string>> DescribeCells(const GridPropert
     std::vector<std::pair<std::string, std::string>> out;
     out.reserve(cells.size());
     cells.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& record) {
-        out.emplace_back("(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")",
+        out.emplace_back(engine::Concat("(", cell.x, ", ", cell.y, ")"),
                          record ? record->ToString() : std::string("null"));
     });
     return out;

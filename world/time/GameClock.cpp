@@ -5,6 +5,7 @@
 
 #include "core/events/EventHandler.h"
 #include "core/text/TextCatalogManager.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Content.h"
 #include "world/time/TimeManager.h"
 
@@ -63,8 +64,8 @@ bool GameClock::EnsureLocalization() {
 }
 
 void GameClock::BuildLocalization(SupportedLanguages language) {
-    anteMeridium = " " + Manager::GetText(WordIDs::Time_AM);
-    postMeridium = " " + Manager::GetText(WordIDs::Time_PM);
+    anteMeridium = engine::Concat(" ", Manager::GetText(WordIDs::Time_AM));
+    postMeridium = engine::Concat(" ", Manager::GetText(WordIDs::Time_PM));
     dayOfWeekLocalized = {
         {std::string(TimeInfo::MONDAY), Manager::GetText(WordIDs::Time_Monday)},
         {std::string(TimeInfo::TUESDAY), Manager::GetText(WordIDs::Time_Tuesday)},

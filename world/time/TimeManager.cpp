@@ -5,6 +5,7 @@
 
 #include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -129,10 +130,9 @@ std::optional<::TimeInfo> TimeManager::ReadRecord(const SceneSave& scene, int32_
     for (const Number& n : numbers) {
         const int32_t* value = scene.intDictionary->Find(std::string(n.key));
         if (!value)
-            problems.push_back("no \"" + std::string(n.key) + "\"");
+            problems.push_back(engine::Concat("no \"", n.key, "\""));
         else if (*value < n.min || *value > n.max)
-            problems.push_back("\"" + std::string(n.key) + "\" is " + std::to_string(*value) + ", not " +
-                               std::to_string(n.min) + ".." + std::to_string(n.max));
+            problems.push_back(engine::Concat("\"", n.key, "\" is ", *value, ", not ", n.min, "..", n.max));
         else
             *n.target = *value;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputMapper.h"
 #include "support/EngineFixture.h"
@@ -161,8 +162,8 @@ TEST_F(InputMapperTest, PluggingAndUnpluggingTellTheListenersAndTheMouseIsTracke
     std::vector<std::string> heard;
     auto name = [](const InputController& c) { return std::string(ToString(c.type)) + std::to_string(c.id); };
     const int added =
-        input().AddControllerAddedListener([&](const InputController& c) { heard.push_back("+" + name(c)); });
-    input().AddControllerRemovedListener([&](const InputController& c) { heard.push_back("-" + name(c)); });
+        input().AddControllerAddedListener([&](const InputController& c) { heard.push_back(Concat("+", name(c))); });
+    input().AddControllerRemovedListener([&](const InputController& c) { heard.push_back(Concat("-", name(c))); });
     EXPECT_TRUE(input().mousePresent());
 
     input().PlugController(ControllerType::Joystick);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/render/AnimatedTile.h"
 #include "platform/render/Grid.h"
@@ -20,7 +21,7 @@ public:
     void GetTileData(const Vector3Int& position, Tilemap&, TileData& data) override {
         ++requests;
         asked.push_back(position);
-        data.sprite = std::make_shared<Sprite>("n" + std::to_string(requests), Rect{0, 0, 16, 16});
+        data.sprite = std::make_shared<Sprite>(Concat("n", requests), Rect{0, 0, 16, 16});
     }
     int requests = 0;
     std::vector<Vector3Int> asked;

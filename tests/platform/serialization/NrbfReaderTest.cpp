@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/engine/Concat.h"
 #include "platform/serialization/NrbfTestSupport.h"
 #include "platform/serialization/nrbf/Libraries.h"
 #include "platform/serialization/nrbf/NrbfReader.h"
@@ -241,7 +242,7 @@ TEST(NrbfReaderTest, EveryPrimitiveKindRoundTrips) {
                                        Value::UInt64(UINT64_MAX)};
     InstanceBuilder typed("AllKinds", "L");
     for (size_t i = 0; i < values.size(); ++i) {
-        typed.Member("m" + std::to_string(i), TypeSpec::Primitive(values[i].GetPrimitiveType()), values[i]);
+        typed.Member(engine::Concat("m", i), TypeSpec::Primitive(values[i].GetPrimitiveType()), values[i]);
     }
     const Value root(
         InstanceBuilder("Root", "L")

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/FaultyFileWriter.h"
 #include "platform/storage/PersistentData.h"
@@ -125,7 +126,8 @@ TEST_F(PreferencesStoreTest, CorruptFileStartsEmptyAndIsKeptAsideBeforeTheNextCh
         store.SetInt("a", 1);
         EXPECT_EQ(PreferencesStore(file_).GetInt("a"), 1);
         // Each damaged file under a name of its own; none replaces an earlier one.
-        const fs::path aside = file_.string() + ".unreadable" + (kept == 0 ? "" : "." + std::to_string(kept));
+        const fs::path aside =
+            engine::Concat(file_.string(), ".unreadable", kept == 0 ? std::string() : engine::Concat(".", kept));
         ++kept;
         EXPECT_EQ(ReadFile(aside), content);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Concat.h"
 #include "platform/physics/internal/SlotList.h"
 
 using engine::physics_internal::SlotList;
@@ -53,7 +54,7 @@ TEST(SlotListTest, AVisitSeesRecordsAddedOnTheWayAndSkipsThoseRemoved) {
         seen.push_back(r.name);
         if (r.name == "a") {
             list.Remove(b);
-            for (int i = 0; i < 20; ++i) list.Add(std::make_unique<Record>("n" + std::to_string(i)));
+            for (int i = 0; i < 20; ++i) list.Add(std::make_unique<Record>(engine::Concat("n", i)));
         }
     });
     ASSERT_EQ(seen.size(), 21u);
