@@ -52,6 +52,14 @@ void PlayerInput::Configure(const engine::ConfigNode& fields) {
     fields.Reference("dialogueUIMenu", dialogueUIMenu);
 }
 
+BrindleMark::Menu::MenuStateMachine* PlayerInput::MenuMachine() {
+    // The menus may wake after the player, so the machine is found on first use.
+    if (!m_menuStateMachine.get())
+        if (auto* locator = BrindleMark::Menu::MenuLocator::Instance())
+            m_menuStateMachine = locator->MenuStateMachine();
+    return m_menuStateMachine.get();
+}
+
 void PlayerInput::Init(Player* player, PlayerMovement* playerMovement, MovementInfo* movementInfo,
                        PlayerInventoryInput* playerInventoryInput,
                        BrindleMark::Menu::MenuStateMachine* menuStateMachine) {
@@ -289,7 +297,7 @@ void PlayerInput::SetDirecton(Direction direction) {
 }
 
 void PlayerInput::CloseMenu() {
-    if (m_menuStateMachine) m_menuStateMachine->HandleInput(BrindleMark::Menu::Menu::None);
+    if (auto* machine = MenuMachine()) machine->HandleInput(BrindleMark::Menu::Menu::None);
 }
 
 // ---- Default ----
@@ -411,7 +419,7 @@ void PlayerInput::InventoryPlayerInput() {
     } else if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
         CloseMenu();
     } else if (mapper.GetButtonDown(Constants::Input_InventoryOpenToggle)) {
-        if (m_menuStateMachine) m_menuStateMachine->HandleInput(BrindleMark::Menu::Menu::Inventory);
+        if (auto* machine = MenuMachine()) machine->HandleInput(BrindleMark::Menu::Menu::Inventory);
     } else if (mapper.GetButtonDown(Constants::Input_Hotbar_InventoryNextItem)) {
         if (hotbar) hotbar->HotbarNextItem();
     } else if (mapper.GetButtonDown(Constants::Input_Hotbar_InventoryPreviousItem)) {
@@ -597,9 +605,10 @@ void PlayerInput::MenuTutorialInput() {
 }
 
 void PlayerInput::CustomisationMenuInput() {
-    auto* menu = m_menuStateMachine ? dynamic_cast<BrindleMark::Menu::PlayerCustomisationMenuState*>(
-                                          m_menuStateMachine->playerCustomisationMenu())
-                                    : nullptr;
+    BrindleMark::Menu::MenuStateMachine* machine = MenuMachine();
+    auto* menu =
+        machine ? dynamic_cast<BrindleMark::Menu::PlayerCustomisationMenuState*>(machine->playerCustomisationMenu())
+                : nullptr;
     if (!menu) return;
     engine::InputMapper& mapper = MapperPlayer();
     if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose))
@@ -618,7 +627,8 @@ void PlayerInput::CustomisationMenuInput() {
 
 void PlayerInput::PianoMenuInput() {
     engine::InputMapper& mapper = MapperPlayer();
-    BrindleMark::Menu::PianoMenuState* piano = m_menuStateMachine ? m_menuStateMachine->pianoMenu() : nullptr;
+    BrindleMark::Menu::MenuStateMachine* machine = MenuMachine();
+    BrindleMark::Menu::PianoMenuState* piano = machine ? machine->pianoMenu() : nullptr;
     if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
         CloseMenu();
     } else if (mapper.GetButtonDown(Constants::Input_Play)) {

@@ -152,6 +152,7 @@ private:
     void RewardAdMenuInput();
 
     void CloseMenu();
+    BrindleMark::Menu::MenuStateMachine* MenuMachine();
     float RunSpeed() const { return m_slowedDownByObject ? kSlowRunSpeed : kRunSpeed; }
     float WalkSpeed() const { return m_slowedDownByObject ? kSlowWalkSpeed : kWalkSpeed; }
 
@@ -161,7 +162,7 @@ private:
     Player* m_player = nullptr;
     PlayerMovement* m_playerMovement = nullptr;
     MovementInfo* m_movementInfo = nullptr;
-    BrindleMark::Menu::MenuStateMachine* m_menuStateMachine = nullptr;
+    engine::Ref<BrindleMark::Menu::MenuStateMachine> m_menuStateMachine;
     PlayerInventoryInput* m_playerInputInventory = nullptr;
     float m_movementSpeed = kRunSpeed;
     bool m_slowedDownByObject = false;

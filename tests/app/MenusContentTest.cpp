@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputMapper.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "support/EngineFixture.h"
@@ -87,4 +88,20 @@ TEST_F(MenusContentTest, TheOpenButtonShowsTheMainMenuWithItsQuitPanelAndItsClos
     EXPECT_TRUE(hotbar.IsOpen());
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The player wakes before the menus in the shipped scene, so its input must still find them.
+TEST_F(MenusContentTest, TheInventoryKeysOpenAndCloseTheInventory) {
+    const auto tap = [](std::string_view action) {
+        InputMapper::Get().SetButton(action, true);
+        Tick();
+        InputMapper::Get().SetButton(action, false);
+        Tick();
+    };
+    tap("Inventory Open Toggle");
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::Inventory);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::MainMenu);
+    tap("Menu Inventory Close");
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
 }
