@@ -26,6 +26,8 @@ if [ -n "$cxx" ]; then
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Paths relative to the checkout, so every clone of the tree shares one cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${compiler[@]}" "${launcher[@]}" "${opts[@]}" >/dev/null
 jobs="${HOLLOWMERE_JOBS:-$(nproc)}"
 if [ ${#targets[@]} -gt 0 ]; then
