@@ -6,18 +6,14 @@
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NamedAssets.h"
 
 namespace BrindleMark::Stats {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const SO_CharacterStats>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const SO_CharacterStats>> cache;
-    // What was built from texts that changed since is built again.
-    static uint64_t version = engine::Content::Version();
-    if (version != engine::Content::Version()) {
-        version = engine::Content::Version();
-        cache.clear();
-    }
+engine::NamedAssets<const SO_CharacterStats>& Cache() {
+    static engine::NamedAssets<const SO_CharacterStats> cache(SO_CharacterStats::RESOURCE_FOLDER,
+                                                              "SO_CharacterStats: no base stats");
     return cache;
 }
 }  // namespace
@@ -72,22 +68,15 @@ std::shared_ptr<SO_CharacterStats> SO_CharacterStats::FromJson(const std::string
 }
 
 std::shared_ptr<const SO_CharacterStats> SO_CharacterStats::Load(const std::string& assetName) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(assetName); it != cache.end()) return it->second;
-    const std::string path = std::string(RESOURCE_FOLDER) + assetName;
-    const auto text = engine::Content::LoadText(path);
-    if (!text) {
-        engine::Log::Error("SO_CharacterStats: no base stats \"" + assetName + "\" under " + RESOURCE_FOLDER);
-        return nullptr;
-    }
-    std::shared_ptr<SO_CharacterStats> asset = FromJson(*text, path);
-    if (asset) asset->name = assetName;
-    cache[assetName] = asset;
-    return asset;
+    return Cache().Load(assetName, [&](const std::string& text, const std::string& path) {
+        std::shared_ptr<SO_CharacterStats> asset = FromJson(text, path);
+        if (asset) asset->name = assetName;
+        return asset;
+    });
 }
 
 void SO_CharacterStats::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 }  // namespace BrindleMark::Stats

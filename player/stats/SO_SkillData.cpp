@@ -7,17 +7,12 @@
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NamedAssets.h"
 #include "player/stats/CharacterStats.h"
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const SO_SkillData>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<const SO_SkillData>> cache;
-    // What was built from texts that changed since is built again.
-    static uint64_t version = engine::Content::Version();
-    if (version != engine::Content::Version()) {
-        version = engine::Content::Version();
-        cache.clear();
-    }
+engine::NamedAssets<const SO_SkillData>& Cache() {
+    static engine::NamedAssets<const SO_SkillData> cache(SO_SkillData::RESOURCE_FOLDER, "SO_SkillData: no skill");
     return cache;
 }
 }  // namespace
@@ -57,19 +52,9 @@ std::shared_ptr<SO_SkillData> SO_SkillData::FromJson(const std::string& text, co
 }
 
 std::shared_ptr<const SO_SkillData> SO_SkillData::Load(const std::string& name) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::string path = std::string(RESOURCE_FOLDER) + name;
-    const auto text = engine::Content::LoadText(path);
-    if (!text) {
-        engine::Log::Error("SO_SkillData: no skill \"" + name + "\" under " + RESOURCE_FOLDER);
-        return nullptr;
-    }
-    std::shared_ptr<const SO_SkillData> data = FromJson(*text, path);
-    cache[name] = data;
-    return data;
+    return Cache().Load(name, [](const std::string& text, const std::string& path) { return FromJson(text, path); });
 }
 
 void SO_SkillData::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }

@@ -5,12 +5,13 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NamedAssets.h"
 #include "world/trees/TreeFruitInfo.h"
 
 namespace {
 
-std::map<std::string, std::shared_ptr<TreeInfo>>& Cache() {
-    static std::map<std::string, std::shared_ptr<TreeInfo>> cache;
+engine::NamedAssets<TreeInfo>& Cache() {
+    static engine::NamedAssets<TreeInfo> cache(TreeInfo::RESOURCE_FOLDER, "TreeInfo: no tree kind");
     return cache;
 }
 
@@ -146,20 +147,13 @@ std::shared_ptr<TreeInfo> TreeInfo::FromJson(const std::string& text, const std:
 }
 
 std::shared_ptr<TreeInfo> TreeInfo::Load(const std::string& name) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::string path = std::string(RESOURCE_FOLDER) + name;
-    const auto text = engine::Content::LoadText(path);
-    if (!text) {
-        engine::Log::Error("TreeInfo: no tree kind \"" + name + "\" under " + RESOURCE_FOLDER);
-        return nullptr;
-    }
-    std::shared_ptr<TreeInfo> info = FromJson(*text, path);
-    if (info) info->name = name;
-    cache[name] = info;
-    return info;
+    return Cache().Load(name, [&](const std::string& text, const std::string& path) {
+        std::shared_ptr<TreeInfo> info = FromJson(text, path);
+        if (info) info->name = name;
+        return info;
+    });
 }
 
 void TreeInfo::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }
