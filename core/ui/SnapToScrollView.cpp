@@ -62,18 +62,7 @@ void SnapToScrollView::UpdateScrollView(int index, engine::ui::RectTransform& ro
 }
 
 bool SnapToScrollView::LiesInViewport(const Vector3& worldPoint) const {
-    const auto corners = scrollViewRectTransoform->GetWorldCorners();
-    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-    for (const Vector3& c : corners) {
-        xMin = std::min(xMin, c.x);
-        xMax = std::max(xMax, c.x);
-        yMin = std::min(yMin, c.y);
-        yMax = std::max(yMax, c.y);
-    }
-    // A little slack, so a row whose edge lies exactly on the viewport's edge counts as inside.
-    constexpr float kSlack = 1e-3f;
-    return worldPoint.x >= xMin - kSlack && worldPoint.x <= xMax + kSlack && worldPoint.y >= yMin - kSlack &&
-           worldPoint.y <= yMax + kSlack;
+    return scrollViewRectTransoform->ContainsWorldPoint(worldPoint);
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(SnapToScrollView)

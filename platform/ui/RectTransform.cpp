@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 
@@ -91,6 +93,20 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Transform& t = gameObject().transform();
     return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
             t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+bool RectTransform::ContainsWorldPoint(const Vector3& worldPoint) const {
+    const auto corners = GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    constexpr float kSlack = 1e-3f;
+    return worldPoint.x >= xMin - kSlack && worldPoint.x <= xMax + kSlack && worldPoint.y >= yMin - kSlack &&
+           worldPoint.y <= yMax + kSlack;
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(RectTransform)

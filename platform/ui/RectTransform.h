@@ -38,6 +38,9 @@ public:
 
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
+    // Whether a world point lies within the corners' bounding box, edges included with a little
+    // slack, so a row whose edge lies exactly on this rectangle's edge counts as inside.
+    bool ContainsWorldPoint(const Vector3& worldPoint) const;
 
     RectTransform* parentRect() const;
 

@@ -60,18 +60,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
 }
 
 bool ScrollRect::IsVisible(const Vector3& worldPoint) const {
-    if (!viewport_) return false;
-    const auto corners = viewport_->GetWorldCorners();
-    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-    for (const Vector3& c : corners) {
-        xMin = std::min(xMin, c.x);
-        xMax = std::max(xMax, c.x);
-        yMin = std::min(yMin, c.y);
-        yMax = std::max(yMax, c.y);
-    }
-    constexpr float kSlack = 1e-3f;
-    return worldPoint.x >= xMin - kSlack && worldPoint.x <= xMax + kSlack && worldPoint.y >= yMin - kSlack &&
-           worldPoint.y <= yMax + kSlack;
+    return viewport_ && viewport_->ContainsWorldPoint(worldPoint);
 }
 
 void ScrollRect::ShowPositionOnScrollbar() {
