@@ -27,5 +27,8 @@ std::unique_ptr<Scenario> PlayerHub();
 // again; the game logs the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
 std::unique_ptr<Scenario> FarmWalk();
+// From the farm the player walks to town (app/scripts/villagers-day.txt) and stays; the
+// villagers' passages, showing and hiding, arrivals and one walk on screen are logged.
+std::unique_ptr<Scenario> VillagersDay();
 
 }  // namespace app::scenarios
