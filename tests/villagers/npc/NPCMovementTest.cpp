@@ -207,3 +207,67 @@ TEST_F(NPCMovementSpeedTest, NothingMovesWhileNoSceneIsLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Checkpoint {
+    int hour, minute;
+    SceneName scene;
+    Vector2Int cell;
+};
+
+struct DayCase {
+    const char* name;
+    const char* playerScene;
+    std::vector<Checkpoint> checkpoints;  // in time order
+};
+
+void PrintTo(const DayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr const char* kBothWays = R"({"sceneRouteList": [
+    {"fromSceneName": "Scene1_Farm", "toSceneName": "Scene2_Town", "scenePathList": [
+        {"sceneName": "Scene1_Farm", "fromGridCell": [99999, 99999], "toGridCell": [9, 5]},
+        {"sceneName": "Scene2_Town", "fromGridCell": [0, 5], "toGridCell": [99999, 99999]}]},
+    {"fromSceneName": "Scene2_Town", "toSceneName": "Scene1_Farm", "scenePathList": [
+        {"sceneName": "Scene2_Town", "fromGridCell": [99999, 99999], "toGridCell": [0, 5]},
+        {"sceneName": "Scene1_Farm", "fromGridCell": [9, 5], "toGridCell": [99999, 99999]}]}]})";
+
+class NPCMovementDayTest : public VillagerTest, public ::testing::WithParamInterface<DayCase> {};
+
+TEST_P(NPCMovementDayTest, TheVillagerIsWhereItsScheduleSaysThroughTheDay) {
+    const DayCase& c = GetParam();
+    Build(SceneName::Scene1_Farm, {2, 2}, kBothWays);
+    schedule->SetEvents({MakeEvent(7, 0, SceneName::Scene2_Town, {5, 5}),
+                         MakeEvent(12, 0, SceneName::Scene2_Town, {8, 8}),
+                         MakeEvent(18, 0, SceneName::Scene1_Farm, {2, 2})});
+    SetClock(6, 0);
+    LoadScene(c.playerScene, /*restoreData*/ true);
+    clock->StartTimeFromStoryScript();
+    const bool playerInTown = std::string(c.playerScene) == "Scene2_Town";
+    for (const Checkpoint& point : c.checkpoints) {
+        // Frames of 0.1 s: five physics steps and about 8 game seconds each.
+        for (int i = 0; i < 20'000 && (clock->TimeInfo().gameHour * 100 + clock->TimeInfo().gameMinute) <
+                                          point.hour * 100 + point.minute;
+             ++i)
+            Tick(1, 0.1);
+        SCOPED_TRACE(std::to_string(point.hour) + ":" + std::to_string(point.minute));
+        EXPECT_EQ(movement->npcCurrentScene, point.scene);
+        EXPECT_EQ(CellOf(), point.cell);
+        EXPECT_EQ(movement->NpcActiveInScene(), playerInTown && point.scene == SceneName::Scene2_Town);
+        EXPECT_EQ(sprite->enabled(), movement->NpcActiveInScene());
+    }
+}
+
+const std::vector<Checkpoint> kDay = {
+    {6, 30, SceneName::Scene1_Farm, {2, 2}},  {7, 30, SceneName::Scene2_Town, {5, 5}},
+    {11, 59, SceneName::Scene2_Town, {5, 5}}, {12, 30, SceneName::Scene2_Town, {8, 8}},
+    {18, 30, SceneName::Scene1_Farm, {2, 2}}, {23, 0, SceneName::Scene1_Farm, {2, 2}}};
+
+INSTANTIATE_TEST_SUITE_P(Day, NPCMovementDayTest,
+                         ::testing::Values(DayCase{"PlayerInTheTown", "Scene2_Town", kDay},
+                                           DayCase{"PlayerElsewhere", "Scene5_NorthForest", kDay}),
+                         [](const ::testing::TestParamInfo<DayCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
