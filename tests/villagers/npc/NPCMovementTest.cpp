@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "player/Player.h"
 #include "tests/villagers/npc/VillagerFixture.h"
 
 namespace {
@@ -176,6 +177,30 @@ TEST_F(NPCMovementSpeedTest, TheDestinationAnimationStartsOncePerEvent) {
     EXPECT_EQ(movement->npcTargetAnimationClip, nullptr);
     movement->SpecialAnimationReadyToBeApplied.Unsubscribe(&listener, &AnimationListener::Ready);
     movement->SpecialAnimationCleared.Unsubscribe(&listener, &AnimationListener::Cleared);
+}
+
+TEST_F(NPCMovementSpeedTest, AfterALoadItFacesDownIdleAndTurnsToThePlayerWhenSpokenTo) {
+    engine::GameObject* playerObject = engine::GameObject::Create("Player");
+    playerObject->AddComponent<Player>();
+    Build(SceneName::Scene2_Town, {5, 5});
+    LoadScene("Scene2_Town");
+    EXPECT_TRUE(animator->GetBool("idle"));
+    EXPECT_EQ(animator->GetInteger("direction"), static_cast<int>(Direction::Down));
+
+    struct Where {
+        engine::Vector3 player;
+        Direction facing;
+    };
+    const Where table[] = {{{2.5f, 5.5f, 0}, Direction::Left},
+                           {{9.5f, 6.5f, 0}, Direction::Right},
+                           {{5.5f, 9.5f, 0}, Direction::Up},
+                           {{6.0f, 1.5f, 0}, Direction::Down}};
+    for (const Where& where : table) {
+        playerObject->transform().SetPosition(where.player);
+        movement->TryToLookOnPlayer();
+        EXPECT_EQ(animator->GetInteger("direction"), static_cast<int>(where.facing))
+            << where.player.x << ", " << where.player.y;
+    }
 }
 
 TEST_F(NPCMovementSpeedTest, CancelStopsTheCellMoveAndDropsThePath) {
