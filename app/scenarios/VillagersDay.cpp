@@ -25,7 +25,7 @@ constexpr int kWatchUntilSeconds = 7 * 3600 + 25 * 60;
 std::string Clock() {
     const TimeManager* clock = TimeManager::Instance();
     const long seconds = clock ? static_cast<long>(clock->GetGameTime().count()) : 0;
-    char text[16];
+    char text[64];
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
 }
