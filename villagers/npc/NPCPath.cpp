@@ -62,10 +62,14 @@ bool NPCPath::TaskFinished() const {
     return !aStarTask || aStarTask->isFailed || aStarTask->isFinished;
 }
 
+engine::WaitUntil NPCPath::WaitUntilTaskFinished() const {
+    return engine::WaitUntil([this] { return TaskFinished(); });
+}
+
 engine::Routine NPCPath::BuildPathInterruptableCr(ScheduleEventRef event, SceneName scene, engine::Vector2Int from,
                                                   engine::Vector2Int to, bool ignoreObstacles) {
     isBuilding = true;
-    const engine::WaitUntil requestOver([this] { return TaskFinished(); });
+    const engine::WaitUntil requestOver = WaitUntilTaskFinished();
     if (Request(scene, from, to, ignoreObstacles)) co_await requestOver;
     FinialisePathFinding(*npcMovementStepStack, event);
 }
@@ -73,7 +77,7 @@ engine::Routine NPCPath::BuildPathInterruptableCr(ScheduleEventRef event, SceneN
 engine::Routine NPCPath::BuildPathInterruptableWithMultipleScenePathsCr(ScheduleEventRef event, SceneRoute route,
                                                                         bool ignoreObstacles) {
     isBuilding = true;
-    const engine::WaitUntil requestOver([this] { return TaskFinished(); });
+    const engine::WaitUntil requestOver = WaitUntilTaskFinished();
     for (auto leg = route.scenePathList.rbegin(); leg != route.scenePathList.rend(); ++leg) {
         const engine::Vector2Int end =
             ScenePath::IsPlaceholder(leg->toGridCell) ? Cell(event->toGridCoordinate) : Cell(leg->toGridCell);

@@ -48,6 +48,8 @@ public:
     void FinialisePathFinding(NPCMovementStepStack& stack, const ScheduleEventRef& event);
     // Whether the running request is over (or there is none).
     bool TaskFinished() const;
+    // A wait that ends when the running request is over.
+    engine::WaitUntil WaitUntilTaskFinished() const;
     void Init(NPCManager* manager) { npcManager = manager; }
     void ForceNPCmovementSetScheduleEventDetails(const ScheduleEventRef& event);
     static bool MovementIsDiagonal(const NPCMovementStep& step, const NPCMovementStep& previous);
