@@ -25,6 +25,7 @@ constexpr Entry kScenarios[] = {
     {"farm-walk", &scenarios::FarmWalk},
     {"belongings", &scenarios::Belongings},
     {"belongings-continue", &scenarios::BelongingsContinue},
+    {"villagers-day", &scenarios::VillagersDay},
 };
 
 }  // namespace

@@ -38,5 +38,8 @@ std::unique_ptr<Scenario> FarmWalk();
 std::unique_ptr<Scenario> Belongings();
 // After a continue: prints the same lines.
 std::unique_ptr<Scenario> BelongingsContinue();
+// From the farm the player walks to town (app/scripts/villagers-day.txt) and stays; the
+// villagers' passages, showing and hiding, arrivals and one walk on screen are logged.
+std::unique_ptr<Scenario> VillagersDay();
 
 }  // namespace app::scenarios
