@@ -1,18 +1,19 @@
 #include "villagers/npc/SO_NPCScheduleEventList.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NamedAssets.h"
 
 namespace BrindleMark::NPC {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<SO_NPCScheduleEventList>>& Cache() {
-    static std::map<std::string, std::shared_ptr<SO_NPCScheduleEventList>> cache;
+engine::NamedAssets<SO_NPCScheduleEventList>& Cache() {
+    static engine::NamedAssets<SO_NPCScheduleEventList> cache(SO_NPCScheduleEventList::RESOURCE_FOLDER,
+                                                              "SO_NPCScheduleEventList: no schedule");
     return cache;
 }
 
@@ -36,22 +37,15 @@ std::shared_ptr<SO_NPCScheduleEventList> SO_NPCScheduleEventList::FromJson(const
 }
 
 std::shared_ptr<SO_NPCScheduleEventList> SO_NPCScheduleEventList::Load(const std::string& name) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::string path = std::string(RESOURCE_FOLDER) + name;
-    const auto text = engine::Content::LoadText(path);
-    if (!text) {
-        engine::Log::Error("SO_NPCScheduleEventList: no schedule \"" + name + "\" under " + RESOURCE_FOLDER);
-        return nullptr;
-    }
-    auto list = FromJson(*text, path);
-    if (list) list->name = name;
-    cache[name] = list;
-    return list;
+    return Cache().Load(name, [&](const std::string& text, const std::string& path) {
+        auto list = FromJson(text, path);
+        if (list) list->name = name;
+        return list;
+    });
 }
 
 void SO_NPCScheduleEventList::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 }  // namespace BrindleMark::NPC

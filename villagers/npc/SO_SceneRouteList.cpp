@@ -1,18 +1,19 @@
 #include "villagers/npc/SO_SceneRouteList.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NamedAssets.h"
 
 namespace BrindleMark::NPC {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<SO_SceneRouteList>>& Cache() {
-    static std::map<std::string, std::shared_ptr<SO_SceneRouteList>> cache;
+engine::NamedAssets<SO_SceneRouteList>& Cache() {
+    static engine::NamedAssets<SO_SceneRouteList> cache(SO_SceneRouteList::RESOURCE_FOLDER,
+                                                        "SO_SceneRouteList: no route list");
     return cache;
 }
 
@@ -35,22 +36,15 @@ std::shared_ptr<SO_SceneRouteList> SO_SceneRouteList::FromJson(const std::string
 }
 
 std::shared_ptr<SO_SceneRouteList> SO_SceneRouteList::Load(const std::string& name) {
-    auto& cache = Cache();
-    if (const auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::string path = std::string(RESOURCE_FOLDER) + name;
-    const auto text = engine::Content::LoadText(path);
-    if (!text) {
-        engine::Log::Error("SO_SceneRouteList: no route list \"" + name + "\" under " + RESOURCE_FOLDER);
-        return nullptr;
-    }
-    auto list = FromJson(*text, path);
-    if (list) list->name = name;
-    cache[name] = list;
-    return list;
+    return Cache().Load(name, [&](const std::string& text, const std::string& path) {
+        auto list = FromJson(text, path);
+        if (list) list->name = name;
+        return list;
+    });
 }
 
 void SO_SceneRouteList::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }
 
 }  // namespace BrindleMark::NPC
