@@ -85,6 +85,10 @@ std::shared_ptr<const SO_SkillData> CharacterStats::GetSkillData(SkillName name)
     return GetSkill(name).skillData;
 }
 
+void CharacterStats::SetCurrentEnergy(int32_t value) {
+    currentEnergy = value < 0 ? 0 : value;
+}
+
 float CharacterStats::GetAgronomySkillModifierChanceToGrowOneMoreDayDueToWatering() {
     return 0.1f + 0.04f * static_cast<float>(GetSkill(SkillName::Agronomy).level);
 }

@@ -33,6 +33,10 @@ public:
     std::shared_ptr<const SO_SkillData> GetSkillData(SkillName name);
     bool HasSkill(SkillName name) const { return skillsByNameDict.count(name) != 0; }
 
+    int32_t CurrentEnergy() const { return currentEnergy; }
+    // Never below 0.
+    void SetCurrentEnergy(int32_t value);
+
     float GetAgronomySkillModifierChanceToGrowOneMoreDayDueToWatering();
     float GetBarteringSkillBuyModifier();
     float GetBarteringSkillSellModifier();
@@ -49,6 +53,7 @@ private:
 
     std::map<SkillName, size_t> skillsByNameDict;
     Skill missingSkill_;
+    int32_t currentEnergy = 0;
 };
 
 }  // namespace BrindleMark::Stats

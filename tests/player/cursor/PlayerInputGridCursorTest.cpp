@@ -57,6 +57,7 @@ TEST_F(PlayerInputGridCursorTest, TheRangeIsASquareOfCellsAroundThePlayerAndTheT
 }
 
 TEST_F(PlayerInputGridCursorTest, AnItemWithARangeButNoUsableToolIsRedWithoutAReason) {
+    EXPECT_EQ(ToolLibrary::Find("NotBuiltKind"), nullptr);  // its one logged complaint
     LogCapture log;
     for (const char* item : {"Broken Hoe", "Fishing Kit"}) {
         SCOPED_TRACE(item);
