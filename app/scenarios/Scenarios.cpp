@@ -21,6 +21,7 @@ constexpr Entry kScenarios[] = {
     {"player-hub", &scenarios::PlayerHub},
     {"menus", &scenarios::Menus},
     {"farm-walk", &scenarios::FarmWalk},
+    {"cursor", &scenarios::Cursor},
 };
 
 }  // namespace

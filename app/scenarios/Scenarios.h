@@ -27,5 +27,8 @@ std::unique_ptr<Scenario> PlayerHub();
 // again; the game logs the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
 std::unique_ptr<Scenario> FarmWalk();
+// On the farm with an empty hand, for a script that points at the hotbar and the ground with
+// the mouse and the gamepad; the cursor logs what it shows.
+std::unique_ptr<Scenario> Cursor();
 
 }  // namespace app::scenarios

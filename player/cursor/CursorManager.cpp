@@ -65,6 +65,7 @@ void CursorManager::Initialise() {
     if (gridCursor) gridCursor->Init(this);
     if (generalCursor) generalCursor->Init(this, gridCursor.get());
     if (cursor) cursor->Init(this);
+    if (cursorDebug) cursorDebug->Init(this);
     gridCursorIsEnabled = gridCursor ? gridCursor->DisableCursor() : false;
     cursorIsEnabled = cursor ? cursor->DisableCursor() : false;
     isMobile = engine::Application::isMobilePlatform();
