@@ -152,8 +152,9 @@ TEST_F(ToolAssetTest, EveryToolTheItemDatabaseNamesHasAnAssetFileAndEveryMateria
             EXPECT_TRUE(assetDoc.is_object() && assetDoc.contains("type") && assetDoc["type"].is_string())
                 << asset << " has its kind";
         }
-        if (attributes.contains("Material"))
+        if (attributes.contains("Material")) {
             EXPECT_TRUE(TryParseMaterial(attributes["Material"].value("Enum", std::string())).has_value()) << name;
+        }
     }
     EXPECT_GT(tools, 0);
 }
