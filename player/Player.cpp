@@ -70,6 +70,7 @@ void Player::Configure(const engine::ConfigNode& fields) {
     fields.Reference("equippedItemSpriteRenderer", equippedItemSpriteRenderer);
     fields.Reference("harvestSprite", harvestSprite);
     fields.Reference("playerItemMagnet", playerItemMagnet);
+    fields.Reference("cursor", cursorObject);
     harvestAutoToolName = fields.String("harvestAutoTool");
     fields.Reference("characterStats", characterStats);
     fields.Reference("inputCategories", inputCategories);
@@ -241,6 +242,7 @@ engine::InvItemSlotCollectionView* Player::ItemSlotCollectionView() const {
 }
 
 IPlayerCursor* Player::Cursor() const {
+    if (engine::GameObject* object = cursorObject.get()) return object->GetComponent<IPlayerCursor>();
     return GetComponent<IPlayerCursor>();
 }
 

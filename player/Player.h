@@ -57,9 +57,9 @@ public:
 
     // References are paths of objects; each defaults to the component on this object.
     // "equippedItemSpriteRenderer", "harvestSprite", "playerItemMagnet" (object with the Magnet),
-    // "harvestAutoTool" (a tool asset's name), "characterStats", "inputCategories", "playerInput",
-    // "sittingBehaviour", "sleepingBehavior", "playerItemSlotCollectionView", "messageQueue",
-    // "playerInventory", "playerMovement", "playerInventoryInput".
+    // "harvestAutoTool" (a tool asset's name), "cursor" (the object with the cursor), "characterStats",
+    // "inputCategories", "playerInput", "sittingBehaviour", "sleepingBehavior", "playerItemSlotCollectionView",
+    // "messageQueue", "playerInventory", "playerMovement", "playerInventoryInput".
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void OnEnable() override;
@@ -163,6 +163,7 @@ private:
     engine::Ref<engine::SpriteRenderer> equippedItemSpriteRenderer;
     engine::Ref<engine::SpriteRenderer> harvestSprite;
     engine::Ref<engine::GameObject> playerItemMagnet;
+    engine::Ref<engine::GameObject> cursorObject;
     engine::Ref<Magnet> magnet_;
     std::string harvestAutoToolName;
     engine::Ref<BrindleMark::Stats::CharacterStats> characterStats;

@@ -7,7 +7,9 @@
 #include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvRegistry.h"
+#include "player/cursor/CursorManager.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/buildables/FixedGridCursor.h"
 #include "world/grid/GridPropertiesManager.h"
@@ -59,11 +61,16 @@ std::unique_ptr<Scenario> PlaceObject() {
         auto* manager = BuildableItemManager::Instance();
         auto* cursor = manager ? manager->gameObject().GetComponent<FixedGridCursor>() : nullptr;
         if (!cursor) return false;
+        // Placing goes through the fixed cursor here, not the player's pointer.
+        auto* playerCursor = engine::FindObjectOfType<BrindleMark::UI::CursorManager>(false);
+        manager->SetCursorManager(cursor, cursor);
         cursor->cell = kChestCell;
         const engine::InvItemInfo chest = engine::InvRegistry::CreateItemInfo("Chest", 1);
         engine::Vector2Int size;
         auto cells = manager->GetAllOccupiedTilesForBuildable(size, cursor->cell, chest);
-        return manager->InstantiateBuildingFromToolBuildableConstruction(chest, cells) != nullptr;
+        const bool placed = manager->InstantiateBuildingFromToolBuildableConstruction(chest, cells) != nullptr;
+        if (playerCursor) manager->SetCursorManager(playerCursor, playerCursor);
+        return placed;
     });
     scenario->Do("the chest stands", [] { return PlacedChest() != nullptr; });
     GoTo(*scenario, SceneName::Scene2_Town, {2.5f, 12.5f, 0});

@@ -26,6 +26,7 @@ constexpr Entry kScenarios[] = {
     {"belongings", &scenarios::Belongings},
     {"belongings-continue", &scenarios::BelongingsContinue},
     {"villagers-day", &scenarios::VillagersDay},
+    {"cursor", &scenarios::Cursor},
 };
 
 }  // namespace

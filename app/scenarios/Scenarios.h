@@ -41,5 +41,8 @@ std::unique_ptr<Scenario> BelongingsContinue();
 // From the farm the player walks to town (app/scripts/villagers-day.txt) and stays; the
 // villagers' passages, showing and hiding, arrivals and one walk on screen are logged.
 std::unique_ptr<Scenario> VillagersDay();
+// On the farm with an empty hand, for a script that points at the hotbar and the ground with
+// the mouse and the gamepad; the cursor logs what it shows.
+std::unique_ptr<Scenario> Cursor();
 
 }  // namespace app::scenarios

@@ -38,6 +38,18 @@ Vector3 CameraProjection::WorldToScreenPoint(const Vector3& world, const Vector3
             screenSize.y / 2 + (world.y - cameraPosition.y) * pixelsPerUnit, world.z - cameraPosition.z};
 }
 
+Vector3 CameraProjection::ScreenToWorldPoint(const Vector3& screen) const {
+    const Vector3 camera = transform().position();
+    const float unitsPerPixel = 2 * orthographicSize_ / screenSize_.y;
+    return {camera.x + (screen.x - screenSize_.x / 2) * unitsPerPixel,
+            camera.y + (screen.y - screenSize_.y / 2) * unitsPerPixel, camera.z + screen.z};
+}
+
+Vector3 CameraProjection::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    return {screen.x / screenSize_.x, screen.y / screenSize_.y, screen.z};
+}
+
 HOLLOWMERE_REGISTER_COMPONENT(CameraProjection)
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     static Vector3 WorldToScreenPoint(const Vector3& world, const Vector3& cameraPosition, float orthographicSize,
                                       Vector2 screenSize);
+    // The inverse: pixels from the bottom-left corner and a depth in front of the camera.
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // The screen point as fractions of the screen (0..1 on screen); z is the depth.
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
 
 private:
     float orthographicSize_ = kDefaultOrthographicSize;

@@ -12,6 +12,10 @@ public:
     static bool isMobilePlatform() { return mobile_; }
     static void SetMobilePlatform(bool mobile) { mobile_ = mobile; }
 
+    // The system's own mouse pointer; the game draws its pointer itself and hides this one.
+    static bool cursorVisible() { return cursorVisible_; }
+    static void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+
     // Asks the system to show the address in its browser. Headless, it is logged and kept
     // (nothing is launched), so runs and tests can see which links were followed.
     static void OpenURL(const std::string& url);
@@ -20,6 +24,7 @@ public:
 
 private:
     static inline bool mobile_ = false;
+    static inline bool cursorVisible_ = true;
     static inline std::vector<std::string> opened_;
 };
 

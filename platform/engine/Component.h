@@ -79,6 +79,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The game's window gained (true) or lost the system's focus.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}

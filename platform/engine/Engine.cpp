@@ -439,6 +439,15 @@ void Engine::SendApplicationPause(bool paused) {
     }
 }
 
+void Engine::SendApplicationFocus(bool focused) {
+    const size_t count = rosters_[kAllRoster].items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = rosters_[kAllRoster].items[i];
+        if (c && c->isActiveAndEnabled())
+            Lifecycle::Guard("OnApplicationFocus", *c, [&] { c->OnApplicationFocus(focused); });
+    }
+}
+
 void Destroy(Object* object) {
     Engine::Get().QueueDestroy(object);
 }

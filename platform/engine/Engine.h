@@ -49,6 +49,7 @@ public:
     void RemoveHook(int id);
 
     void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
 
 private:
     friend class GameObject;

@@ -153,6 +153,7 @@ void InvInventory::NotifyCollectionChanged(InvItemCollection& /*collection*/) {
 
 void InvInventory::Configure(const ConfigNode& fields) {
     RemoveItemCollections();
+    startingItems_.clear();
     restrictions_.clear();
     for (const ConfigNode& c : fields.List("collections")) {
         const std::string name = c.String("name");
@@ -164,10 +165,24 @@ void InvInventory::Configure(const ConfigNode& fields) {
         const std::string purposeName = c.String("purpose", "Main");
         if (!InvItemCollectionPurposeFromName(purposeName, purpose))
             Log::Error("InvInventory on '" + gameObject().name() + "': unknown purpose '" + purposeName + "'");
-        if (c.Has("slots"))
-            AddItemSlotCollection(name, c.Int("slots"), purpose);
-        else
-            AddItemCollection(name, purpose).SetStackCountLimit(c.Int("stackLimit", 0));
+        InvItemCollection* collection = nullptr;
+        if (c.Has("slots")) {
+            collection = &AddItemSlotCollection(name, c.Int("slots"), purpose);
+        } else {
+            collection = &AddItemCollection(name, purpose);
+            collection->SetStackCountLimit(c.Int("stackLimit", 0));
+        }
+        for (const ConfigNode& start : c.List("items")) {
+            const std::string itemName = start.String("item");
+            const InvItemDefinition* definition = InvRegistry::GetItemDefinition(std::string_view(itemName));
+            const int amount = start.Int("amount", 1);
+            if (!definition || amount <= 0) {
+                Log::Error("InvInventory on '" + gameObject().name() + "': the starting item '" + itemName +
+                           "' is unknown or has no amount; skipped");
+                continue;
+            }
+            startingItems_.push_back({collection, definition, amount});
+        }
     }
     if (collections_.empty()) AddItemCollection("Main", InvItemCollectionPurpose::Main);
     if (const int limit = fields.Int("fullSizeLimit", 0); limit > 0)
@@ -186,6 +201,17 @@ void InvInventory::Configure(const ConfigNode& fields) {
 
 void InvInventory::Awake() {
     if (collections_.empty()) AddItemCollection("Main", InvItemCollectionPurpose::Main);
+}
+
+void InvInventory::Start() {
+    // Added once everything has started, so the views that follow the inventory see them.
+    for (const StartingItem& start : startingItems_) {
+        if (start.collection == MainItemCollection())
+            AddItem(*start.definition, start.amount);
+        else
+            start.collection->AddItem(*start.definition, start.amount);
+    }
+    startingItems_.clear();
 }
 
 void InvInventory::OnDestroy() {

@@ -19,6 +19,7 @@ class InvItemDefinition;
 // The main collection is the first of purpose Main (else the first). Configured fields:
 //   "collections": [{"name": "Main", "purpose": "Main", "stackLimit": 0}, ...]
 //                  ("slots": n makes a slot collection of n slots)
+//                  ("items": [{"item": name, "amount": n}] what the collection starts with)
 //                  (default: one "Main" collection of purpose Main)
 //   "fullSizeLimit": int   a group restriction over every collection (0 or absent: none)
 //   "categories": [names]  a category restriction over every collection (absent: none)
@@ -66,6 +67,7 @@ public:
     void Configure(const ConfigNode& fields) override;
     // An inventory made in code starts with one "Main" collection.
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Collections report their changes here.
@@ -76,6 +78,13 @@ private:
     std::vector<std::unique_ptr<InvItemRestriction>> restrictions_;
     mutable std::vector<InvItemInfo> cachedInfos_;
     mutable bool cacheValid_ = false;
+
+    struct StartingItem {
+        InvItemCollection* collection;
+        const InvItemDefinition* definition;
+        int32_t amount;
+    };
+    std::vector<StartingItem> startingItems_;
 };
 
 }  // namespace engine

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/EventData.h"
 
 namespace engine::ui {
+
+// One interface element under a screen point.
+struct RaycastResult {
+    Ref<GameObject> gameObject;
+    int sortingOrder = 0;
+};
 
 // The interface's current selection (the control a gamepad or keyboard acts on), and the
 // navigation and submit input that act on it.
@@ -23,6 +31,11 @@ public:
     void Navigate(MoveDirection direction);
     // Sends a submit (the confirm button) to the selected control.
     void Submit();
+
+    // Every active graphic that takes ray casts (outside groups that let them through) and whose rectangle holds the
+    // screen point (in pixels; screen-space canvases place their elements in pixels), topmost first: higher canvas
+    // sorting orders first, then the later-drawn elements. The list is replaced.
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
 private:
     Ref<GameObject> selected_;

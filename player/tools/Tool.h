@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,19 @@ public:
     virtual void DoToCancelUseToolLongPressAnimation(MovementInfo& movementInfo);
     virtual float GetLongPressUseToolAnimationPause();
     virtual bool UsesButtonDownClick() const;
+
+    // A kind's own settings from its asset file (the shared fields are read by the library).
+    virtual void ReadSettings(const nlohmann::json& /*asset*/, const std::string& /*where*/) {}
+
+    // Rumbles the gamepad through the player's input.
+    void SetVibration(float motorLevel, float duration);
+    // 0 for the empty item or without the attribute "ItemUseRadius".
+    float ItemUseRadius(const engine::InvItemInfo& item) const;
+    // 0 for the empty item or without the attribute "ItemDamage".
+    int32_t ItemDamage(const engine::InvItemInfo& item) const;
+    // Takes the configured energy from the player (the stats keep it at 0 or more) and reports
+    // the configured amount, also when less was left.
+    void ConsumeEnergyOnToolSuccessfulUse();
 
 protected:
     // What a kind that declares a long press but leaves one of its steps to the base gets.

@@ -77,3 +77,42 @@ TEST_F(CameraProjectionTest, ContentConfiguresTheView) {
         << "bad content keeps the defaults";
     EXPECT_EQ(cap.Count(LogLevel::Error), 2u);
 }
+
+TEST_F(CameraProjectionTest, ScreenPointsGoBackToTheWorldPointsTheyCameFrom) {
+    const struct {
+        Vector3 camera;
+        float size;
+        Vector2 screen;
+        Vector3 world;
+    } cases[] = {
+        {{0, 0, -10}, 5, {1920, 1080}, {0, 0, 0}},
+        {{0, 0, -10}, 5, {1920, 1080}, {-1, -2.5f, 0}},
+        {{10, 4, -10}, 5, {1920, 1080}, {13.25f, -1, 2}},
+        {{0, 0, 0}, 2, {800, 600}, {-7, 9, 0}},
+    };
+    for (const auto& c : cases) {
+        CameraProjection& camera = MakeCamera(c.camera, c.size, c.screen);
+        const Vector3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint(c.world));
+        EXPECT_NEAR(back.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(back.y, c.world.y, 1e-4f);
+        EXPECT_NEAR(back.z, c.world.z, 1e-4f);
+    }
+    // A mouse position carries the camera's distance as its depth: the point lands on the ground.
+    CameraProjection& camera = MakeCamera({2, 1, -10}, 5, {1920, 1080});
+    const Vector3 ground = camera.ScreenToWorldPoint({960 + 108, 540 - 216, 10});
+    EXPECT_NEAR(ground.x, 3, 1e-4f);
+    EXPECT_NEAR(ground.y, -1, 1e-4f);
+    EXPECT_NEAR(ground.z, 0, 1e-4f);
+}
+
+TEST_F(CameraProjectionTest, ViewportPointsAreFractionsOfTheScreen) {
+    CameraProjection& camera = MakeCamera({0, 0, -10}, 5, {1920, 1080});
+    const Vector3 centre = camera.WorldToViewportPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(centre.x, 0.5f);
+    EXPECT_FLOAT_EQ(centre.y, 0.5f);
+    EXPECT_FLOAT_EQ(centre.z, 10);
+    const Vector3 corner = camera.WorldToViewportPoint({-960.0f / 108, 5, 0});
+    EXPECT_NEAR(corner.x, 0, 1e-5f);
+    EXPECT_FLOAT_EQ(corner.y, 1);
+    EXPECT_GT(camera.WorldToViewportPoint({20, 0, 0}).x, 1) << "off screen to the right";
+}

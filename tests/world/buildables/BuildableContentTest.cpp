@@ -142,6 +142,7 @@ TEST_F(BuildableGameRunTest, AChestPlacedOnTheFarmStandsWhereItWasAfterLeavingSa
     // What the construction tool does.
     auto* cursor = manager->gameObject().GetComponent<FixedGridCursor>();
     ASSERT_NE(cursor, nullptr);
+    manager->SetCursorManager(cursor, cursor);  // placing at chosen cells, not under the pointer
     cursor->cell = {30, 20, 0};
     const InvItemInfo chestInfo = InvRegistry::CreateItemInfo("Chest", 1);
     Vector2Int size;
