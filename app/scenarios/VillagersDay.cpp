@@ -5,6 +5,7 @@
 
 #include "app/scenarios/Scenarios.h"
 #include "core/scenes/SceneControllerManager.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "villagers/npc/NPCManager.h"
@@ -31,7 +32,7 @@ std::string Clock() {
 }
 
 std::string CellText(const engine::Vector3Int& cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    return engine::Concat("(", cell.x, ", ", cell.y, ")");
 }
 
 // What was last seen of one villager.

@@ -62,11 +62,12 @@ TEST_F(VillagerContentTest, EveryVillagerHasARouteBetweenTheScenesOfItsDay) {
         ASSERT_FALSE(list->NpcScheduleEventList().empty());
         std::set<SceneName> scenes{*TryParseSceneName(start)};
         for (const auto& event : list->NpcScheduleEventList()) scenes.insert(event->toSceneName);
-        for (SceneName from : scenes)
-            for (SceneName to : scenes)
-                if (from != to)
-                    EXPECT_TRUE(routed.contains({from, to}))
-                        << SceneNameToString(from) << " to " << SceneNameToString(to);
+        for (SceneName from : scenes) {
+            for (SceneName to : scenes) {
+                if (from == to) continue;
+                EXPECT_TRUE(routed.contains({from, to})) << SceneNameToString(from) << " to " << SceneNameToString(to);
+            }
+        }
     }
     EXPECT_EQ(villagers, 2);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "nothing in the villagers' assets fails to read";
