@@ -7,6 +7,7 @@
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "items/save/InventoryGridIndexesSaver.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -75,27 +76,29 @@ bool PrintBelongings() {
     for (const auto& collection : inventory->ItemCollections()) {
         std::string line = collection->name() + ":";
         if (const auto* slots = dynamic_cast<const engine::InvItemSlotCollection*>(collection.get())) {
-            for (int32_t i = 0; i < slots->SlotCount(); ++i) line += " [" + Stack(slots->ItemInfoAtSlot(i)) + "]";
+            for (int32_t i = 0; i < slots->SlotCount(); ++i)
+                line += engine::Concat(" [", Stack(slots->ItemInfoAtSlot(i)), "]");
         } else {
-            for (const auto& stack : collection->Stacks()) line += " " + Stack(engine::InvItemInfo::FromStack(stack));
+            for (const auto& stack : collection->Stacks())
+                line += engine::Concat(" ", Stack(engine::InvItemInfo::FromStack(stack)));
         }
         Print(line);
     }
     std::string bar = "hotbar:";
     for (int32_t i = 0; i < hotbar->SlotCount(); ++i)
-        if (!hotbar->GetItemAt(i).IsNone()) bar += " " + std::to_string(i + 1) + "=" + Stack(hotbar->GetItemAt(i));
+        if (!hotbar->GetItemAt(i).IsNone()) bar += engine::Concat(" ", i + 1, "=", Stack(hotbar->GetItemAt(i)));
     Print(bar + "; selected slot " + std::to_string(hotbar->SelectedSlot() + 1));
     Print("in hand: " + Stack(player->CurrentItemInfo()));
     std::string order = "grid:";
     for (int32_t i = 0; i < grid->SlotCount(); ++i)
-        if (!grid->ItemInfoAt(i).IsNone()) order += " " + std::to_string(i) + "=" + grid->ItemInfoAt(i).Item()->name();
+        if (!grid->ItemInfoAt(i).IsNone()) order += engine::Concat(" ", i, "=", grid->ItemInfoAt(i).Item()->name());
     Print(order);
     std::string money = "money:";
     for (const engine::InvCurrencyAmount& amount : purse->CurrencyAmounts())
-        money += " " + std::to_string(amount.amount) + " " + amount.currency->name();
+        money += engine::Concat(" ", amount.amount, " ", amount.currency->name());
     Print(money);
     std::string held = "farm locked chest:";
-    for (const engine::InvItemInfo& info : chest->AllItemInfos()) held += " " + Stack(info);
+    for (const engine::InvItemInfo& info : chest->AllItemInfos()) held += engine::Concat(" ", Stack(info));
     Print(held);
     return true;
 }
