@@ -124,14 +124,14 @@ void Animator::BuildLayers() {
         run.state = layer.states.empty() ? -1 : layer.defaultState;
         run.behaviours.resize(layer.states.size());
         for (size_t s = 0; s < layer.states.size(); ++s)
-            for (const StateBehaviourSpec& spec : layer.states[s].behaviours) {
-                auto behaviour = StateMachineBehaviours::Create(spec.type);
+            for (const StateBehaviourSpec& declared : layer.states[s].behaviours) {
+                auto behaviour = StateMachineBehaviours::Create(declared.type);
                 if (!behaviour) {
                     Log::Error(where + "the state '" + layer.states[s].name + "' names the unknown behaviour '" +
-                               spec.type + "'");
+                               declared.type + "'");
                     continue;
                 }
-                behaviour->Configure(ConfigNode(spec.fields.get(), nullptr, where + spec.type));
+                behaviour->Configure(ConfigNode(declared.fields.get(), nullptr, where + declared.type));
                 run.behaviours[s].push_back(std::move(behaviour));
             }
         layers_.push_back(std::move(run));
