@@ -6,6 +6,7 @@
 #include "core/text/TextCatalogManager.h"
 #include "core/text/WordIDs.h"
 #include "menus/states/AreUsureMenu.h"
+#include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/NoneMenuState.h"
 #include "menus/states/PlayerCustomisationMenuState.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputMapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "player/customisation/PlayerCustomisationSaver.h"
@@ -52,6 +54,8 @@ protected:
         state->customisationMenuPrefab = "TestCharacterScreen";
         state->areUsureMenuPrefab = "AreUsureMenu";
         machine = menus->AddComponent<MenuStateMachine>();
+        // After the player, as in the game: its input finds the machine through the locator.
+        menus->AddComponent<MenuLocator>();
         Tick();
     }
     void Open(const PlayerCustomisation& look) {
@@ -254,4 +258,24 @@ TEST_F(PlayerCustomisationMenuStateTest, AScreenThatCannotBeMadeLeavesTheMenuAga
     Tick();
     EXPECT_EQ(machine->menu(), Menu::None);
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
+}
+
+TEST_F(PlayerCustomisationMenuStateTest, TheCloseKeyRunsTheExitChecks) {
+    const auto tap = [](std::string_view action) {
+        InputMapper::Get().SetButton(action, true);
+        Tick();
+        InputMapper::Get().SetButton(action, false);
+        Tick();
+    };
+    Open({"Alma", Sex::Female});
+    tap("Menu Inventory Close");
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
+
+    Open({"Alma", Sex::Female});
+    Screen().nameInputField->SetTextWithoutNotify("A");
+    saver->saveCustomisation.name = "A";
+    tap("Menu Inventory Close");
+    EXPECT_FALSE(Closed()) << "a one-letter name keeps the screen open";
+    EXPECT_NE(Dialog(), nullptr);
 }
