@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/input/InputMapper.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "support/EngineFixture.h"
@@ -92,16 +91,12 @@ TEST_F(MenusContentTest, TheOpenButtonShowsTheMainMenuWithItsQuitPanelAndItsClos
 
 // The player wakes before the menus in the shipped scene, so its input must still find them.
 TEST_F(MenusContentTest, TheInventoryKeysOpenAndCloseTheInventory) {
-    const auto tap = [](std::string_view action) {
-        InputMapper::Get().SetButton(action, true);
-        Tick();
-        InputMapper::Get().SetButton(action, false);
-        Tick();
-    };
-    tap("Inventory Open Toggle");
+    Tap("Inventory Open Toggle");
+    Tick();
     EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::Inventory);
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::MainMenu);
-    tap("Menu Inventory Close");
+    Tap("Menu Inventory Close");
+    Tick();
     EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
 }

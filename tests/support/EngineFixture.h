@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputMapper.h"
 
 namespace testsupport {
 
@@ -29,6 +31,13 @@ protected:
 
     static void Tick(int frames = 1, double seconds = 0.02) {
         for (int i = 0; i < frames; ++i) engine::Engine::Get().Tick(seconds);
+    }
+
+    // One frame with the button down, then one with it up.
+    static void Tap(std::string_view action, double seconds = 0.02) {
+        engine::InputMapper::Get().SetButton(action, true);
+        Tick(1, seconds);
+        engine::InputMapper::Get().SetButton(action, false);
     }
 
     // Steps frames until the operation is done, at most a bounded number.

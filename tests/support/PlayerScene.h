@@ -62,13 +62,6 @@ protected:
             {"type": "Player"}]}]})";
     }
 
-    // One frame with the button down, then one with it up.
-    static void Tap(std::string_view action, double seconds = 0.02) {
-        engine::InputMapper::Get().SetButton(action, true);
-        Tick(1, seconds);
-        engine::InputMapper::Get().SetButton(action, false);
-    }
-
     Player* player = nullptr;
     PlayerInput* input = nullptr;
     PlayerMovement* movement = nullptr;

@@ -14,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/input/InputMapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "player/customisation/PlayerCustomisationSaver.h"
@@ -261,21 +260,17 @@ TEST_F(PlayerCustomisationMenuStateTest, AScreenThatCannotBeMadeLeavesTheMenuAga
 }
 
 TEST_F(PlayerCustomisationMenuStateTest, TheCloseKeyRunsTheExitChecks) {
-    const auto tap = [](std::string_view action) {
-        InputMapper::Get().SetButton(action, true);
-        Tick();
-        InputMapper::Get().SetButton(action, false);
-        Tick();
-    };
     Open({"Alma", Sex::Female});
-    tap("Menu Inventory Close");
+    Tap("Menu Inventory Close");
+    Tick();
     EXPECT_TRUE(Closed());
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
 
     Open({"Alma", Sex::Female});
     Screen().nameInputField->SetTextWithoutNotify("A");
     saver->saveCustomisation.name = "A";
-    tap("Menu Inventory Close");
+    Tap("Menu Inventory Close");
+    Tick();
     EXPECT_FALSE(Closed()) << "a one-letter name keeps the screen open";
     EXPECT_NE(Dialog(), nullptr);
 }
