@@ -35,7 +35,8 @@ const std::vector<InvItemViewModule*>& InvItemView::Modules() {
 
 void InvItemView::RefreshModules() {
     modules_.clear();
-    for (InvItemViewModule* module : gameObject().GetComponentsInChildren<InvItemViewModule>(true)) modules_.emplace_back(module);
+    for (InvItemViewModule* module : gameObject().GetComponentsInChildren<InvItemViewModule>(true))
+        modules_.emplace_back(module);
     modulesFound_ = true;
 }
 
