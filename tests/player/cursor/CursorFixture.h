@@ -82,9 +82,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterContent();
         engine::InputMapper::Get().Reset();
         engine::Application::SetMobilePlatform(false);
-        engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(kItems, "cursor test items"));
+        engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(Items(), "cursor test items"));
         ToolLibrary::Clear();
         tool = std::make_shared<ScriptedTool>();
         ToolLibrary::Register("TestTool", tool);
@@ -98,7 +99,7 @@ protected:
         engine::GameObject* buildables = engine::GameObject::Create("BuildableItemManager");
         buildables->AddComponent<BuildableItemManager>();
 
-        engine::Content::RegisterScene("CursorScene", SceneText());
+        engine::Content::RegisterScene("CursorScene", SceneText(ExtraObjects()));
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("CursorScene")));
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("CursorScene"));
         Tick();
@@ -119,7 +120,13 @@ protected:
         EngineTest::TearDown();
     }
 
-    static std::string SceneText() {
+    virtual const char* Items() const { return kItems; }
+    // Resources and templates the scene needs, registered before it loads.
+    virtual void RegisterContent() {}
+    // More scene objects, each preceded by a comma.
+    virtual std::string ExtraObjects() const { return {}; }
+
+    static std::string SceneText(const std::string& extraObjects = {}) {
         return R"({"objects": [
         {"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]},
         {"name": "ObjectPoolManager", "components": [{"type": "ObjectPoolManager", "m_allowInstantiation": true}]},
@@ -179,7 +186,8 @@ protected:
              "cursorImage": "Canvas/Pointer", "cursorRectTransform": "Canvas/Pointer", "m_mainCamera": "MainCamera",
              "cursorShowErrorUI": "Canvas", "highlightCursorSprite": "Cursors/hand",
              "standartCursorSprite": "Cursors/arrow"}]},
-        {"name": "InputPosition"}]})";
+        {"name": "InputPosition"})" +
+               extraObjects + "]}";
     }
 
     // The screen point of the centre of a cell (the mouse's position over it).
