@@ -15,6 +15,7 @@
 #include "player/movement/MovementInfo.h"
 #include "player/tools/ToolActions.h"
 #include "player/tools/ToolLibrary.h"
+#include "player/tools/ToolSupport.h"
 #include "world/buildables/IChoppable.h"
 
 namespace {
@@ -109,7 +110,7 @@ void ToolAxe::DoBeforeUseToolAnimation(const Cell& /*cell*/, const engine::InvIt
         if (++chopped >= maxTargetComponentsTODestroyPerSwing) break;
     }
     if (chopped == 0) {
-        ToolActions::SetUsingToolFlag(movementInfo, direction);
+        tooldirection::SetUsingTool(movementInfo, direction);
         return;
     }
     ConsumeEnergyOnToolSuccessfulUse();

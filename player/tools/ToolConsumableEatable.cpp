@@ -11,6 +11,7 @@
 #include "player/stats/CharacterStats.h"
 #include "player/tools/ToolActions.h"
 #include "player/tools/ToolLibrary.h"
+#include "player/tools/ToolSupport.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ToolConsumableEatable::DoBeforeUseToolAnimation(const Cell& cell, const eng
     movementInfo.isEating = true;
     bool drink = false;
     if (!item.IsNone()) item.Item()->TryGetAttributeValue(BrindleMark::Attributes::IsDrink, drink);
-    ToolActions::PlaySound(drink ? SoundName::Drink : SoundName::Eat);
+    toolservices::PlaySound(drink ? SoundName::Drink : SoundName::Eat);
 }
 
 void ToolConsumableEatable::EffectOnUse(const engine::InvItemInfo& item) {

@@ -6,7 +6,8 @@
 #include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvItemInfo.h"
 #include "player/Player.h"
-#include "player/tools/ToolActions.h"
+#include "player/movement/MovementInfo.h"
+#include "player/tools/ToolSupport.h"
 
 bool ToolConsumeItem::CanCursorBeUsedInInvalidState(const engine::Vector3& /*cursorPosition*/, const Cell& /*cell*/,
                                                     const engine::InvItemInfo& /*item*/) {
@@ -24,7 +25,8 @@ PartVariantType ToolConsumeItem::GetAnimationType() const {
 
 void ToolConsumeItem::DoBeforeUseToolAnimation(const Cell& /*cell*/, const engine::InvItemInfo& /*item*/,
                                                const engine::Vector3Int& direction, MovementInfo& movementInfo) {
-    ToolActions::SetFacing(movementInfo, direction);
+    if (const Direction facing = tooldirection::ToDirection(direction); facing != Direction::None)
+        movementInfo.direction = facing;
 }
 
 void ToolConsumeItem::DoAfterUseToolAnimation(const Cell& /*cell*/, const engine::InvItemInfo& item,

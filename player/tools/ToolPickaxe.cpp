@@ -18,6 +18,7 @@
 #include "player/stats/CharacterStats.h"
 #include "player/tools/ToolActions.h"
 #include "player/tools/ToolLibrary.h"
+#include "player/tools/ToolSupport.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/GridPropertyDetails.h"
 #include "world/items/OreHitPoints.h"
@@ -94,7 +95,7 @@ PartVariantType ToolPickaxe::GetAnimationType() const {
 
 void ToolPickaxe::DoBeforeUseToolAnimation(const Cell& /*cell*/, const engine::InvItemInfo& item,
                                            const engine::Vector3Int& direction, MovementInfo& movementInfo) {
-    ToolActions::SetUsingToolFlag(movementInfo, direction);
+    tooldirection::SetUsingTool(movementInfo, direction);
     Player* player = Player::Instance();
     if (!player) {
         engine::Log::Error("A pickaxe was swung without a player");
@@ -112,7 +113,7 @@ void ToolPickaxe::DoBeforeUseToolAnimation(const Cell& /*cell*/, const engine::I
         if (++hit >= maxTargetComponentsTODestroyPerPickaxeHit) break;
     }
     if (hit == 0) return;
-    if (!SOUNDS.empty()) ToolActions::PlaySound(SOUNDS[engine::Random::Range(0, static_cast<int>(SOUNDS.size()))]);
+    if (!SOUNDS.empty()) toolservices::PlaySound(SOUNDS[engine::Random::Range(0, static_cast<int>(SOUNDS.size()))]);
     SetVibration(0.5f, 0.15f);
     ConsumeEnergyOnToolSuccessfulUse();
 }
