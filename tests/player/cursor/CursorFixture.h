@@ -99,7 +99,7 @@ protected:
         engine::GameObject* buildables = engine::GameObject::Create("BuildableItemManager");
         buildables->AddComponent<BuildableItemManager>();
 
-        engine::Content::RegisterScene("CursorScene", SceneText(ExtraObjects()));
+        engine::Content::RegisterScene("CursorScene", SceneText(SceneAdditions()));
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("CursorScene")));
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("CursorScene"));
         Tick();
@@ -123,10 +123,16 @@ protected:
     virtual const char* Items() const { return kItems; }
     // Resources and templates the scene needs, registered before it loads.
     virtual void RegisterContent() {}
-    // More scene objects, each preceded by a comma.
-    virtual std::string ExtraObjects() const { return {}; }
+    // What a test adds to the scene: objects, each preceded by a comma; components for the
+    // player, each followed by a comma; fields of the player, each preceded by a comma.
+    struct Additions {
+        std::string objects;
+        std::string playerComponents;
+        std::string playerFields;
+    };
+    virtual Additions SceneAdditions() const { return {}; }
 
-    static std::string SceneText(const std::string& extraObjects = {}) {
+    static std::string SceneText(const Additions& extra = {}) {
         return R"({"objects": [
         {"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]},
         {"name": "ObjectPoolManager", "components": [{"type": "ObjectPoolManager", "m_allowInstantiation": true}]},
@@ -140,8 +146,10 @@ protected:
             {"type": "PlayerInput"},
             {"type": "PlayerMovement"},
             {"type": "InputCategories"},
-            {"type": "CharacterStats"},
-            {"type": "Player", "cursor": "Cursor"}]},
+            {"type": "CharacterStats"},)" +
+               extra.playerComponents + R"(
+            {"type": "Player", "cursor": "Cursor")" +
+               extra.playerFields + R"(}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 1},
             {"type": "RectTransform", "sizeDelta": [1920, 1080], "pivot": [0, 0]},
             {"type": "CursorShowErrorUI", "uiErrorGameobject": "Canvas/Error", "text": "Canvas/Error"}],
@@ -187,7 +195,7 @@ protected:
              "cursorShowErrorUI": "Canvas", "highlightCursorSprite": "Cursors/hand",
              "standartCursorSprite": "Cursors/arrow"}]},
         {"name": "InputPosition"})" +
-               extraObjects + "]}";
+               extra.objects + "]}";
     }
 
     // The screen point of the centre of a cell (the mouse's position over it).

@@ -10,11 +10,18 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItemDefinition.h"
+#include "platform/inventory/InvItemObject.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "player/movement/MovementInfo.h"
+#include "player/stats/CharacterStats.h"
+#include "player/stats/SO_SkillData.h"
 #include "player/tools/ToolLibrary.h"
 #include "support/EngineFixture.h"
 #include "tests/player/cursor/CursorFixture.h"
+#include "world/grid/ground/Plant.h"
 #include "world/weather/WeatherManager.h"
 
 namespace farmtooltest {
@@ -34,7 +41,22 @@ inline const char* kFarmItems = R"({
                     "ListOfGridPropertyDetailOffsets": {"IntPairList": [[0, 0], [1, 0], [2, 0]]}}},
     {"id": 2, "name": "Watering Can", "category": "Tools", "stack": 1,
      "attributes": {"Tool": {"Asset": "ToolWateringCan"}, "ItemUseGridRadius": {"Int": 1},
-                    "ListOfGridPropertyDetailOffsets": {"IntPairList": [[0, 0], [1, 0], [2, 0]]}}}
+                    "ListOfGridPropertyDetailOffsets": {"IntPairList": [[0, 0], [1, 0], [2, 0]]}}},
+    {"id": 3, "name": "Parsnip Seeds", "category": "Seeds",
+     "attributes": {"Tool": {"Asset": "ToolSeed"}, "ItemUseGridRadius": {"Int": 1}, "Plant": {"ItemDefinition": "Parsnip"}}},
+    {"id": 4, "name": "Mystery Seeds", "category": "Seeds",
+     "attributes": {"Tool": {"Asset": "ToolSeed"}, "ItemUseGridRadius": {"Int": 1}}},
+    {"id": 5, "name": "Parsnip", "category": "Vegetable",
+     "attributes": {"Icon": {"Sprite": "Items/parsnip"}, "GrowthStages": {"IntList": [1, 1, 1]}}},
+    {"id": 6, "name": "Scythe", "category": "Tools", "stack": 1,
+     "attributes": {"Tool": {"Asset": "ToolScythe"}, "ItemUseRadius": {"Float": 2.0},
+                    "MaxTargetComponentsToDestroyPerReapSwing": {"Int": 3}}},
+    {"id": 7, "name": "Weed", "category": "Vegetable",
+     "attributes": {"ReapableScenary": {"Bool": true}, "ChanceToSpawn": {"Float": 1.0}, "ItemToSpawn": {"ItemDefinition": "Fiber"}}},
+    {"id": 8, "name": "Fiber", "category": "Vegetable"},
+    {"id": 9, "name": "Bucket", "category": "Tools", "stack": 1,
+     "attributes": {"Tool": {"Asset": "ToolBucket"}, "ItemUseRadius": {"Float": 1.5}}},
+    {"id": 10, "name": "Stone", "category": "Vegetable", "stack": 1}
   ]
 })";
 
@@ -47,11 +69,14 @@ protected:
     static constexpr int kTriggerLayer = 12;
 
     const char* Items() const override { return kFarmItems; }
-    std::string ExtraObjects() const override {
-        return R"(,
+    Additions SceneAdditions() const override {
+        return {R"(,
         {"name": "AudioManager", "components": [{"type": "AudioManager", "soundPrefab": "FarmToolSound",
             "so_soundList": "Audio/FarmToolSounds"}]},
-        {"name": "VFXManager", "components": [{"type": "VFXManager", "toolLongButtonHoldEffect": "Charge"}]})";
+        {"name": "VFXManager", "components": [{"type": "VFXManager", "toolLongButtonHoldEffect": "Charge"}]},
+        {"name": "SceneItemsManager", "components": [{"type": "SceneItemsManager", "itemPrefab": "LooseItem"}]})",
+                R"({"type": "InvInventory", "collections": [{"name": "Main", "purpose": "Main", "stackLimit": 4}]},)",
+                R"(, "harvestAutoTool": "ToolHarvest")"};
     }
 
     void RegisterContent() override {
@@ -84,6 +109,18 @@ protected:
         engine::Content::RegisterResource("Data/Tools/ToolHoe.json", R"({"type": "ToolHoe",
             "useToolAnimationPause": 0.3, "afterUseToolAnimationPause": 0.2, "consumeAmountEnergyOnUseTool": 2,
             "checkCollisionsForToolLayerMask": 4352, "checkTriggersForToolLayerMask": 256})");
+        engine::Content::RegisterResource("Data/Tools/ToolSeed.json", R"({"type": "ToolSeedPackage",
+            "useToolAnimationPause": 0.2, "afterUseToolAnimationPause": 0.1, "consumeAmountEnergyOnUseTool": 1})");
+        engine::Content::RegisterResource("Data/Tools/ToolHarvest.json", R"({"type": "ToolHarvest",
+            "useToolAnimationPause": 0.2, "afterUseToolAnimationPause": 0.1, "consumeAmountEnergyOnUseTool": 1,
+            "harvestDistance": 1.5})");
+        engine::Content::RegisterResource("Data/Tools/ToolScythe.json", R"({"type": "ToolScythe",
+            "useToolAnimationPause": 0.3, "afterUseToolAnimationPause": 0.2, "consumeAmountEnergyOnUseTool": 1,
+            "maxCollidersToTestPerReapSwing": 8})");
+        engine::Content::RegisterResource("Data/Tools/ToolBucket.json", R"({"type": "ToolBucket",
+            "useToolAnimationPause": 0.2, "afterUseToolAnimationPause": 0.1, "consumeAmountEnergyOnUseTool": 2})");
+        engine::Content::RegisterTemplate("LooseItem", R"({"name": "LooseItem", "components": [
+            {"type": "Rigidbody2D", "bodyType": "Dynamic"}, {"type": "CircleCollider2D", "radius": 0.2}, {"type": "InvItemObject"}]})");
         engine::Content::RegisterResource("Data/Tools/ToolWateringCan.json", R"({"type": "ToolWateringCan",
             "useToolAnimationPause": 0.3, "afterUseToolAnimationPause": 0.2, "consumeAmountEnergyOnUseTool": 3})");
     }
@@ -132,6 +169,49 @@ protected:
         box->SetIsTrigger(trigger);
         Tick();
         return object;
+    }
+
+    // A crop of the cell's record drawn at the cell's centre, grown for the days: it stands (has a collider)
+    // from day 2 and is ripe on day 3.
+    Plant* Crop(int x, int y, int growthDays, bool withered = false, engine::Vector3 at = {-1, -1, 0}) {
+        const Tool::Cell cell = CellAt(x, y);
+        const auto* parsnip = engine::InvRegistry::GetItemDefinition(std::string_view("Parsnip"));
+        cell->daysSinceDug = 0;
+        cell->plant = {parsnip->DefaultItem()->ID(), growthDays, withered};
+        engine::GameObject* object = engine::GameObject::Create("Crop");
+        object->transform().SetPosition(at.x < 0 ? engine::Vector3{x + 0.5f, y + 0.5f, 0} : at);
+        object->AddComponent<engine::SpriteRenderer>();
+        object->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+        Plant* plant = object->AddComponent<Plant>();
+        plant->Init(cell, parsnip->DefaultItem());
+        Tick();
+        return plant;
+    }
+    // A loose item lying at the point with a small trigger collider.
+    engine::GameObject* Loose(const std::string& itemName, engine::Vector3 at, int layer = 12) {
+        engine::GameObject* object = engine::GameObject::Create(itemName);
+        object->SetLayer(layer);
+        object->transform().SetPosition(at);
+        auto* box = object->AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.4f, 0.4f});
+        box->SetIsTrigger(true);
+        const auto* definition = engine::InvRegistry::GetItemDefinition(std::string_view(itemName));
+        object->AddComponent<engine::InvItemObject>()->SetItemInfo(engine::InvRegistry::CreateItemInfo(*definition, 1));
+        Tick();
+        return object;
+    }
+    engine::InvInventory& Bag() const { return *player->playerInventory; }
+    int InBag(const std::string& itemName) const {
+        return Bag().GetItemAmount(*engine::InvRegistry::GetItemDefinition(std::string_view(itemName)));
+    }
+    void Give(const std::string& itemName, int amount) {
+        Bag().AddItem(*engine::InvRegistry::GetItemDefinition(std::string_view(itemName)), amount);
+    }
+    void SetAgronomy(int level) {
+        Skill agronomy;
+        agronomy.level = level;
+        agronomy.skillData = std::make_shared<SO_SkillData>(SO_SkillData{SkillName::Agronomy, "", ""});
+        player->GetCharacterStats()->SetSkills({agronomy});
     }
 
     // Plays of clips whose names begin with the prefix.
