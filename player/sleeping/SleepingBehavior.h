@@ -78,7 +78,7 @@ public:
 
     SceneName sceneToSpawnWhenPlayerNotInBed = SceneName::Scene1_Farm;
     engine::Vector3Int positionToSpawnWhenPlayerNotInBed{};
-    bool forceToSleepAtTheEndOfTheDay = true;
+    bool forceToSleepAtTheEndOfTheDay = false;
     bool showRewardScreen = true;
     // Public for the save refusal's and the villagers' tests, which stand a night in.
     bool sleepingProcedureStarted = false;

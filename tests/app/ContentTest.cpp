@@ -42,6 +42,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InventoryTextLocalization", "placed with the item screens' texts"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"PlayerCustomisationItemInteractable", "placed with the character customisation screen"},
+        {"DyingBehaviour", "placed with the fainting screen"},
         {"PlayerSkillLevelChecker", "placed with the recipe book's skill gate"},
         {"SleepingGroupTrigger", "placed with the beds"},
         {"SleepingTrigger", "placed with the beds"},
