@@ -38,7 +38,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InvMenuOpener", "placed with the item screens' framework menus"},
         {"InvShop", "placed with the villagers' shops"},
         {"InventoryIndexesInfo", "placed with the cooking stations"},
-        {"GridLayoutGroup", "placed with the character screen's grids"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
         {"InventoryTextLocalization", "placed with the item screens' texts"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
