@@ -366,7 +366,7 @@ void PlayerCustomisationUI::SpawnFormVariants(CustomisationSection section, cons
     for (size_t i = 0; i < info.formVariants.size(); ++i) {
         const Variant& variant = info.formVariants[i];
         if (!variant.FitsSex(sex)) continue;
-        engine::GameObject* made = engine::Instantiate(variantPrefab, {}, &parent);
+        engine::GameObject* made = engine::Instantiate(variantPrefab, {}, &parent, engine::Concat("Form", i));
         auto* form = made ? made->GetComponent<BrindleMark::Customisation::VariantFormUI>() : nullptr;
         if (!form) {
             engine::Log::Error("PlayerCustomisationUI: the form button template '" + variantPrefab +
@@ -383,7 +383,7 @@ void PlayerCustomisationUI::SpawnFormVariants(CustomisationSection section, cons
 void PlayerCustomisationUI::SpawnColorVariants(CustomisationSection section, const CustomisationSectionInfo& info,
                                                engine::GameObject& parent, bool centerOnSelect) {
     for (size_t i = 0; i < info.colorSet->colorVariants.size(); ++i) {
-        engine::GameObject* made = engine::Instantiate(variantColorPrefab, {}, &parent);
+        engine::GameObject* made = engine::Instantiate(variantColorPrefab, {}, &parent, engine::Concat("Color", i));
         auto* colour = made ? made->GetComponent<BrindleMark::Customisation::VariantColorUI>() : nullptr;
         if (!colour) {
             engine::Log::Error("PlayerCustomisationUI: the colour button template '" + variantColorPrefab +
