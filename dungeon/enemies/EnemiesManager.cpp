@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/constants/Layers.h"
 #include "core/events/EventHandler.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/utils/FormatExtensions.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/Physics2D.h"
 
 namespace BrindleMark::NPC::Enemies {
 
@@ -58,6 +60,11 @@ void EnemiesManager::Configure(const engine::ConfigNode& fields) {
         entry.prefab = row.String("prefab");
         enemyEntries.push_back(std::move(entry));
     }
+}
+
+void EnemiesManager::Awake() {
+    SaveableManager::Awake();
+    engine::Physics2D::IgnoreLayerCollision(Layers::EnemyNeighbourSensors, Layers::EnemyNeighbourSensors);
 }
 
 std::string EnemiesManager::ISaveableName() const {

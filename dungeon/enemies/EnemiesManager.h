@@ -42,6 +42,8 @@ public:
 
     // "enemyEntries": [{"type": "Slime", "prefab": "Slime"}], the prefab a pool's name.
     void Configure(const engine::ConfigNode& fields) override;
+    // Also keeps the enemies' neighbour sensors from touching one another.
+    void Awake() override;
 
     // The living enemies this manager made and has not taken back.
     int32_t EnemyCountOnScene() const { return static_cast<int32_t>(enemies.size()); }

@@ -56,7 +56,7 @@ protected:
             {"type": "EnemyAttackSensorController"},
             {"type": ")" +
                enemyType + R"(", "enemyInfo": "TestSlime", "otherEnemiesTriggerSensor": "Neighbours"}],
-            "children": [{"name": "Neighbours", "components": [
+            "children": [{"name": "Neighbours", "layer": 18, "components": [
                 {"type": "CircleCollider2D", "radius": 1, "isTrigger": true}, {"type": "TriggerSensor"}]}]})";
     }
 
