@@ -28,6 +28,7 @@ constexpr Entry kScenarios[] = {
     {"villagers-day", &scenarios::VillagersDay},
     {"cursor", &scenarios::Cursor},
     {"chop-mine-eat", &scenarios::ChopMineEat},
+    {"forest-slime", &scenarios::ForestSlime},
 };
 
 }  // namespace

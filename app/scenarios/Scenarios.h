@@ -48,5 +48,8 @@ std::unique_ptr<Scenario> Cursor();
 // rock mined, a cell dug and levelled, bread and tea taken, the sword swung; prints each popup,
 // swing cost, stats change and bag change.
 std::unique_ptr<Scenario> ChopMineEat();
+// On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
+// slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
+std::unique_ptr<Scenario> ForestSlime();
 
 }  // namespace app::scenarios
