@@ -35,7 +35,8 @@ const std::vector<InvItemViewModule*>& InvItemView::Modules() {
 
 void InvItemView::RefreshModules() {
     modules_.clear();
-    for (InvItemViewModule* module : gameObject().GetComponentsInChildren<InvItemViewModule>(true)) modules_.emplace_back(module);
+    for (InvItemViewModule* module : gameObject().GetComponentsInChildren<InvItemViewModule>(true))
+        modules_.emplace_back(module);
     modulesFound_ = true;
 }
 
@@ -103,7 +104,8 @@ void InvItemViewName::SetValue(const InvItemInfo& info) {
         Clear();
         return;
     }
-    text->SetText(InvTextLocalizer::Localize(info.Item()->name()));
+    std::string name = InvTextLocalizer::Localize(info.Item()->name());
+    text->SetText(name.empty() ? info.Item()->name() : std::move(name));
 }
 
 void InvItemViewName::Clear() {
