@@ -5,6 +5,7 @@
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/input/InputMapper.h"
 #include "platform/inventory/InvQuantityPicker.h"
 
@@ -58,6 +59,18 @@ void InvConfirmCancelPanel::Finish(bool confirmed) {
     waiting_ = false;
     gameObject().SetActive(false);
     if (answer) answer();
+}
+
+void InvConfirmCancelPanel::MarkConfirmUsedThisFrame() {
+    confirmUsedFrame_ = Time::frameCount();
+}
+
+bool InvConfirmCancelPanel::ConfirmUsedThisFrame() const {
+    return confirmUsedFrame_ == Time::frameCount();
+}
+
+void InvConfirmCancelPanel::ConfirmUnlessUsedThisFrame() {
+    if (!ConfirmUsedThisFrame()) Confirm();
 }
 
 void InvConfirmCancelPanel::QuantityPickerChange(float value) {

@@ -31,6 +31,12 @@ public:
     void Confirm();
     void Cancel();
 
+    // A confirm press that already did its work this frame (moved a whole stack at once) marks
+    // it, so that the same press does not also confirm the picker; the mark holds one frame.
+    void MarkConfirmUsedThisFrame();
+    bool ConfirmUsedThisFrame() const;
+    void ConfirmUnlessUsedThisFrame();
+
     // One quantity step for a stick value beyond the dead zone, then the stick waits
     // waitQuantityPickerTimeout of real time (so it steps while game time is stopped).
     void QuantityPickerChange(float value);
@@ -49,6 +55,7 @@ private:
     std::function<void()> onCancel_;
     bool waiting_ = false;
     bool confirmed_ = false;
+    int confirmUsedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
-#include "platform/engine/Time.h"
 #include "platform/inventory/InvConfirmCancelPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
@@ -28,17 +27,8 @@ void StorageMenu::SetHeader(const std::string& header) {
     if (ui::TextLabel* text = headerText.get()) text->SetText(header);
 }
 
-void StorageMenu::MarkConfirmMovedStack() {
-    confirmFrame_ = Time::frameCount();
-}
-
-bool StorageMenu::ConformClickedOnThisFrame() const {
-    return confirmFrame_ == Time::frameCount();
-}
-
 void StorageMenu::ConfirmTransferSelectedItem() {
-    InvConfirmCancelPanel* panel = m_QuantityPickerPanel.get();
-    if (panel && panel->IsOpen() && !ConformClickedOnThisFrame()) panel->Confirm();
+    if (InvConfirmCancelPanel* panel = m_QuantityPickerPanel.get()) panel->ConfirmUnlessUsedThisFrame();
 }
 
 void StorageMenu::CancelTransferSelectedItem() {

@@ -22,16 +22,13 @@ class StorageMenu : public InvDisplayPanel {
 public:
     // The gamepad's answers to the picker. A confirm press that already moved a whole stack
     // this frame does not also confirm the picker.
-    void ConfirmTransferSelectedItem();
-    void CancelTransferSelectedItem();
-    void QuantityPickerChange(float value);
+    virtual void ConfirmTransferSelectedItem();
+    virtual void CancelTransferSelectedItem();
+    virtual void QuantityPickerChange(float value);
 
     // Shows storage in the storage grid and the client's inventory in the player's grid.
     void Bind(InvInventory* client, InvInventory* storage);
     void SetHeader(const std::string& header);
-    // Called when a confirm press moved a whole stack at once; holds for this frame only.
-    void MarkConfirmMovedStack();
-    bool ConformClickedOnThisFrame() const;
 
     Ref<InvInventory> m_StorageInventory;
     Ref<InvInventoryGrid> m_StorageInventoryGrid;
@@ -40,9 +37,6 @@ public:
     Ref<ui::TextLabel> headerText;
 
     void Configure(const ConfigNode& fields) override;
-
-private:
-    int confirmFrame_ = -1;
 };
 
 }  // namespace engine

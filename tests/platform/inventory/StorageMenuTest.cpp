@@ -75,13 +75,13 @@ TEST_F(StorageMenuTest, OpeningShapesTheStorageGridBindsBothInventoriesAndRebuil
 TEST_F(StorageMenuTest, TheConfirmPressThatMovedAStackDoesNotAlsoConfirmThePicker) {
     int confirmed = 0;
     picker->Open([&] { ++confirmed; });
-    menu->MarkConfirmMovedStack();
+    picker->MarkConfirmUsedThisFrame();
     menu->ConfirmTransferSelectedItem();
     EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(picker->IsOpen());
 
     Tick();
-    EXPECT_FALSE(menu->ConformClickedOnThisFrame());
+    EXPECT_FALSE(picker->ConfirmUsedThisFrame());
     menu->ConfirmTransferSelectedItem();
     EXPECT_EQ(confirmed, 1);
 }
