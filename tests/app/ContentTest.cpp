@@ -29,6 +29,8 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"AnimalEntry", "placed with the farm animals' species and records"},
         {"CheesemakerVisualReactionToCraftingEvents", "placed with the cheese maker"},
         {"CookingBuildableInfoSaver", "placed with the cooking stations"},
+        {"CookingRecipeUI", "placed with the cooking screen's recipe rows"},
+        {"CookingRecipesDrawer", "placed with the cooking screen's recipe rows"},
         {"CookingInteractable", "placed with the cooking stations"},
         {"CraftingItemInteractable", "placed with the crafting machines"},
         {"CraftingTransformerBuildableInteractable", "placed with the crafting machines and their visuals"},
