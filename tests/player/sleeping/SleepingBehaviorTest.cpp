@@ -367,23 +367,29 @@ protected:
 
 }  // namespace
 
-TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTheFirstMinuteAfterWaking) {
+TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTheFirstMinuteItIsAllowed) {
     auto* saves = SaveLoadManager::Instance();
     ASSERT_NE(saves, nullptr);
-    SetClock(1, 5, 58);
-    sleeping->StartSleeping({0, 0, 0}, 15, 15);
-    ASSERT_TRUE(AtChoice());
-    EXPECT_FALSE(saves->SaveDataToFile(true, false));
-    EXPECT_FALSE(SaveLoadManager::SaveFileExists());
-    engine::LogCapture log;
-    ordinary->Click();
-    ASSERT_TRUE(TickUntil([&] { return journal.endFrame >= 0; }));
-    EXPECT_FALSE(std::filesystem::exists(SaveLoadManager::FullPathToBackup())) << "not before the next minute";
-    ASSERT_TRUE(TickUntil([&] { return clock->TimeInfo().gameMinute == 1; }));
-    EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FullPathToBackup()));
-    ASSERT_TRUE(TickUntil([&] { return clock->TimeInfo().gameMinute == 3; }));
-    size_t saved = 0;
-    for (const auto& line : log.Lines())
-        if (line.text.find("Game saved to ") != std::string::npos) ++saved;
-    EXPECT_EQ(saved, 1u);
+    // Frames of a second pass more than a minute while the screen still fades back.
+    for (double frame : {0.02, 1.0}) {
+        SCOPED_TRACE(frame);
+        journal = {};
+        std::filesystem::remove(SaveLoadManager::FullPathToBackup());
+        SetClock(1, 5, 58);
+        sleeping->StartSleeping({0, 0, 0}, 15, 15);
+        ASSERT_TRUE(AtChoice());
+        EXPECT_FALSE(saves->SaveDataToFile(true, false));
+        EXPECT_FALSE(SaveLoadManager::SaveFileExists());
+        engine::LogCapture log;
+        ordinary->Click();
+        ASSERT_TRUE(TickUntil([&] { return journal.endFrame >= 0; }));
+        EXPECT_FALSE(std::filesystem::exists(SaveLoadManager::FullPathToBackup())) << "not before the next minute";
+        for (int i = 0; i < 400 && clock->TimeInfo().gameMinute < 5; ++i) Tick(1, frame);
+        EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FullPathToBackup()));
+        size_t saved = 0;
+        for (const auto& line : log.Lines())
+            if (line.text.find("Game saved to ") != std::string::npos) ++saved;
+        EXPECT_EQ(saved, 1u);
+        EXPECT_FALSE(sleeping->IsInSleeping());
+    }
 }
