@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "player/input/PlayerInput.h"
+#include "player/sleeping/ShippedGameFixture.h"
 #include "player/sleeping/SleepingBehavior.h"
 #include "player/sleeping/SleepingFixture.h"
 #include "support/DataFolder.h"
@@ -392,4 +393,28 @@ TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTh
         EXPECT_EQ(saved, 1u);
         EXPECT_FALSE(sleeping->IsInSleeping());
     }
+}
+
+namespace {
+
+class SleepingInTheGameTest : public ShippedGameTest {};
+
+}  // namespace
+
+TEST_F(SleepingInTheGameTest, AForcedSleepInAnotherSceneSwitchesThereFirstAndSleepsAtItsPosition) {
+    BrindleMark::SleepingBehavior* sleeping = player->sleepingBehavior.get();
+    ASSERT_NE(sleeping, nullptr);
+    sleeping->sceneToSpawnWhenPlayerNotInBed = SceneName::Scene2_Town;
+    sleeping->positionToSpawnWhenPlayerNotInBed = {3, 12, 0};
+    sleeping->ForcePlayerToSleep();
+    engine::ui::Button* ordinary = ButtonAt("SleepScreen/Fader/OrdinaryButton");
+    ASSERT_NE(ordinary, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return ordinary->gameObject().activeInHierarchy(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene2_Town") << "the choice waits for the switch";
+    EXPECT_EQ(player->transform().position(), engine::Vector3(3, 12, 0));
+    EXPECT_EQ(Label(ordinary), "Sleep until morning<br>+7" + kHealthIcon + "<br>+7" + kEnergyIcon);
+    ordinary->Click();
+    ASSERT_TRUE(TickUntil([&] { return !sleeping->IsInSleeping(); }));
+    EXPECT_EQ(TimeManager::Instance()->TimeInfo().gameHour, 6);
+    EXPECT_FALSE(player->GetPlayerInput()->PlayerInputIsDisabled());
 }
