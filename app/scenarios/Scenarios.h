@@ -7,7 +7,6 @@
 namespace app::scenarios {
 
 // Rolls the clock over several days, logging each new date.
-std::unique_ptr<Scenario> PassDays();
 // Places a chest on the farm through the buildable manager, visits the town, comes back and
 // saves; CheckPlacedObject, run on the continued game, finds the chest where it was.
 std::unique_ptr<Scenario> PlaceObject();
