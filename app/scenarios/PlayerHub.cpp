@@ -116,8 +116,9 @@ std::unique_ptr<Scenario> PlayerHub() {
             return true;
         },
         900);
-    HotbarKey(*scenario, 2, "Wood");  // the starting hoe holds slot 1
-    HotbarKey(*scenario, 1, "Parsnip");
+    // The starting hoe, axe, pickaxe, sword, bread and tea hold slots 1 to 6.
+    HotbarKey(*scenario, 7, "Wood");
+    HotbarKey(*scenario, 6, "Parsnip");
     scenario->Do("fill the bag with stone", [] {
         Player* player = Player::Instance();
         const engine::InvItemDefinition* stone = engine::InvRegistry::GetItemDefinition("Stone");

@@ -1,0 +1,148 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenarios/Scenarios.h"
+#include "core/scenes/SceneControllerManager.h"
+#include "core/types/SkillName.h"
+#include "core/utils/FormatExtensions.h"
+#include "dungeon/enemies/EnemiesManager.h"
+#include "dungeon/enemies/Enemy.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvEventBus.h"
+#include "platform/inventory/InvItemObject.h"
+#include "player/stats/CharacterStats.h"
+#include "player/stats/Skill.h"
+
+namespace app::scenarios {
+
+namespace {
+
+using BrindleMark::NPC::Enemies::EnemiesManager;
+using BrindleMark::NPC::Enemies::Enemy;
+using BrindleMark::NPC::Enemies::EnemyInfo;
+
+constexpr const char* kForest = "Scene5_NorthForest";
+
+std::string ActiveScene() {
+    return engine::SceneManager::GetActiveScene().name();
+}
+
+std::string Shown(std::string lines) {
+    for (char& c : lines)
+        if (c == '\t') c = ' ';
+    for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at)) lines.replace(at, 1, "; ");
+    return lines.empty() ? "(none)" : lines;
+}
+
+// Prints every hit an enemy of the scene takes, every kill with the player's Combat experience,
+// and what the dead leave on the ground.
+class SlimeWatch {
+public:
+    void WatchScene() {
+        watched_.clear();
+        for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+            auto hit = std::make_unique<HitLine>(HitLine{enemy});
+            enemy->HealthChanged.Subscribe(hit.get(), &HitLine::Print);
+            watched_.push_back(std::move(hit));
+        }
+    }
+
+    void ListenForKills() {
+        if (killHandle_) return;
+        killHandle_ = engine::InvEventBus::ListenGlobal<const EnemyInfo*, Enemy*>(
+            engine::InvEventNames::OnEnemyKilled_EnemyType_Enemy, [this](const EnemyInfo* info, Enemy*) {
+                ++kills;
+                engine::Log::Info("Slime killed: Combat experience +" + std::to_string(info ? info->exp : 0));
+            });
+    }
+
+    int kills = 0;
+
+private:
+    struct HitLine {
+        Enemy* enemy;
+        void Print() {
+            engine::Log::Info("Slime hit: " + std::to_string(enemy->CurrentHealth()) + " of " +
+                              std::to_string(enemy->MaxHealth()) + " health left");
+        }
+    };
+    std::vector<std::unique_ptr<HitLine>> watched_;
+    engine::InvEventBus::Handle killHandle_ = 0;
+};
+
+void PrintSlimes() {
+    std::string line = "Forest slimes:";
+    for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>())
+        line += " " + std::string(ToString(enemy->Type())) + " at " +
+                FormatExtensions::Vector3ToFixed2(enemy->transform().position()) + ",";
+    if (line.back() == ',') line.pop_back();
+    const EnemiesManager* manager = EnemiesManager::Instance();
+    engine::Log::Info(line + " (" + std::to_string(manager ? manager->EnemyCountOnScene() : 0) + " from the pool)");
+}
+
+void PrintCombat() {
+    BrindleMark::Stats::CharacterStats* stats = BrindleMark::Stats::CharacterStats::OfPlayer();
+    if (stats) engine::Log::Info("Combat experience: " + std::to_string(stats->GetSkill(SkillName::Combat).exp));
+}
+
+void PrintStoredLines() {
+    const EnemiesManager* manager = EnemiesManager::Instance();
+    EnemiesManager::SaveEnemyData saved;
+    const SceneSave* scene = manager ? manager->GetGameObjectSave()->sceneData.Find(kForest) : nullptr;
+    const std::string* text = scene && scene->stringDictionary
+                                  ? scene->stringDictionary->Find(std::string(EnemiesManager::SAVE_DATA_KEY))
+                                  : nullptr;
+    if (!text || !engine::inv::UnwrapFromJson(*text, saved)) {
+        engine::Log::Info("Stored enemy lines of Scene5_NorthForest: (no record)");
+        return;
+    }
+    engine::Log::Info("Stored enemy lines of Scene5_NorthForest: " + Shown(saved.enemies));
+}
+
+}  // namespace
+
+// Starts on the farm by the forest's door; app/scripts/forest-slime.txt walks into the north
+// forest, leaves and comes back. The slimes, their hits, kills and loot and the lines the
+// enemies manager keeps for the forest are printed.
+std::unique_ptr<Scenario> ForestSlime() {
+    auto scenario = std::make_unique<Scenario>("forest-slime");
+    auto watch = std::make_shared<SlimeWatch>();
+    scenario->Do("start on the farm by the forest's door", [] {
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {20.5f, 22.5f, 0});
+        return true;
+    });
+    scenario->WaitForSceneSwitch();
+    scenario->WaitUntil(
+        "walk into the north forest",
+        [watch] {
+            if (!GameSettled() || ActiveScene() != kForest) return false;
+            PrintSlimes();
+            watch->WatchScene();
+            watch->ListenForKills();
+            PrintCombat();
+            return true;
+        },
+        600);
+    scenario->WaitUntil(
+        "walk back to the farm",
+        [] {
+            if (!GameSettled() || ActiveScene() != "Scene1_Farm") return false;
+            PrintStoredLines();
+            return true;
+        },
+        1800);
+    scenario->WaitUntil(
+        "walk into the forest again",
+        [watch] {
+            if (!GameSettled() || ActiveScene() != kForest) return false;
+            PrintSlimes();
+            watch->WatchScene();
+            return true;
+        },
+        600);
+    return scenario;
+}
+
+}  // namespace app::scenarios
