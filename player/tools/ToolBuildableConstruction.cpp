@@ -52,8 +52,8 @@ void ToolBuildableConstruction::ReadSettings(const nlohmann::json& asset, const 
 
 Tool::Validity ToolBuildableConstruction::Validate(const engine::Vector3& /*cursorPosition*/, const Cell& cell,
                                                    const engine::InvItemInfo& item) {
-    using BrindleMark::UI::CursorValidityErrorEnum;
     using BrindleMark::Attributes;
+    using BrindleMark::UI::CursorValidityErrorEnum;
     allOccupiedGridTiles.clear();
     const BuildableItemManager* manager = BuildableItemManager::Instance();
     if (!cell || item.IsNone() || !manager) return {false, CursorValidityErrorEnum::None};
