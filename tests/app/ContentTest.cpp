@@ -49,7 +49,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InventoryIndexesInfo", "placed with the cooking stations"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
-        {"PlayerCustomisationItemInteractable", "placed with the character customisation screen"},
         {"PlayerSkillLevelChecker", "placed with the recipe book's skill gate"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"DialogueUI", "placed with the dialogue panel and its nodes"},
