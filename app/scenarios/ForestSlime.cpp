@@ -11,7 +11,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvEventBus.h"
+#include "platform/inventory/InvHotbar.h"
+#include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemObject.h"
+#include "platform/inventory/InvRegistry.h"
+#include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "player/stats/Skill.h"
 
@@ -36,6 +40,34 @@ std::string Shown(std::string lines) {
     return lines.empty() ? "(none)" : lines;
 }
 
+// The loose items lying in the active scene, by item name.
+std::vector<std::string> LyingLoot() {
+    std::vector<std::string> names;
+    for (const engine::InvItemObject* item : engine::FindObjectsOfType<engine::InvItemObject>()) {
+        if (item->gameObject().IsDestroyPending() || item->gameObject().scene().name() != ActiveScene()) continue;
+        const engine::InvItemInfo& info = item->ItemInfo();
+        if (!info.IsNone()) names.push_back(std::string(info.Item()->name()));
+    }
+    return names;
+}
+
+int32_t FiberInTheBag() {
+    const Player* player = Player::Instance();
+    const engine::InvInventory* inventory = player ? player->playerInventory.get() : nullptr;
+    const engine::InvItemCollection* bag = inventory ? inventory->GetItemCollection(std::string_view("Main")) : nullptr;
+    int32_t amount = 0;
+    if (bag)
+        for (const engine::InvItemInfo& info : bag->GetAllItemInfos())
+            if (!info.IsNone() && info.Item()->name() == "Fiber") amount += info.Amount();
+    return amount;
+}
+
+void PrintLoot() {
+    std::string line = "Loot on the ground:";
+    for (const std::string& name : LyingLoot()) line += " " + name;
+    engine::Log::Info(line);
+}
+
 // Prints every hit an enemy of the scene takes, every kill with the player's Combat experience,
 // and what the dead leave on the ground.
 class SlimeWatch {
@@ -55,6 +87,7 @@ public:
             engine::InvEventNames::OnEnemyKilled_EnemyType_Enemy, [this](const EnemyInfo* info, Enemy*) {
                 ++kills;
                 engine::Log::Info("Slime killed: Combat experience +" + std::to_string(info ? info->exp : 0));
+                PrintLoot();
             });
     }
 
@@ -87,6 +120,24 @@ void PrintCombat() {
     if (stats) engine::Log::Info("Combat experience: " + std::to_string(stats->GetSkill(SkillName::Combat).exp));
 }
 
+// The sword goes into the bag; the hotbar shows it, and its slot is printed for the script.
+bool GiveSword() {
+    Player* player = Player::Instance();
+    engine::InvInventory* inventory = player ? player->playerInventory.get() : nullptr;
+    auto* hotbar = player ? player->GetComponent<engine::InvHotbar>() : nullptr;
+    const engine::InvItemDefinition* sword = engine::InvRegistry::GetItemDefinition("Sword");
+    if (!inventory || !hotbar || !sword) return false;
+    inventory->AddItem(*sword, 1);
+    for (int32_t slot = 0; slot < hotbar->SlotCount(); ++slot) {
+        const engine::InvItemInfo item = hotbar->GetItemAt(slot);
+        if (!item.IsNone() && item.Item()->name() == "Sword") {
+            engine::Log::Info("Sword in hotbar slot " + std::to_string(slot + 1));
+            return true;
+        }
+    }
+    return false;
+}
+
 void PrintStoredLines() {
     const EnemiesManager* manager = EnemiesManager::Instance();
     EnemiesManager::SaveEnemyData saved;
@@ -103,9 +154,10 @@ void PrintStoredLines() {
 
 }  // namespace
 
-// Starts on the farm by the forest's door; app/scripts/forest-slime.txt walks into the north
-// forest, leaves and comes back. The slimes, their hits, kills and loot and the lines the
-// enemies manager keeps for the forest are printed.
+// Starts on the farm by the forest's door with a sword in the hotbar; app/scripts/forest-slime.txt
+// takes it in hand, walks into the north forest, hits the slime on the path until it dies, picks
+// its loot up, leaves and comes back. The slimes, their hits, the kill with the Combat
+// experience, the loot and the lines the enemies manager keeps for the forest are printed.
 std::unique_ptr<Scenario> ForestSlime() {
     auto scenario = std::make_unique<Scenario>("forest-slime");
     auto watch = std::make_shared<SlimeWatch>();
@@ -114,6 +166,7 @@ std::unique_ptr<Scenario> ForestSlime() {
         return true;
     });
     scenario->WaitForSceneSwitch();
+    scenario->Do("the player carries a sword", &GiveSword);
     scenario->WaitUntil(
         "walk into the north forest",
         [watch] {
@@ -122,6 +175,20 @@ std::unique_ptr<Scenario> ForestSlime() {
             watch->WatchScene();
             watch->ListenForKills();
             PrintCombat();
+            return true;
+        },
+        600);
+    scenario->WaitUntil(
+        "hit the slime on the path until it dies", [watch] { return watch->kills > 0; }, 1200);
+    scenario->Do("see the Combat experience", [] {
+        PrintCombat();
+        return true;
+    });
+    scenario->WaitUntil(
+        "pick the loot up",
+        [] {
+            if (ActiveScene() != kForest || !LyingLoot().empty()) return false;
+            engine::Log::Info("Loot picked up: the bag holds " + std::to_string(FiberInTheBag()) + " Fiber");
             return true;
         },
         600);
