@@ -8,6 +8,7 @@
 #include "core/utils/FormatExtensions.h"
 #include "dungeon/enemies/EnemiesManager.h"
 #include "dungeon/enemies/Enemy.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvEventBus.h"
@@ -64,7 +65,7 @@ int32_t FiberInTheBag() {
 
 void PrintLoot() {
     std::string line = "Loot on the ground:";
-    for (const std::string& name : LyingLoot()) line += " " + name;
+    for (const std::string& name : LyingLoot()) line += engine::Concat(" ", name);
     engine::Log::Info(line);
 }
 
@@ -86,7 +87,7 @@ public:
         killHandle_ = engine::InvEventBus::ListenGlobal<const EnemyInfo*, Enemy*>(
             engine::InvEventNames::OnEnemyKilled_EnemyType_Enemy, [this](const EnemyInfo* info, Enemy*) {
                 ++kills;
-                engine::Log::Info("Slime killed: Combat experience +" + std::to_string(info ? info->exp : 0));
+                engine::Log::Info(engine::Concat("Slime killed: Combat experience +", info ? info->exp : 0));
                 PrintLoot();
             });
     }
@@ -97,8 +98,8 @@ private:
     struct HitLine {
         Enemy* enemy;
         void Print() {
-            engine::Log::Info("Slime hit: " + std::to_string(enemy->CurrentHealth()) + " of " +
-                              std::to_string(enemy->MaxHealth()) + " health left");
+            engine::Log::Info(
+                engine::Concat("Slime hit: ", enemy->CurrentHealth(), " of ", enemy->MaxHealth(), " health left"));
         }
     };
     std::vector<std::unique_ptr<HitLine>> watched_;
@@ -108,16 +109,16 @@ private:
 void PrintSlimes() {
     std::string line = "Forest slimes:";
     for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>())
-        line += " " + std::string(ToString(enemy->Type())) + " at " +
-                FormatExtensions::Vector3ToFixed2(enemy->transform().position()) + ",";
+        line += engine::Concat(" ", ToString(enemy->Type()), " at ",
+                               FormatExtensions::Vector3ToFixed2(enemy->transform().position()), ",");
     if (line.back() == ',') line.pop_back();
     const EnemiesManager* manager = EnemiesManager::Instance();
-    engine::Log::Info(line + " (" + std::to_string(manager ? manager->EnemyCountOnScene() : 0) + " from the pool)");
+    engine::Log::Info(engine::Concat(line, " (", manager ? manager->EnemyCountOnScene() : 0, " from the pool)"));
 }
 
 void PrintCombat() {
     BrindleMark::Stats::CharacterStats* stats = BrindleMark::Stats::CharacterStats::OfPlayer();
-    if (stats) engine::Log::Info("Combat experience: " + std::to_string(stats->GetSkill(SkillName::Combat).exp));
+    if (stats) engine::Log::Info(engine::Concat("Combat experience: ", stats->GetSkill(SkillName::Combat).exp));
 }
 
 // The sword goes into the bag; the hotbar shows it, and its slot is printed for the script.
@@ -131,7 +132,7 @@ bool GiveSword() {
     for (int32_t slot = 0; slot < hotbar->SlotCount(); ++slot) {
         const engine::InvItemInfo item = hotbar->GetItemAt(slot);
         if (!item.IsNone() && item.Item()->name() == "Sword") {
-            engine::Log::Info("Sword in hotbar slot " + std::to_string(slot + 1));
+            engine::Log::Info(engine::Concat("Sword in hotbar slot ", slot + 1));
             return true;
         }
     }
@@ -149,7 +150,7 @@ void PrintStoredLines() {
         engine::Log::Info("Stored enemy lines of Scene5_NorthForest: (no record)");
         return;
     }
-    engine::Log::Info("Stored enemy lines of Scene5_NorthForest: " + Shown(saved.enemies));
+    engine::Log::Info(engine::Concat("Stored enemy lines of Scene5_NorthForest: ", Shown(saved.enemies)));
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ std::unique_ptr<Scenario> ForestSlime() {
         "pick the loot up",
         [] {
             if (ActiveScene() != kForest || !LyingLoot().empty()) return false;
-            engine::Log::Info("Loot picked up: the bag holds " + std::to_string(FiberInTheBag()) + " Fiber");
+            engine::Log::Info(engine::Concat("Loot picked up: the bag holds ", FiberInTheBag(), " Fiber"));
             return true;
         },
         600);
