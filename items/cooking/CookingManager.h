@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -11,6 +13,7 @@ class InvCraftingRecipe;
 class InvCrafter;
 class InvInventory;
 class InvItemDefinition;
+class InvItemInfo;
 }  // namespace engine
 
 namespace BrindleMark::Cooking {
@@ -25,6 +28,13 @@ public:
     void CookingActive();
     // The menu closed; what was built on opening stays until the next one.
     void CookingInactive();
+
+    // The cooking-skill bonus of a product of amount units: an info of amount + 1 when the roll
+    // grants the extra unit and the inventory's main collection takes all of them; else none.
+    static std::optional<engine::InvItemInfo> AdditionalResultItemDueToPlayerSkill(
+        const engine::InvInventory& inventoryToAddTo, const engine::InvItemDefinition& itemDefinition, int32_t amount);
+    // minAmount plus one for each extra unit whose roll succeeds at the player's Cooking level.
+    static int32_t GetQuantityOfCookedItems(int32_t minAmount, int32_t maxAmount);
 
     engine::InvInventory* CookingInventory() const { return cookingInventory.get(); }
     engine::InvCrafter* Crafter() const { return crafter.get(); }

@@ -57,7 +57,7 @@ void PlayerCustomisationMenuState::Open() {
     customisationMenu_ = screen;
     playerCustomisationUI_ = screen->GetComponentInChildren<PlayerCustomisationUI>(true);
     if (PlayerCustomisationUI* ui = playerCustomisationUI_.get())
-        ui->SetMenuState(this);
+        ui->Init(this);
     else
         engine::Log::Error("Character menu: the screen '" + customisationMenuPrefab + "' has no PlayerCustomisationUI");
     engine::GameObject* top = screen->FindChild(kTopPanelName);

@@ -22,8 +22,10 @@
 #include "platform/inventory/InvShopMenu.h"
 #include "platform/inventory/StorageMenu.h"
 #include "platform/inventory/UpgradeMenu.h"
+#include "platform/ui/Button.h"
 #include "player/IPlayerCursor.h"
 #include "player/Player.h"
+#include "player/dying/DyingBehaviour.h"
 #include "player/input/PlayerInventoryInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/movement/MovementInfo.h"
@@ -651,7 +653,21 @@ void PlayerInput::PianoMenuInput() {
 }
 
 void PlayerInput::RewardAdMenuInput() {
-    // The reward choices of fainting and sleeping come with those screens.
+    engine::InputMapper& mapper = MapperPlayer();
+    const bool confirm = mapper.GetButtonDown(Constants::Input_Confirm);
+    if (!confirm && !mapper.GetButtonDown(Constants::Input_Cancel)) return;
+    DyingBehaviour* dying = m_player ? m_player->dyingBehaviour.get() : nullptr;
+    BrindleMark::SleepingBehavior* sleeping = m_player ? m_player->sleepingBehavior.get() : nullptr;
+    if (dying && dying->DyingProcedureStarted()) {
+        engine::ui::Button* button =
+            confirm ? dying->AvoidDeathPenaltyRewardVideoButton() : dying->ContinueWithDeathPenaltyButton();
+        if (button) button->onClick.Invoke();
+    } else if (sleeping && sleeping->IsPlayerAtSleepScreen()) {
+        if (confirm)
+            sleeping->ClickGetPremiumSleepRewardVideoButton();
+        else
+            sleeping->ClickGetOrdinarySleepButton();
+    }
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(PlayerInput)
