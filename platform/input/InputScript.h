@@ -24,7 +24,9 @@ namespace engine {
 // axis NAME VALUE, controller 0|1|2|20 (or keyboard, mouse, joystick, custom), mouse X Y,
 // plug and unplug with a controller type (a gamepad plugged in or pulled out), the on-screen
 // controls: touch FINGER X Y (a finger lands or moves there), lift FINGER,
-// and for the interface: click PATH, select PATH, submit, navigate up|down|left|right.
+// and for the interface: click PATH, select PATH, submit, navigate up|down|left|right,
+// drag PATH X Y (a whole drag of the object to the screen point, dropped on what lies there),
+// dragonto PATH TARGET (dropped on the target object; "none" is empty screen).
 // Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
 // with its number and skipped. Lines run at the start of the first frame they are due, in
 // file order.
@@ -45,7 +47,9 @@ public:
             Click,
             Select,
             Submit,
-            Navigate
+            Navigate,
+            Drag,
+            DragOnto
         };
         enum class When { Frame, Seconds };
         int line = 0;
@@ -53,7 +57,8 @@ public:
         int frame = 0;
         double seconds = 0;
         Kind kind = Kind::Press;
-        std::string name;  // action, axis, object path or direction
+        std::string name;    // action, axis, object path or direction
+        std::string target;  // the object a drag ends on
         float value = 0;
         Vector2 position{};
         ControllerType controller = ControllerType::Keyboard;
