@@ -42,8 +42,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InvMenuOpener", "placed with the item screens' framework menus"},
         {"InvShop", "placed with the villagers' shops"},
         {"InvShopMenuOpener", "placed with the villagers' shops"},
-        {"InvItemView", "placed with the item screens' slots and rows"},
-        {"InvItemViewAmount", "placed with the item screens' slots and rows"},
         {"InvItemViewName", "placed with the item screens' slots and rows"},
         {"NameItemViewLocalized", "placed with the item screens' slots and rows"},
         {"InventoryIndexesInfo", "placed with the cooking stations"},
