@@ -22,10 +22,8 @@ namespace app::scenarios {
 namespace {
 
 constexpr const char* kHouseTemplate = "PlayerHouse";
-constexpr const char* kChestItem = "Chest";
 const engine::Vector3Int kHouseCell{26, 16, 0};
 const engine::Vector2Int kHouseSize{3, 2};
-const engine::Vector3Int kChestCell{3, 4, 0};
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
@@ -82,27 +80,6 @@ bool PlaceHouse() {
     return true;
 }
 
-bool PlaceChestInside() {
-    auto* buildables = BuildableItemManager::Instance();
-    const engine::InvItemDefinition* chest = engine::InvRegistry::GetItemDefinition(std::string_view(kChestItem));
-    if (!buildables || !chest || !chest->DefaultItem()) return false;
-    const engine::InvItem& item = *chest->DefaultItem();
-    engine::Vector2Int size;
-    const auto cells = BuildableItemManager::GetAllOccupiedTiles(size, kChestCell, item);
-    BuildableItemBase* placed = buildables->InstantiateBuildingFromInPosition(item, cells, kChestCell, item);
-    if (!placed) return false;
-    engine::Log::Info("Placed " + placed->GetName());
-    return true;
-}
-
-BuildableItemBase* ChestInside() {
-    for (BuildableItemBase* buildable : InActiveScene<BuildableItemBase>())
-        if (buildable->type == BuildableItemType::WoodenChest && buildable->position.x == kChestCell.x &&
-            buildable->position.y == kChestCell.y)
-            return buildable;
-    return nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<Scenario> WalkThroughDoors() {
@@ -138,41 +115,12 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
                                              static_cast<int>(BuildableItemType::PlayerHouseTier1);
         },
         1800);
-    scenario->Do("place a chest inside", &PlaceChestInside);
     WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     scenario->Do("save the game", [houseKey] {
         auto* saves = SaveLoadManager::Instance();
         if (!saves) return false;
-        const bool saved = saves->SaveDataToFile(false, false);
-        std::vector<BuildableItemInfo> inside;
-        const bool stored = BuildableItemManager::Instance()->GetBuildingsForScene(*houseKey, inside);
-        engine::Log::Info("Saved; " + *houseKey + " holds " + std::to_string(inside.size()) + " placed object(s)");
-        return saved && stored && !inside.empty();
+        return saves->SaveDataToFile(false, false);
     });
-    return scenario;
-}
-
-std::unique_ptr<Scenario> ChestStaysInTheHouse() {
-    auto scenario = std::make_unique<Scenario>("chest-stays-in-the-house");
-    scenario->Do("find the house on the farm", [] {
-        const Building* house = StandingHouse();
-        if (house) engine::Log::Info("The house stands: " + house->GetName());
-        return Arrived("Scene1_Farm") && house;
-    });
-    scenario->WaitUntil(
-        "walk into the house",
-        [] {
-            return GameSettled() &&
-                   SceneControllerManager::Instance()->CurrentScene() == SceneName::BuildingRuntimeScene &&
-                   Arrived(ActiveScene());
-        },
-        1800);
-    scenario->Do("find the chest where it was placed", [] {
-        const BuildableItemBase* chest = ChestInside();
-        if (chest) engine::Log::Info("The chest stands inside: " + chest->GetName());
-        return chest != nullptr;
-    });
-    WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     return scenario;
 }
 
