@@ -15,8 +15,8 @@ std::unique_ptr<Scenario> PassDays();
 // with app/scripts/farm-day-continue.txt, finds the field, the house and the chest.
 std::unique_ptr<Scenario> FarmDays();
 std::unique_ptr<Scenario> FarmDaysContinue();
-// From the farm to town and back through the doors, into a house (placed when none stands), out
-// again and saved.
+// From the farm to town and back through the doors, then into the house the script builds with
+// the construction tool, out again and saved.
 std::unique_ptr<Scenario> WalkThroughDoors();
 // Money and items through the player's own services: a reward paid, the bag overfilled (what
 // does not fit lies on the ground), a hotbar slot picked into the hand.

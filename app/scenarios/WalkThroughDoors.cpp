@@ -21,10 +21,6 @@ namespace app::scenarios {
 
 namespace {
 
-constexpr const char* kHouseTemplate = "PlayerHouse";
-const engine::Vector3Int kHouseCell{26, 16, 0};
-const engine::Vector2Int kHouseSize{3, 2};
-
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
 }
@@ -57,29 +53,6 @@ Scenario& WalkedTo(Scenario& scenario, const std::string& what, std::string scen
         what, [scene] { return GameSettled() && Arrived(scene); }, maxFrames);
 }
 
-BuildableItemBase::Cells CellsFor(const engine::Vector3Int& anchor, const engine::Vector2Int& footprint) {
-    BuildableItemBase::Cells cells;
-    engine::Vector2Int size;
-    BuildableItemManager::AddAllOccupiedTiles(size, anchor, footprint, cells);
-    return cells;
-}
-
-bool PlaceHouse() {
-    if (StandingHouse()) {
-        engine::Log::Info("A house already stands on the farm");
-        return true;
-    }
-    auto* buildables = BuildableItemManager::Instance();
-    if (!buildables) return false;
-    BuildableItemBase* house =
-        buildables->InstantiateBuildingInternal(CellsFor(kHouseCell, kHouseSize), kHouseCell,
-                                                BuildableItemManager::GetOffsetForBuildableWithAttribut(kHouseSize),
-                                                kHouseTemplate, nullptr, {}, false, Direction::None);
-    if (!house) return false;
-    engine::Log::Info("Placed " + house->GetName());
-    return true;
-}
-
 }  // namespace
 
 std::unique_ptr<Scenario> WalkThroughDoors() {
@@ -92,19 +65,20 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
         return true;
     });
     scenario->WaitForSceneSwitch();
-    scenario->Do("place a house if none stands", &PlaceHouse);
-    scenario->Do("the walk begins", [] {
-        const Building* house = StandingHouse();
-        const SceneTeleport* door = house ? house->GetComponentInChildren<SceneTeleport>() : nullptr;
-        if (!door) return false;
-        const engine::Vector3 at = door->transform().position();
-        engine::Log::Info("The house's door is at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
-        return Arrived("Scene1_Farm");
-    });
+    scenario->Do("the walk begins", [] { return Arrived("Scene1_Farm"); });
     WalkedTo(*scenario, "walk to town", "Scene2_Town");
     WalkedTo(*scenario, "walk back to the farm", "Scene1_Farm");
     WalkedTo(*scenario, "walk to the north forest", "Scene5_NorthForest");
     WalkedTo(*scenario, "walk back from the forest", "Scene1_Farm");
+    scenario->WaitUntil("the house is built with the construction tool", [] {
+        const Building* house = StandingHouse();
+        const SceneTeleport* door = house ? house->GetComponentInChildren<SceneTeleport>() : nullptr;
+        if (!door) return false;
+        const engine::Vector3 at = door->transform().position();
+        engine::Log::Info("Built " + house->GetName() + "; its door is at (" + std::to_string(at.x) + ", " +
+                          std::to_string(at.y) + ")");
+        return true;
+    });
     scenario->WaitUntil(
         "walk into the house",
         [houseKey] {
