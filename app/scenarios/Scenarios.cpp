@@ -12,7 +12,6 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"pass-days", &scenarios::PassDays},
     {"farm-days", &scenarios::FarmDays},
     {"farm-days-continue", &scenarios::FarmDaysContinue},
     {"walk-through-doors", &scenarios::WalkThroughDoors},
@@ -25,6 +24,8 @@ constexpr Entry kScenarios[] = {
     {"belongings-continue", &scenarios::BelongingsContinue},
     {"villagers-day", &scenarios::VillagersDay},
     {"cursor", &scenarios::Cursor},
+    {"chop-mine-eat", &scenarios::ChopMineEat},
+    {"forest-slime", &scenarios::ForestSlime},
 };
 
 }  // namespace

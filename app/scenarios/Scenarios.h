@@ -6,8 +6,6 @@
 
 namespace app::scenarios {
 
-// Rolls the clock over several days, logging each new date.
-std::unique_ptr<Scenario> PassDays();
 // Follows app/scripts/farm-day.txt on the farm: the row dug, watered and planted, the weed
 // reaped, the house and a chest inside it built, then the nights passing while the script
 // waters each morning, until the parsnip is harvested and the game saved; each cell change,
@@ -42,5 +40,12 @@ std::unique_ptr<Scenario> VillagersDay();
 // On the farm with an empty hand, for a script that points at the hotbar and the ground with
 // the mouse and the gamepad; the cursor logs what it shows.
 std::unique_ptr<Scenario> Cursor();
+// On the farm beside the beech, for app/scripts/chop-mine-eat.txt: the tree felled, the small
+// rock mined, a cell dug and levelled, bread and tea taken, the sword swung, the recipe scroll
+// picked up on the way read; prints each popup, swing cost, stats change and bag change.
+std::unique_ptr<Scenario> ChopMineEat();
+// On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
+// slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
+std::unique_ptr<Scenario> ForestSlime();
 
 }  // namespace app::scenarios

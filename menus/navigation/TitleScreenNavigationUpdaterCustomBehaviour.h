@@ -1,9 +1,9 @@
 #pragma once
 
-#include "menus/navigation/IUINavigationUpdater.h"
 #include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/inventory/IUINavigationUpdater.h"
 #include "platform/ui/Selectable.h"
 
 namespace BrindleMark::Navigation {

@@ -24,7 +24,8 @@ namespace engine {
 // axis NAME VALUE, controller 0|1|2|20 (or keyboard, mouse, joystick, custom), mouse X Y,
 // plug and unplug with a controller type (a gamepad plugged in or pulled out), the on-screen
 // controls: touch FINGER X Y (a finger lands or moves there), lift FINGER,
-// and for the interface: click PATH, select PATH, submit, navigate up|down|left|right.
+// and for the interface: click PATH, select PATH, submit, navigate up|down|left|right,
+// type TEXT (appended to the selected text field, as typed keys would be).
 // Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
 // with its number and skipped. Lines run at the start of the first frame they are due, in
 // file order.
@@ -45,7 +46,8 @@ public:
             Click,
             Select,
             Submit,
-            Navigate
+            Navigate,
+            Type
         };
         enum class When { Frame, Seconds };
         int line = 0;

@@ -6,6 +6,7 @@
 #include "platform/inventory/InvEventBus.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemCollection.h"
+#include "platform/inventory/InvItemSorter.h"
 #include "platform/inventory/InvItemStack.h"
 
 namespace engine {
@@ -80,7 +81,18 @@ void InvInventoryGrid::Draw() {
     InvItemCollection* collection = ItemCollection();
     static const std::vector<std::shared_ptr<InvItemStack>> kNone;
     const auto& stacks = collection ? collection->Stacks() : kNone;
-    slots_ = indexer_.Layout(stacks, SlotCount(), useRememberedPositions_);
+    if (sorter_) {
+        std::vector<InvItemInfo> infos;
+        infos.reserve(stacks.size());
+        for (const auto& stack : stacks) infos.push_back(InvItemInfo::FromStack(stack));
+        sorter_->Sort(infos);
+        std::vector<std::shared_ptr<InvItemStack>> sorted;
+        sorted.reserve(infos.size());
+        for (const InvItemInfo& info : infos) sorted.push_back(info.ItemStackShared());
+        slots_ = indexer_.Layout(sorted, SlotCount(), useRememberedPositions_);
+    } else {
+        slots_ = indexer_.Layout(stacks, SlotCount(), useRememberedPositions_);
+    }
     OnDraw.Invoke(*this);
     InvEventBus::Execute(static_cast<const void*>(this), InvEventNames::InventoryGrid_OnIndexUpdated);
 }

@@ -15,6 +15,7 @@ namespace engine {
 
 class InvInventory;
 class InvItemCollection;
+class InvItemSorter;
 class InvItemStack;
 
 // The model of an item grid on screen: columns x rows slots showing the stacks of one
@@ -49,6 +50,10 @@ public:
     // Moves the stack of one slot to another (swapping with what is there) and redraws.
     bool MoveItem(int32_t from, int32_t to);
 
+    // The order stacks take on a draw (null: the collection's order); not owned.
+    InvItemSorter* Sorter() const { return sorter_; }
+    void BindSorter(InvItemSorter* sorter) { sorter_ = sorter; }
+
     void Draw();
     // Raised after every draw.
     InvCallbackList<InvInventoryGrid&> OnDraw;
@@ -69,6 +74,7 @@ private:
     std::weak_ptr<InvItemCollection> bound_;
     int updateHandle_ = 0;
     InvGridIndexer indexer_;
+    InvItemSorter* sorter_ = nullptr;
     std::vector<std::shared_ptr<InvItemStack>> slots_;
 };
 

@@ -104,7 +104,8 @@ void InvItemViewName::SetValue(const InvItemInfo& info) {
         Clear();
         return;
     }
-    text->SetText(InvTextLocalizer::Localize(info.Item()->name()));
+    std::string name = InvTextLocalizer::Localize(info.Item()->name());
+    text->SetText(name.empty() ? info.Item()->name() : std::move(name));
 }
 
 void InvItemViewName::Clear() {

@@ -71,7 +71,8 @@ private:
     bool showOne_ = false;
 };
 
-// The item's name through the framework's text hook (the name is the key).
+// The item's name through the framework's text hook (the name is the key); the name itself
+// where the hook has no text.
 class InvItemViewName : public InvItemViewModule {
 public:
     void SetValue(const InvItemInfo& info) override;

@@ -3,10 +3,13 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvConfirmCancelPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvItemTransfer.h"
 #include "platform/inventory/InvPanelManager.h"
 #include "platform/inventory/InvRegistry.h"
+#include "platform/ui/Button.h"
 
 namespace engine {
 
@@ -16,6 +19,59 @@ InvLockedChest* InvChestMenu::Chest() const {
 
 void InvChestMenu::SetChest(InvLockedChest* chest) {
     chest_ = chest;
+}
+
+InvInventory* InvChestMenu::Client() const {
+    return client_.get();
+}
+
+void InvChestMenu::SetClient(InvInventory* client) {
+    client_ = client;
+}
+
+void InvChestMenu::Configure(const ConfigNode& fields) {
+    InvDisplayPanel::Configure(fields);
+    fields.Reference("m_QuantityPickerPanel", m_QuantityPickerPanel);
+    fields.Reference("takeAllButton", takeAllButton);
+    fields.Reference("cancelButton", cancelButton);
+}
+
+void InvChestMenu::Start() {
+    if (ui::Button* button = takeAllButton.get()) button->onClick.AddListener([this] { TakeAll(); });
+}
+
+int InvChestMenu::TakeAll() {
+    InvLockedChest* chest = chest_.get();
+    InvInventory* from = chest ? chest->Inventory() : nullptr;
+    InvInventory* to = client_.get();
+    if (!from || !to) return 0;
+    int moved = 0;
+    // A copy: moving changes the chest's list.
+    const std::vector<InvItemInfo> stacks = from->AllItemInfos();
+    for (const InvItemInfo& stack : stacks)
+        if (!InvMoveItem(*from, stack, *to).IsNone()) ++moved;
+    if (InvInventoryGrid* grid = Grid()) grid->Draw();
+    return moved;
+}
+
+void InvChestMenu::ConfirmInputButton() {
+    if (InvConfirmCancelPanel* panel = m_QuantityPickerPanel.get()) panel->ConfirmUnlessUsedThisFrame();
+}
+
+void InvChestMenu::CancelInputButton() {
+    InvConfirmCancelPanel* panel = m_QuantityPickerPanel.get();
+    if (panel && panel->IsOpen())
+        panel->Cancel();
+    else if (ui::Button* button = cancelButton.get())
+        button->Click();
+}
+
+void InvChestMenu::ConfirmTakeAll() {
+    if (ui::Button* button = takeAllButton.get()) button->Click();
+}
+
+void InvChestMenu::QuantityPickerChange(float value) {
+    if (InvConfirmCancelPanel* panel = m_QuantityPickerPanel.get()) panel->QuantityPickerChange(value);
 }
 
 InvPanelManager* InvLockedChest::PanelManager() const {
@@ -52,6 +108,7 @@ bool InvLockedChest::Open(InvInventory& opener) {
         return false;
     }
     menu->SetChest(this);
+    menu->SetClient(&opener);
     if (InvInventoryGrid* grid = menu->Grid()) grid->SetInventory(Inventory());
     menu->SmartOpen();
     OnOpen.Invoke(opener);

@@ -9,27 +9,49 @@
 
 namespace engine {
 
+namespace ui {
+class Button;
+}
+
+class InvConfirmCancelPanel;
 class InvInventory;
 class InvInventoryGrid;
 class InvItemDefinition;
 class InvPanelManager;
 class InvLockedChest;
 
-// The chest menu: a panel that knows which chest it shows.
+// The chest menu: a panel that knows which chest it shows and who opened it, with the picker
+// panel, the take-all and the cancel buttons. Fields (beside the panel's):
+// "m_QuantityPickerPanel", "takeAllButton", "cancelButton" (paths).
 class InvChestMenu : public InvDisplayPanel {
 public:
     InvLockedChest* Chest() const;
     void SetChest(InvLockedChest* chest);
+    InvInventory* Client() const;
+    void SetClient(InvInventory* client);
     InvInventoryGrid* Grid() const;
 
-    // The controls' operations are the screen's: a game screen overrides them.
-    virtual void ConfirmInputButton() {}
-    virtual void CancelInputButton() {}
-    virtual void ConfirmTakeAll() {}
-    virtual void QuantityPickerChange(float /*value*/) {}
+    // Moves every stack of the chest into the client's inventory, as far as each fits; returns
+    // the number of stacks that moved whole or in part.
+    int TakeAll();
+
+    // The gamepad's answers. Confirm does not also confirm the picker in the frame its press
+    // moved a whole stack; cancel without an open picker presses the cancel button.
+    virtual void ConfirmInputButton();
+    virtual void CancelInputButton();
+    virtual void ConfirmTakeAll();
+    virtual void QuantityPickerChange(float value);
+
+    Ref<InvConfirmCancelPanel> m_QuantityPickerPanel;
+    Ref<ui::Button> takeAllButton;
+    Ref<ui::Button> cancelButton;
+
+    void Configure(const ConfigNode& fields) override;
+    void Start() override;
 
 private:
     Ref<InvLockedChest> chest_;
+    Ref<InvInventory> client_;
 };
 
 // A chest that may be locked. Opening a locked chest needs the key item in the opener's

@@ -5,9 +5,11 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/IUINavigationUpdater.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/StorageMenu.h"
 
 namespace engine {
 
@@ -61,9 +63,18 @@ void InvMenuOpener::Configure(const ConfigNode& fields) {
 
 bool InvStorageMenuOpener::OpenWithSlotsCount(int32_t count) {
     const int32_t n = std::max(0, count);
-    if (InvInventoryGrid* grid = MenuGrid())
-        grid->SetGridSize(std::min(n, kMaxColumns), (n + kMaxColumns - 1) / kMaxColumns);
-    return Open();
+    auto* storageMenu = dynamic_cast<StorageMenu*>(menu_.get());
+    InvInventoryGrid* grid =
+        storageMenu && storageMenu->m_StorageInventoryGrid ? storageMenu->m_StorageInventoryGrid.get() : MenuGrid();
+    if (grid) grid->SetGridSize(std::min(n, kMaxColumns), (n + kMaxColumns - 1) / kMaxColumns);
+    if (!storageMenu) return Open();
+    storageMenu->Bind(client_.get(), Inventory());
+    storageMenu->SetHeader(header_);
+    storageMenu->SmartOpen();
+    OnOpen.Invoke(client_.get());
+    if (auto* navigation = storageMenu->gameObject().GetComponent<BrindleMark::Navigation::IUINavigationUpdater>())
+        navigation->UpdateUINavigation(nullptr);
+    return true;
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(InvMenuOpener)

@@ -49,7 +49,9 @@ protected:
 class InvStorageMenuOpener : public InvMenuOpener {
 public:
     static constexpr int32_t kMaxColumns = 6;
-    // Columns min(count, 6), rows ceil(count / 6); then opens for the client inventory.
+    // Columns min(count, 6), rows ceil(count / 6); then opens for the client inventory. A
+    // storage menu shows the storage in its storage grid, the client in the player's, takes
+    // the header and rebuilds its gamepad links.
     bool OpenWithSlotsCount(int32_t count);
 };
 

@@ -22,9 +22,7 @@ void UpgradeMenu::ScrollInventoryOrRunes(float scroll) {
     bool& canScroll = inventorySide ? canScrollScrollbarInventory : canScrollScrollbarRunes;
     ui::Scrollbar* bar = (inventorySide ? scrollbarI : scrollbarR).get();
     if (std::fabs(scroll) <= 0.05f || !canScroll || !bar) return;
-    const float direction = scroll >= 0 ? 1.0f : -1.0f;
-    const int steps = bar->numberOfSteps();
-    bar->SetValue(bar->value() + (steps > 2 ? direction / static_cast<float>(steps) : direction));
+    bar->Step(scroll >= 0 ? 1 : -1);
     canScroll = false;
     StartRoutine(UnblockLater(inventorySide));
 }

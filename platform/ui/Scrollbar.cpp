@@ -84,4 +84,9 @@ void Scrollbar::OnMove(AxisEventData& eventData) {
 
 HOLLOWMERE_REGISTER_COMPONENT(Scrollbar)
 
+void Scrollbar::Step(int direction) {
+    const float step = static_cast<float>(direction);
+    SetValue(value_ + (numberOfSteps_ > 2 ? step / static_cast<float>(numberOfSteps_) : step));
+}
+
 }  // namespace engine::ui

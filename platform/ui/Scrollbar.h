@@ -25,6 +25,9 @@ public:
     int numberOfSteps() const { return numberOfSteps_; }
     void SetNumberOfSteps(int steps) { numberOfSteps_ = steps < 0 ? 0 : steps; }
     Direction direction() const { return direction_; }
+    // Moves by direction / numberOfSteps on a bar of more than two steps, else by a whole
+    // direction (the value stays within 0..1).
+    void Step(int direction);
 
     // A gamepad move along the bar's axis moves it one step (a tenth without steps); across the
     // axis the selection moves on as for any control.

@@ -7,6 +7,7 @@
 #include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvCraftingRecipe.h"
+#include "platform/inventory/InvCraftingRecipeGrid.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvItem.h"
@@ -44,6 +45,13 @@ void CraftingItemInteractable::Interact() {
     if (crafter)
         for (const engine::InvCraftingRecipe* recipe : crafter->Recipes())
             recipeShownFlags_.push_back(recipe && !MustBeLearned(recipe->DefaultOutput()));
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    if (engine::IsAlive(locator) && locator->craftingMenu)
+        if (engine::InvCraftingRecipeGrid* grid = locator->craftingMenu->RecipeGrid()) {
+            grid->Draw(crafter.get());
+            grid->HideEmptySlotsAndSlotsWithNotLearnedItems(static_cast<int32_t>(recipeShownFlags_.size()),
+                                                            recipeShownFlags_);
+        }
     SetVibration(kVibrationLevel, kVibrationSeconds);
 }
 

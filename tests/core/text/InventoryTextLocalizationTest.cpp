@@ -2,7 +2,9 @@
 
 #include "core/text/InventoryTextLocalization.h"
 #include "core/text/WordIDs.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvTextLocalizer.h"
 #include "platform/translation/TranslationFixture.h"
 
 using namespace BrindleMark;
@@ -21,4 +23,19 @@ TEST_F(InventoryTextLocalizationTest, CaptionsAreLookedUpByKeyName) {
     engine::LogCapture log;
     EXPECT_EQ(texts->GetText("Dorp"), "");
     EXPECT_TRUE(log.Contains("Dorp could not be found, check your spelling"));
+}
+
+TEST_F(InventoryTextLocalizationTest, TheFrameworkAsksItForTextsWhileItIsEnabled) {
+    UseTable(R"({"allText": [{"ID": "Drop", "enumID": )" + std::to_string(static_cast<int>(WordIDs::Drop)) +
+             R"(, "translations": [{"language": 10, "word": "Throw away"}]}]})");
+    auto* texts = engine::GameObject::Create("Inventory")->AddComponent<InventoryTextLocalization>();
+    EXPECT_EQ(engine::InvTextLocalizer::Current(), texts);
+    EXPECT_EQ(engine::InvTextLocalizer::Localize("Drop"), "Throw away");
+    texts->SetEnabled(false);
+    EXPECT_EQ(engine::InvTextLocalizer::Current(), nullptr);
+    EXPECT_EQ(engine::InvTextLocalizer::Localize("Drop"), "Drop");
+    texts->SetEnabled(true);
+    engine::Destroy(&texts->gameObject());
+    Tick();
+    EXPECT_EQ(engine::InvTextLocalizer::Current(), nullptr);
 }

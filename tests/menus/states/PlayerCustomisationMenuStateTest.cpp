@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputMapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "player/customisation/PlayerCustomisationSaver.h"
@@ -235,6 +236,7 @@ TEST_F(PlayerCustomisationMenuStateTest, AGamepadMoveOffTheNameFieldWaitsAFrameA
     links.selectOnDown = Hair().GetComponent<ui::Button>();
     name.SetNavigation(links);
     name.SetTextWithoutNotify("Berta");
+    InputMapper::Get().SetLastActiveController(ControllerType::Joystick);
     Select(name.gameObject());
     Exit().Click();
     ASSERT_NE(Dialog(), nullptr);

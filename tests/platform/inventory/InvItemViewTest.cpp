@@ -109,6 +109,8 @@ TEST_F(InvItemViewTest, NamesComeThroughTheInstalledTextHook) {
     InvTextLocalizer::Install(&dictionary);
     view->SetValue(Info("Wheat", 3));
     EXPECT_EQ(name->text(), "Blé");
+    view->SetValue(Info("Bread", 3));
+    EXPECT_EQ(name->text(), "Bread");
 }
 
 TEST_F(InvItemViewTest, AModuleDestroyedAfterTheFirstDrawIsSkipped) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/inventory/InvActionButton.h"
+#include "platform/inventory/InvConfirmCancelPanel.h"
 #include "tests/platform/inventory/InvTestDatabase.h"
 
 namespace {
@@ -48,6 +50,71 @@ TEST_F(InvLockedChestTest, OpensOnlyWithItsKeyAndShowsTheChestInventory) {
     manager->CloseAllMenus();
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_EQ(panelEvents, 2);
+}
+
+// The chest screen as content builds it: grid, picker panel, take-all and cancel buttons.
+class InvChestMenuTest : public InvLockedChestTest {
+protected:
+    void SetUp() override {
+        InvLockedChestTest::SetUp();
+        GameObject* chestObject = GameObject::Create("Chest");
+        chestInventory = chestObject->AddComponent<InvInventory>();
+        chest = chestObject->AddComponent<InvLockedChest>();
+        GameObject* menuObject = GameObject::Create("ChestMenu");
+        menu = menuObject->AddComponent<InvChestMenu>();
+        menuObject->AddComponent<InvInventoryGrid>();
+        picker = Child(menuObject, "Picker")->AddComponent<InvConfirmCancelPanel>();
+        menu->m_QuantityPickerPanel = picker;
+        menu->takeAllButton = Child(menuObject, "TakeAllButton")->AddComponent<InvActionButton>();
+        menu->cancelButton = Child(menuObject, "CancelButton")->AddComponent<InvActionButton>();
+        menu->cancelButton->onClick.AddListener([this] { ++cancelClicks; });
+        chest->InjectDependencies(player_->gameObject().AddComponent<InvPanelManager>(), menu);
+        Tick();
+    }
+    static GameObject* Child(GameObject* parent, const char* name) {
+        GameObject* child = GameObject::Create(name);
+        child->SetParent(parent, false);
+        return child;
+    }
+
+    InvInventory* chestInventory = nullptr;
+    InvLockedChest* chest = nullptr;
+    InvChestMenu* menu = nullptr;
+    InvConfirmCancelPanel* picker = nullptr;
+    int cancelClicks = 0;
+};
+
+TEST_F(InvChestMenuTest, TakeAllMovesEveryStackToWhoeverOpenedTheChest) {
+    chestInventory->AddItem(Info("Apple", 7));
+    chestInventory->AddItem(Info("Key", 1));
+    ASSERT_TRUE(chest->Open(*player_));
+    menu->ConfirmTakeAll();
+    EXPECT_EQ(chestInventory->ItemInfoCount(), 0u);
+    EXPECT_EQ(player_->GetItemAmount(Def("Apple")), 7);
+    EXPECT_EQ(player_->GetItemAmount(Def("Key")), 1);
+    EXPECT_EQ(menu->TakeAll(), 0);
+}
+
+TEST_F(InvChestMenuTest, CancelClosesThePickerWhenOpenAndPressesTheCancelButtonOtherwise) {
+    int cancelled = 0;
+    picker->Open([] {}, [&] { ++cancelled; });
+    menu->CancelInputButton();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(cancelClicks, 0);
+    menu->CancelInputButton();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(cancelClicks, 1);
+}
+
+TEST_F(InvChestMenuTest, TheConfirmPressThatMovedAStackDoesNotAlsoConfirmThePicker) {
+    int confirmed = 0;
+    picker->Open([&] { ++confirmed; });
+    picker->MarkConfirmUsedThisFrame();
+    menu->ConfirmInputButton();
+    EXPECT_EQ(confirmed, 0);
+    Tick();
+    menu->ConfirmInputButton();
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace

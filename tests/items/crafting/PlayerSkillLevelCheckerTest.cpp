@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/text/TextCatalogManager.h"
+#include "items/crafting/PlayerSkillLevelChecker.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -10,7 +11,6 @@
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "support/EngineFixture.h"
-#include "world/interactables/PlayerSkillLevelChecker.h"
 
 using namespace engine;
 using BrindleMark::Crafting::PlayerSkillLevelChecker;
@@ -46,6 +46,12 @@ TEST_F(PlayerSkillLevelCheckerTest, TheRefusalNamesTheSkillByItsOwnTextKey) {
     BrindleMark::Stats::CharacterStats::OfPlayer()->GetSkill(SkillName::AnimalHusbandry).level = 2;
     cap.Clear();
     EXPECT_TRUE(checker->Check(true));
+    EXPECT_FALSE(cap.Contains("Message: "));
+}
+
+TEST_F(PlayerSkillLevelCheckerTest, ASilentRefusalWritesNothingAndStillRefuses) {
+    LogCapture cap;
+    EXPECT_FALSE(checker->Check(false));
     EXPECT_FALSE(cap.Contains("Message: "));
 }
 

@@ -1,4 +1,4 @@
-#include "world/interactables/PlayerSkillLevelChecker.h"
+#include "items/crafting/PlayerSkillLevelChecker.h"
 
 #include <string>
 #include <string_view>

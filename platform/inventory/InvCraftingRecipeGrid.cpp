@@ -1,0 +1,52 @@
+#include "platform/inventory/InvCraftingRecipeGrid.h"
+
+#include "platform/engine/ConfigNode.h"
+#include "platform/engine/Content.h"
+#include "platform/inventory/IBrindleMarkBridge.h"
+#include "platform/inventory/InvCrafter.h"
+
+namespace engine {
+
+void InvCraftingRecipeBox::Configure(const ConfigNode& fields) {
+    fields.Reference("parent", parent_);
+}
+
+GameObject* InvCraftingRecipeBox::Parent() const {
+    if (GameObject* parent = parent_.get()) return parent;
+    GameObject* own = gameObject().parent();
+    return own ? own : &gameObject();
+}
+
+void InvCraftingRecipeBox::Select() {
+    if (auto* grid = GetComponentInParent<InvCraftingRecipeGrid>()) grid->OnBoxSelected(*this);
+}
+
+std::vector<InvCraftingRecipeBox*> InvCraftingRecipeGrid::Boxes() const {
+    return gameObject().GetComponentsInChildren<InvCraftingRecipeBox>(true);
+}
+
+void InvCraftingRecipeGrid::Draw(const InvCrafter* crafter) {
+    const std::vector<InvCraftingRecipeBox*> boxes = Boxes();
+    const size_t recipes = crafter ? crafter->Recipes().size() : 0;
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetRecipe(i < recipes ? crafter->Recipes()[i] : nullptr);
+}
+
+void InvCraftingRecipeGrid::HideEmptySlotsAndSlotsWithNotLearnedItems(int32_t /*count*/,
+                                                                      const std::vector<bool>& recipesToShow) {
+    const std::vector<InvCraftingRecipeBox*> boxes = Boxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const bool show = boxes[i]->Recipe() && i < recipesToShow.size() && recipesToShow[i];
+        boxes[i]->Parent()->SetActive(show);
+    }
+    RecipeBoxesDrawn.Invoke();
+}
+
+void InvCraftingRecipeGrid::OnBoxSelected(InvCraftingRecipeBox& box) {
+    if (!box.Recipe()) return;
+    if (auto* bridge = gameObject().GetComponent<BrindleMark::IBrindleMarkBridge>()) bridge->Execute();
+}
+
+HOLLOWMERE_REGISTER_COMPONENT(InvCraftingRecipeBox)
+HOLLOWMERE_REGISTER_COMPONENT(InvCraftingRecipeGrid)
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/inventory/InvCallbackList.h"
+
+namespace engine {
+
+class InvCraftingRecipe;
+class InvCrafter;
+
+// One box of the crafting menu's recipe grid: the recipe it holds (or none) and the parent
+// object that hides it. Field "parent" (path; default the box's own parent object).
+class InvCraftingRecipeBox : public Component {
+public:
+    const InvCraftingRecipe* Recipe() const { return recipe_; }
+    void SetRecipe(const InvCraftingRecipe* recipe) { recipe_ = recipe; }
+    GameObject* Parent() const;
+
+    // Selecting a box that holds a recipe lets the grid's bridge act (scroll it into view).
+    void Select();
+
+    void Configure(const ConfigNode& fields) override;
+
+private:
+    const InvCraftingRecipe* recipe_ = nullptr;
+    Ref<GameObject> parent_;
+};
+
+// The recipe grid of the crafting menu: its boxes (in child order) hold a crafter's recipes in
+// the crafter's order from the first box on.
+class InvCraftingRecipeGrid : public Component {
+public:
+    std::vector<InvCraftingRecipeBox*> Boxes() const;
+    // Fills the boxes with the crafter's recipes; boxes beyond them hold none.
+    void Draw(const InvCrafter* crafter);
+
+    // Box i shows when it holds a recipe and recipesToShow[i] is true (a missing flag is
+    // false); every other box hides. Then RecipeBoxesDrawn is raised. count is not read.
+    void HideEmptySlotsAndSlotsWithNotLearnedItems(int32_t count, const std::vector<bool>& recipesToShow);
+    InvCallbackList<> RecipeBoxesDrawn;
+
+    // A box of this grid was selected.
+    void OnBoxSelected(InvCraftingRecipeBox& box);
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "platform/inventory/InvItemTransfer.h"
+
+#include "platform/inventory/InvInventory.h"
+
+namespace engine {
+
+InvItemInfo InvMoveItem(InvInventory& from, const InvItemInfo& info, InvInventory& to) {
+    if (info.IsNone() || &from == &to) return InvItemInfo::None();
+    const InvItemInfo fits = to.AddCondition(info);
+    if (fits.IsNone()) return InvItemInfo::None();
+    const InvItemInfo removed = from.RemoveItem(info.WithAmount(std::min(fits.Amount(), info.Amount())));
+    if (removed.IsNone()) return InvItemInfo::None();
+    const InvItemInfo added = to.AddItem(InvItemInfo(removed.Item(), removed.Amount()));
+    const int32_t addedAmount = added.IsNone() ? 0 : added.Amount();
+    if (addedAmount < removed.Amount()) from.AddItem(InvItemInfo(removed.Item(), removed.Amount() - addedAmount));
+    return addedAmount > 0 ? InvItemInfo(removed.Item(), addedAmount) : InvItemInfo::None();
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/Time.h"
+#include "platform/inventory/IUINavigationUpdater.h"
+#include "platform/inventory/InvShop.h"
+#include "platform/inventory/InvShopMenu.h"
+#include "platform/ui/Scrollbar.h"
+#include "tests/platform/inventory/InvTestDatabase.h"
+
+using namespace engine;
+
+namespace {
+
+class CountingNavigation : public Component, public BrindleMark::Navigation::IUINavigationUpdater {
+public:
+    void UpdateUINavigation(ui::Selectable*) override { ++calls; }
+    int calls = 0;
+};
+
+// A villager's shop opened on the shop screen, with its tabs and the list's scroll bar.
+class InvShopMenuTest : public invtest::InvTest {
+protected:
+    void SetUp() override {
+        InvTest::SetUp();
+        GameObject* menuObject = GameObject::Create("Shop");
+        menu = menuObject->AddComponent<InvShopMenu>();
+        navigation = menuObject->AddComponent<CountingNavigation>();
+        menu->buyTab = GameObject::Create("BuyTab");
+        menu->sellTab = GameObject::Create("SellTab");
+        bar = GameObject::Create("Scrollbar")->AddComponent<ui::Scrollbar>();
+        menu->scrollbar = bar;
+        GameObject* villager = GameObject::Create("Villager");
+        shop = villager->AddComponent<InvShop>();
+        opener = villager->AddComponent<InvShopMenuOpener>();
+        opener->SetMenu(menu);
+        opener->SetClientInventory(&MakeInventory("Player"));
+    }
+    void TearDown() override {
+        Time::SetTimeScale(1);
+        InvTest::TearDown();
+    }
+
+    InvShopMenu* menu = nullptr;
+    CountingNavigation* navigation = nullptr;
+    ui::Scrollbar* bar = nullptr;
+    InvShop* shop = nullptr;
+    InvShopMenuOpener* opener = nullptr;
+};
+
+TEST_F(InvShopMenuTest, OpeningSetsTheTradesModifiersShowsTheBuyTabAndRebuildsTheLinks) {
+    menu->OpenSellTab();
+    ASSERT_TRUE(opener->Open(1.25f, 0.5f));
+    EXPECT_FLOAT_EQ(shop->BuyModifier(), 1.25f);
+    EXPECT_FLOAT_EQ(shop->SellModifier(), 0.5f);
+    EXPECT_EQ(menu->Shop(), shop);
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(menu->IsBuying());
+    EXPECT_EQ(navigation->calls, 1);
+}
+
+TEST_F(InvShopMenuTest, TabsMoveOnlyTowardsTheOtherTab) {
+    menu->PreviousTab();
+    EXPECT_TRUE(menu->IsBuying());
+    menu->NextTab();
+    EXPECT_FALSE(menu->IsBuying());
+    EXPECT_FALSE(menu->buyTab->activeSelf());
+    EXPECT_TRUE(menu->sellTab->activeSelf());
+    menu->NextTab();
+    EXPECT_FALSE(menu->IsBuying());
+    menu->PreviousTab();
+    EXPECT_TRUE(menu->IsBuying());
+    EXPECT_TRUE(menu->buyTab->activeSelf());
+}
+
+TEST_F(InvShopMenuTest, TheStickScrollsByOneStepOfTheBarOncePerWaitWhileGameTimeIsStopped) {
+    Time::SetTimeScale(0);
+    struct Case {
+        int steps;
+        float start, stick, after;
+    };
+    for (const Case& c : {Case{10, 0.5f, 0.06f, 0.6f}, Case{10, 0.5f, -0.3f, 0.4f}, Case{2, 0.0f, 0.06f, 1.0f},
+                          Case{2, 1.0f, -1.0f, 0.0f}, Case{10, 0.5f, 0.05f, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.steps << " steps, stick " << c.stick);
+        Tick(3);  // any earlier wait is over
+        bar->SetNumberOfSteps(c.steps);
+        bar->SetValue(c.start);
+        menu->ScrollInventory(c.stick);
+        EXPECT_NEAR(bar->value(), c.after, 1e-6f);
+        menu->ScrollInventory(c.stick);
+        EXPECT_NEAR(bar->value(), c.after, 1e-6f);
+    }
+    bar->SetNumberOfSteps(10);
+    bar->SetValue(0.5f);
+    Tick(3);
+    menu->ScrollInventory(1);
+    Tick(2);  // 0.04 s: still waiting
+    menu->ScrollInventory(1);
+    EXPECT_NEAR(bar->value(), 0.6f, 1e-6f);
+    Tick();
+    menu->ScrollInventory(1);
+    EXPECT_NEAR(bar->value(), 0.7f, 1e-6f);
+}
+
+}  // namespace
