@@ -12,11 +12,9 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"place-object", &scenarios::PlaceObject},
     {"farm-days", &scenarios::FarmDays},
-    {"check-placed-object", &scenarios::CheckPlacedObject},
+    {"farm-days-continue", &scenarios::FarmDaysContinue},
     {"walk-through-doors", &scenarios::WalkThroughDoors},
-    {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
     {"stats", &scenarios::PlayerStats},
     {"stats-continue", &scenarios::PlayerStatsContinued},

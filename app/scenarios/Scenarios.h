@@ -6,19 +6,16 @@
 
 namespace app::scenarios {
 
-// Rolls the clock over several days, logging each new date.
-// Places a chest on the farm through the buildable manager, visits the town, comes back and
-// saves; CheckPlacedObject, run on the continued game, finds the chest where it was.
-std::unique_ptr<Scenario> PlaceObject();
-// Digs, waters and plants a field cell on the farm, then sleeps through several days, watering
-// each morning, and logs the crop's and the farm trees' growth.
+// Follows app/scripts/farm-day.txt on the farm: the row dug, watered and planted, the weed
+// reaped, the house and a chest inside it built, then the nights passing while the script
+// waters each morning, until the parsnip is harvested and the game saved; each cell change,
+// energy, experience and the harvest are logged. FarmDaysContinue, run on the continued game
+// with app/scripts/farm-day-continue.txt, finds the field, the house and the chest.
 std::unique_ptr<Scenario> FarmDays();
-std::unique_ptr<Scenario> CheckPlacedObject();
-// From the farm to town and back through the doors, into a house (placed when none stands), a
-// chest placed inside, out again and saved.
+std::unique_ptr<Scenario> FarmDaysContinue();
+// From the farm to town and back through the doors, then into the house the script builds with
+// the construction tool, out again and saved.
 std::unique_ptr<Scenario> WalkThroughDoors();
-// After a continue: the house still stands and its interior still holds the chest.
-std::unique_ptr<Scenario> ChestStaysInTheHouse();
 // Money and items through the player's own services: a reward paid, the bag overfilled (what
 // does not fit lies on the ground), a hotbar slot picked into the hand.
 std::unique_ptr<Scenario> PlayerHub();
