@@ -121,6 +121,9 @@ std::unique_ptr<Scenario> Belongings() {
                                          inventory->GetItemCollection(std::string_view("PlayerEquipped")))
                                    : nullptr;
         if (!equipped || !chest) return false;
+        // The bag starts from the hoe alone, so the arrangement below finds what it moves.
+        for (const char* starting : {"Watering Can", "Scythe", "Parsnip Seeds", "Player House", "Chest"})
+            inventory->RemoveItem(std::string_view(starting), 100);
         inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Wood"), 12);
         inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Parsnip"), 3);
         inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Watering Can"), 1);

@@ -8,10 +8,15 @@
 #include "core/utils/FormatExtensions.h"
 #include "dungeon/enemies/EnemiesManager.h"
 #include "dungeon/enemies/Enemy.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvEventBus.h"
+#include "platform/inventory/InvHotbar.h"
+#include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemObject.h"
+#include "platform/inventory/InvRegistry.h"
+#include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "player/stats/Skill.h"
 
@@ -36,6 +41,34 @@ std::string Shown(std::string lines) {
     return lines.empty() ? "(none)" : lines;
 }
 
+// The loose items lying in the active scene, by item name.
+std::vector<std::string> LyingLoot() {
+    std::vector<std::string> names;
+    for (const engine::InvItemObject* item : engine::FindObjectsOfType<engine::InvItemObject>()) {
+        if (item->gameObject().IsDestroyPending() || item->gameObject().scene().name() != ActiveScene()) continue;
+        const engine::InvItemInfo& info = item->ItemInfo();
+        if (!info.IsNone()) names.push_back(std::string(info.Item()->name()));
+    }
+    return names;
+}
+
+int32_t FiberInTheBag() {
+    const Player* player = Player::Instance();
+    const engine::InvInventory* inventory = player ? player->playerInventory.get() : nullptr;
+    const engine::InvItemCollection* bag = inventory ? inventory->GetItemCollection(std::string_view("Main")) : nullptr;
+    int32_t amount = 0;
+    if (bag)
+        for (const engine::InvItemInfo& info : bag->GetAllItemInfos())
+            if (!info.IsNone() && info.Item()->name() == "Fiber") amount += info.Amount();
+    return amount;
+}
+
+void PrintLoot() {
+    std::string line = "Loot on the ground:";
+    for (const std::string& name : LyingLoot()) line += engine::Concat(" ", name);
+    engine::Log::Info(line);
+}
+
 // Prints every hit an enemy of the scene takes, every kill with the player's Combat experience,
 // and what the dead leave on the ground.
 class SlimeWatch {
@@ -54,7 +87,8 @@ public:
         killHandle_ = engine::InvEventBus::ListenGlobal<const EnemyInfo*, Enemy*>(
             engine::InvEventNames::OnEnemyKilled_EnemyType_Enemy, [this](const EnemyInfo* info, Enemy*) {
                 ++kills;
-                engine::Log::Info("Slime killed: Combat experience +" + std::to_string(info ? info->exp : 0));
+                engine::Log::Info(engine::Concat("Slime killed: Combat experience +", info ? info->exp : 0));
+                PrintLoot();
             });
     }
 
@@ -64,8 +98,8 @@ private:
     struct HitLine {
         Enemy* enemy;
         void Print() {
-            engine::Log::Info("Slime hit: " + std::to_string(enemy->CurrentHealth()) + " of " +
-                              std::to_string(enemy->MaxHealth()) + " health left");
+            engine::Log::Info(
+                engine::Concat("Slime hit: ", enemy->CurrentHealth(), " of ", enemy->MaxHealth(), " health left"));
         }
     };
     std::vector<std::unique_ptr<HitLine>> watched_;
@@ -75,16 +109,34 @@ private:
 void PrintSlimes() {
     std::string line = "Forest slimes:";
     for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>())
-        line += " " + std::string(ToString(enemy->Type())) + " at " +
-                FormatExtensions::Vector3ToFixed2(enemy->transform().position()) + ",";
+        line += engine::Concat(" ", ToString(enemy->Type()), " at ",
+                               FormatExtensions::Vector3ToFixed2(enemy->transform().position()), ",");
     if (line.back() == ',') line.pop_back();
     const EnemiesManager* manager = EnemiesManager::Instance();
-    engine::Log::Info(line + " (" + std::to_string(manager ? manager->EnemyCountOnScene() : 0) + " from the pool)");
+    engine::Log::Info(engine::Concat(line, " (", manager ? manager->EnemyCountOnScene() : 0, " from the pool)"));
 }
 
 void PrintCombat() {
     BrindleMark::Stats::CharacterStats* stats = BrindleMark::Stats::CharacterStats::OfPlayer();
-    if (stats) engine::Log::Info("Combat experience: " + std::to_string(stats->GetSkill(SkillName::Combat).exp));
+    if (stats) engine::Log::Info(engine::Concat("Combat experience: ", stats->GetSkill(SkillName::Combat).exp));
+}
+
+// The sword goes into the bag; the hotbar shows it, and its slot is printed for the script.
+bool GiveSword() {
+    Player* player = Player::Instance();
+    engine::InvInventory* inventory = player ? player->playerInventory.get() : nullptr;
+    auto* hotbar = player ? player->GetComponent<engine::InvHotbar>() : nullptr;
+    const engine::InvItemDefinition* sword = engine::InvRegistry::GetItemDefinition("Sword");
+    if (!inventory || !hotbar || !sword) return false;
+    inventory->AddItem(*sword, 1);
+    for (int32_t slot = 0; slot < hotbar->SlotCount(); ++slot) {
+        const engine::InvItemInfo item = hotbar->GetItemAt(slot);
+        if (!item.IsNone() && item.Item()->name() == "Sword") {
+            engine::Log::Info(engine::Concat("Sword in hotbar slot ", slot + 1));
+            return true;
+        }
+    }
+    return false;
 }
 
 void PrintStoredLines() {
@@ -98,14 +150,15 @@ void PrintStoredLines() {
         engine::Log::Info("Stored enemy lines of Scene5_NorthForest: (no record)");
         return;
     }
-    engine::Log::Info("Stored enemy lines of Scene5_NorthForest: " + Shown(saved.enemies));
+    engine::Log::Info(engine::Concat("Stored enemy lines of Scene5_NorthForest: ", Shown(saved.enemies)));
 }
 
 }  // namespace
 
-// Starts on the farm by the forest's door; app/scripts/forest-slime.txt walks into the north
-// forest, leaves and comes back. The slimes, their hits, kills and loot and the lines the
-// enemies manager keeps for the forest are printed.
+// Starts on the farm by the forest's door with a sword in the hotbar; app/scripts/forest-slime.txt
+// takes it in hand, walks into the north forest, hits the slime on the path until it dies, picks
+// its loot up, leaves and comes back. The slimes, their hits, the kill with the Combat
+// experience, the loot and the lines the enemies manager keeps for the forest are printed.
 std::unique_ptr<Scenario> ForestSlime() {
     auto scenario = std::make_unique<Scenario>("forest-slime");
     auto watch = std::make_shared<SlimeWatch>();
@@ -114,6 +167,7 @@ std::unique_ptr<Scenario> ForestSlime() {
         return true;
     });
     scenario->WaitForSceneSwitch();
+    scenario->Do("the player carries a sword", &GiveSword);
     scenario->WaitUntil(
         "walk into the north forest",
         [watch] {
@@ -122,6 +176,20 @@ std::unique_ptr<Scenario> ForestSlime() {
             watch->WatchScene();
             watch->ListenForKills();
             PrintCombat();
+            return true;
+        },
+        600);
+    scenario->WaitUntil(
+        "hit the slime on the path until it dies", [watch] { return watch->kills > 0; }, 1200);
+    scenario->Do("see the Combat experience", [] {
+        PrintCombat();
+        return true;
+    });
+    scenario->WaitUntil(
+        "pick the loot up",
+        [] {
+            if (ActiveScene() != kForest || !LyingLoot().empty()) return false;
+            engine::Log::Info(engine::Concat("Loot picked up: the bag holds ", FiberInTheBag(), " Fiber"));
             return true;
         },
         600);

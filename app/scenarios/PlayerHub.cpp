@@ -116,9 +116,10 @@ std::unique_ptr<Scenario> PlayerHub() {
             return true;
         },
         900);
-    // The starting hoe, axe, pickaxe, sword, bread and tea hold slots 1 to 6.
-    HotbarKey(*scenario, 7, "Wood");
-    HotbarKey(*scenario, 6, "Parsnip");
+    // The starting tools, seeds, buildings and food hold slots 1 to 11; the parsnips the scenario
+    // gave land in slot 12 and the wood in the bag.
+    HotbarKey(*scenario, 11, "Parsnip");
+    HotbarKey(*scenario, 0, "Hoe");
     scenario->Do("fill the bag with stone", [] {
         Player* player = Player::Instance();
         const engine::InvItemDefinition* stone = engine::InvRegistry::GetItemDefinition("Stone");

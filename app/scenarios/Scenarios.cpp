@@ -12,7 +12,6 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"pass-days", &scenarios::PassDays},
     {"place-object", &scenarios::PlaceObject},
     {"farm-days", &scenarios::FarmDays},
     {"check-placed-object", &scenarios::CheckPlacedObject},

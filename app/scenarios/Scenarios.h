@@ -7,7 +7,6 @@
 namespace app::scenarios {
 
 // Rolls the clock over several days, logging each new date.
-std::unique_ptr<Scenario> PassDays();
 // Places a chest on the farm through the buildable manager, visits the town, comes back and
 // saves; CheckPlacedObject, run on the continued game, finds the chest where it was.
 std::unique_ptr<Scenario> PlaceObject();
@@ -45,8 +44,8 @@ std::unique_ptr<Scenario> VillagersDay();
 // the mouse and the gamepad; the cursor logs what it shows.
 std::unique_ptr<Scenario> Cursor();
 // On the farm beside the beech, for app/scripts/chop-mine-eat.txt: the tree felled, the small
-// rock mined, a cell dug and levelled, bread and tea taken, the sword swung; prints each popup,
-// swing cost, stats change and bag change.
+// rock mined, a cell dug and levelled, bread and tea taken, the sword swung, the recipe scroll
+// picked up on the way read; prints each popup, swing cost, stats change and bag change.
 std::unique_ptr<Scenario> ChopMineEat();
 // On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.

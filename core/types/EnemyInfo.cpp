@@ -23,7 +23,9 @@ SoundName Pick(const std::vector<SoundName>& sounds) {
 
 std::vector<SoundName> ReadSounds(const engine::ConfigNode& node, const std::string& key, const std::string& where) {
     std::vector<SoundName> sounds;
-    for (const std::string& text : node.StringList(key)) {
+    for (const engine::ConfigNode& entry : node.List(key)) {
+        const nlohmann::json& raw = entry.Raw();
+        const std::string text = raw.is_number_integer() ? std::to_string(raw.get<int64_t>()) : entry.AsString();
         if (const auto sound = TryParseSoundName(text))
             sounds.push_back(*sound);
         else

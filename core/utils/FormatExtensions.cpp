@@ -1,14 +1,14 @@
 #include "core/utils/FormatExtensions.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "platform/engine/Concat.h"
 
 std::string FormatExtensions::Fixed2(float value) {
-    // The "C" locale of a program that never calls setlocale: always a point.
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
-    return buffer;
+    // to_chars ignores the locale and rounds the exact value, as printf's "%.2f" does.
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, written.ptr);
 }
 
 std::string FormatExtensions::Vector3ToFixed2(const engine::Vector3& value) {

@@ -42,6 +42,9 @@ TEST_F(EnemyTest, APooledEnemyStartsEveryLifeWithAFreshMachineAndOneSubscription
         EXPECT_EQ(slime->CurrentHealth(), 5);
         EXPECT_EQ(slime->GetStateMachine()->CurrentStateType(), StateType::Wander);
         EXPECT_EQ(slime->GetStateMachine()->HealthChanged.SubscriberCount(), 1u);
+        const auto* relay = slime->GetComponent<EnemyAnimationEvents>();
+        EXPECT_EQ(relay->AttackStart.SubscriberCount(), 1u) << "the attack controller strikes once per event";
+        EXPECT_EQ(relay->AttackStop.SubscriberCount(), 1u);
         slime->GetHit(5, &hitter);
         EXPECT_EQ(enemyHealthEvents, life) << "one relay per hit";
         Tick(3);

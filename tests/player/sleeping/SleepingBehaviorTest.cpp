@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "player/input/PlayerInput.h"
+#include "player/sleeping/ShippedGameFixture.h"
 #include "player/sleeping/SleepingBehavior.h"
 #include "player/sleeping/SleepingFixture.h"
 #include "support/DataFolder.h"
@@ -367,23 +368,53 @@ protected:
 
 }  // namespace
 
-TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTheFirstMinuteAfterWaking) {
+TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTheFirstMinuteItIsAllowed) {
     auto* saves = SaveLoadManager::Instance();
     ASSERT_NE(saves, nullptr);
-    SetClock(1, 5, 58);
-    sleeping->StartSleeping({0, 0, 0}, 15, 15);
-    ASSERT_TRUE(AtChoice());
-    EXPECT_FALSE(saves->SaveDataToFile(true, false));
-    EXPECT_FALSE(SaveLoadManager::SaveFileExists());
-    engine::LogCapture log;
+    // Frames of a second pass more than a minute while the screen still fades back.
+    for (double frame : {0.02, 1.0}) {
+        SCOPED_TRACE(frame);
+        journal = {};
+        std::filesystem::remove(SaveLoadManager::FullPathToBackup());
+        SetClock(1, 5, 58);
+        sleeping->StartSleeping({0, 0, 0}, 15, 15);
+        ASSERT_TRUE(AtChoice());
+        EXPECT_FALSE(saves->SaveDataToFile(true, false));
+        EXPECT_FALSE(SaveLoadManager::SaveFileExists());
+        engine::LogCapture log;
+        ordinary->Click();
+        ASSERT_TRUE(TickUntil([&] { return journal.endFrame >= 0; }));
+        EXPECT_FALSE(std::filesystem::exists(SaveLoadManager::FullPathToBackup())) << "not before the next minute";
+        for (int i = 0; i < 400 && clock->TimeInfo().gameMinute < 5; ++i) Tick(1, frame);
+        EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FullPathToBackup()));
+        size_t saved = 0;
+        for (const auto& line : log.Lines())
+            if (line.text.find("Game saved to ") != std::string::npos) ++saved;
+        EXPECT_EQ(saved, 1u);
+        EXPECT_FALSE(sleeping->IsInSleeping());
+    }
+}
+
+namespace {
+
+class SleepingInTheGameTest : public ShippedGameTest {};
+
+}  // namespace
+
+TEST_F(SleepingInTheGameTest, AForcedSleepInAnotherSceneSwitchesThereFirstAndSleepsAtItsPosition) {
+    BrindleMark::SleepingBehavior* sleeping = player->sleepingBehavior.get();
+    ASSERT_NE(sleeping, nullptr);
+    sleeping->sceneToSpawnWhenPlayerNotInBed = SceneName::Scene2_Town;
+    sleeping->positionToSpawnWhenPlayerNotInBed = {3, 12, 0};
+    sleeping->ForcePlayerToSleep();
+    engine::ui::Button* ordinary = ButtonAt("SleepScreen/Fader/OrdinaryButton");
+    ASSERT_NE(ordinary, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return ordinary->gameObject().activeInHierarchy(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene2_Town") << "the choice waits for the switch";
+    EXPECT_EQ(player->transform().position(), engine::Vector3(3, 12, 0));
+    EXPECT_EQ(Label(ordinary), "Sleep until morning<br>+7" + kHealthIcon + "<br>+7" + kEnergyIcon);
     ordinary->Click();
-    ASSERT_TRUE(TickUntil([&] { return journal.endFrame >= 0; }));
-    EXPECT_FALSE(std::filesystem::exists(SaveLoadManager::FullPathToBackup())) << "not before the next minute";
-    ASSERT_TRUE(TickUntil([&] { return clock->TimeInfo().gameMinute == 1; }));
-    EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FullPathToBackup()));
-    ASSERT_TRUE(TickUntil([&] { return clock->TimeInfo().gameMinute == 3; }));
-    size_t saved = 0;
-    for (const auto& line : log.Lines())
-        if (line.text.find("Game saved to ") != std::string::npos) ++saved;
-    EXPECT_EQ(saved, 1u);
+    ASSERT_TRUE(TickUntil([&] { return !sleeping->IsInSleeping(); }));
+    EXPECT_EQ(TimeManager::Instance()->TimeInfo().gameHour, 6);
+    EXPECT_FALSE(player->GetPlayerInput()->PlayerInputIsDisabled());
 }
