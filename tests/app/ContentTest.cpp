@@ -44,6 +44,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"PlayerCustomisationItemInteractable", "placed with the character customisation screen"},
+        {"PutIntoSameInventoryFromItemViewSlot", "placed with the equipment screen's slots"},
         {"PlayerSkillLevelChecker", "placed with the recipe book's skill gate"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"DialogueUI", "placed with the dialogue panel and its nodes"},
