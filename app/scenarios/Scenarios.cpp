@@ -27,6 +27,7 @@ constexpr Entry kScenarios[] = {
     {"belongings-continue", &scenarios::BelongingsContinue},
     {"villagers-day", &scenarios::VillagersDay},
     {"cursor", &scenarios::Cursor},
+    {"inventory", &scenarios::Inventory},
 };
 
 }  // namespace

@@ -28,8 +28,9 @@ std::unique_ptr<Scenario> PlayerHub();
 // continued game, finds and shows the same.
 std::unique_ptr<Scenario> PlayerStats();
 std::unique_ptr<Scenario> PlayerStatsContinued();
-// Opens each full-screen menu but the inventory through the menu state machine and closes it
-// again; the game logs the mode and the time scale each time.
+// Opens each full-screen menu but the inventory, the storage and the chest (opened by input in
+// app/scripts/inventory.txt) through the menu state machine and closes it again; the game logs
+// the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
 std::unique_ptr<Scenario> FarmWalk();
 // Fills the bag, the equipment and the farm's locked chest and arranges the inventory grid and
@@ -44,5 +45,9 @@ std::unique_ptr<Scenario> VillagersDay();
 // On the farm with an empty hand, for a script that points at the hotbar and the ground with
 // the mouse and the gamepad; the cursor logs what it shows.
 std::unique_ptr<Scenario> Cursor();
+// Fills the bag and the farm's locked chest and stands the player before the farm's chests in
+// turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
+// the chests between the screens.
+std::unique_ptr<Scenario> Inventory();
 
 }  // namespace app::scenarios
