@@ -43,7 +43,7 @@ std::unique_ptr<Scenario> VillagersDay();
 std::unique_ptr<Scenario> Cursor();
 // On the farm beside the beech, for app/scripts/chop-mine-eat.txt: the tree felled, the small
 // rock mined, a cell dug and levelled, bread and tea taken, the sword swung, the recipe scroll
-// picked up on the way read; prints each popup, swing cost, stats change and bag change.
+// picked up at the start read; prints each popup, swing cost, stats change and bag change.
 std::unique_ptr<Scenario> ChopMineEat();
 // On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
