@@ -9,6 +9,7 @@
 #include "core/popups/Popup.h"
 #include "core/popups/PopupManager.h"
 #include "core/scenes/SceneControllerManager.h"
+#include "items/recipes/CraftingRecipeManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvInventory.h"
@@ -28,7 +29,7 @@ namespace {
 // Where app/scripts/chop-mine-eat.txt digs and levels.
 constexpr int kFieldX = 18;
 constexpr int kFieldY = 9;
-constexpr const char* kWatched[] = {"Wood", "Stone", "Bread", "Tea"};
+constexpr const char* kWatched[] = {"Wood", "Stone", "Bread", "Tea", "Vegetable Soup Recipe"};
 
 struct Watch {
     // The popups shown after the last frame (pooled popups come back as new ones).
@@ -123,8 +124,8 @@ bool SwordSwung() {
 }  // namespace
 
 // Starts on the farm beside the beech and follows what app/scripts/chop-mine-eat.txt makes the
-// player do with the starting tools and food, printing every popup, swing cost, change of the
-// stats and of the bag.
+// player do with the starting tools and food and the recipe scroll on the path, printing every
+// popup, swing cost, change of the stats and of the bag.
 std::unique_ptr<Scenario> ChopMineEat() {
     auto scenario = std::make_unique<Scenario>("chop-mine-eat");
     watch = Watch{};
@@ -179,6 +180,17 @@ std::unique_ptr<Scenario> ChopMineEat() {
             Observe();
             if (!SwordSwung()) return false;
             engine::Log::Info("Sword swung with motion 1");
+            return true;
+        },
+        1500);
+    scenario->WaitUntil(
+        "the recipe scroll picked up on the way is read",
+        [] {
+            Observe();
+            const CraftingRecipeManager* book = CraftingRecipeManager::Instance();
+            const auto* soup = engine::InvRegistry::GetItemDefinition(std::string_view("Vegetable Soup"));
+            if (!book || !soup || !book->RecipieLearned(soup->ID())) return false;
+            engine::Log::Info("Recipe learned: Vegetable Soup");
             return true;
         },
         1500);

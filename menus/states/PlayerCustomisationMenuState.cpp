@@ -119,6 +119,7 @@ AreUsureMenu* PlayerCustomisationMenuState::ShowDialog(const std::string& messag
         return nullptr;
     }
     areUsureInstance_ = instance;
+    engine::Log::Info("Character menu: " + message);
     if (dialog->text) dialog->text->SetText(message);
     if (dialog->redButtonText) dialog->redButtonText->SetText(redText);
     if (greenText) {

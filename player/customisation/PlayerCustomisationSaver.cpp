@@ -21,6 +21,15 @@ void FitSections(std::vector<int32_t>& indexes, const char* what) {
 }
 }  // namespace
 
+std::string PlayerCustomisationSaver::SaveCustomisation::Describe() const {
+    const char* sexName = sex == Sex::Male ? "Male" : sex == Sex::Female ? "Female" : "Any";
+    std::string text = engine::Concat(name, ", ", sexName, ", forms");
+    for (const int32_t form : formIndexes) text += engine::Concat(" ", form);
+    text += ", colours";
+    for (const int32_t colour : colorIndexes) text += engine::Concat(" ", colour);
+    return text;
+}
+
 void PlayerCustomisationSaver::Configure(const engine::ConfigNode& fields) {
     customisationManagerPrefab = fields.String("customisationManagerPrefab");
 }
@@ -109,6 +118,7 @@ void PlayerCustomisationSaver::ISaveableLoad(const GameSave& gameSave) {
     FitSections(look.formIndexes, "form");
     FitSections(look.colorIndexes, "colour");
     saveCustomisation = std::move(look);
+    engine::Log::Info("Character look loaded: " + saveCustomisation.Describe());
     ApplySavedCustomisation();
 }
 

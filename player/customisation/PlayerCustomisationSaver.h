@@ -34,6 +34,8 @@ public:
         std::vector<int32_t> colorIndexes = std::vector<int32_t>(SECTIONS, 0);
 
         SaveCustomisation Clone() const { return *this; }
+        // "Name, Female, forms 0 1 0 0 0 0, colours 2 0 0 0 0 0", as the run prints a look.
+        std::string Describe() const;
         bool Equals(const SaveCustomisation& other) const { return *this == other; }
         bool operator==(const SaveCustomisation&) const = default;
 
@@ -79,5 +81,3 @@ private:
 
     bool loadAttempt = false;
 };
-
-using PlayerCustomisation = PlayerCustomisationSaver::SaveCustomisation;

@@ -165,6 +165,7 @@ void PlayerCustomisationUI::Awake() {
     }
 
     initialCustomisation = stored.Clone();
+    engine::Log::Info("Character screen opened on: " + initialCustomisation.Describe());
 
     if (revertButton)
         revertButton->onClick.AddListener([self] {
@@ -466,6 +467,7 @@ void PlayerCustomisationUI::TintSexButtons(Sex chosen) {
 void PlayerCustomisationUI::Confirm() {
     if (CustomisationManager* manager = customisationManager.get()) manager->ApplyCustomisation(Stored());
     initialCustomisation = Stored().Clone();
+    engine::Log::Info("Character look confirmed: " + initialCustomisation.Describe());
     if (backButton) backButton->onClick.Invoke();
 }
 

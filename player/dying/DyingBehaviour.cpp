@@ -126,6 +126,9 @@ engine::Routine DyingBehaviour::Dying(WordIDs headline) {
     co_await engine::WaitForSecondsRealtime(kAfterChoiceSeconds);
 
     RefillHealth();
+    if (stats)
+        engine::Log::Info(engine::Concat("Came to with health ", stats->CurrentHealth(), "/", stats->MaxHealth(),
+                                         " and energy ", stats->CurrentEnergy(), "/", stats->MaxEnergy()));
     UnsubscribeFromAds();
     ChangeGameMode(GameMode::Default);
     if (avoidedDeathPenaltyWithRewardVideo) {

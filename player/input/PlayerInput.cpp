@@ -5,7 +5,9 @@
 
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
+#include "items/cooking/CookingManager.h"
 #include "menus/services/AdController.h"
+#include "menus/states/CookingMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/PianoMenuState.h"
@@ -582,8 +584,15 @@ void PlayerInput::MenuAnimalDataInput() {
 }
 
 void PlayerInput::CookingInput() {
-    // "Confirm" starts the cooking once the cooking screen's logic exists; closing works already.
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+        return;
+    }
+    if (!mapper.GetButtonDown(Constants::Input_Confirm)) return;
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    BrindleMark::Menu::CookingMenuState* cooking = locator ? locator->CookingMenuState() : nullptr;
+    if (cooking && cooking->cookingManager) cooking->cookingManager->StartCooking();
 }
 
 void PlayerInput::DialogueMenuInput() {

@@ -44,21 +44,22 @@ int32_t MiningLevel(Player& player) {
     return stats ? stats->GetSkill(SkillName::Mining).level : 0;
 }
 
-// One hit on a rock: a point off, and its drops when that was its last.
-void Hit(engine::InvItemObject& rock, Player& player) {
+// One hit on a rock: a point off, and its drops when that was its last. False for a rock
+// without hit points, which nothing can break.
+bool Hit(engine::InvItemObject& rock, Player& player) {
     engine::GameObject& object = rock.gameObject();
     const engine::Vector3 at = object.transform().position();
     auto* hitPoints = object.GetComponent<OreHitPoints>();
     if (!hitPoints) {
-        engine::Log::Error("The rock " + object.name() + " has no OreHitPoints; the pickaxe takes it as hit once more");
-        return;
+        engine::Log::Error("The rock " + object.name() + " has no OreHitPoints; the pickaxe cannot break it");
+        return false;
     }
     hitPoints->hitPoints -= 1;
     ToolActions::ShowPopup(at, "1", ToolActions::kDamageColour);
     const std::shared_ptr<engine::InvItem> item = rock.GetItem();
     if (hitPoints->hitPoints > 0) {
         EventHandler::CallHarvestActionEffectEvent(at + kEffectOffset, item.get());
-        return;
+        return true;
     }
     const auto vein = OreVeinInfo::FromAttribute(*item);
     const engine::InvItemAmounts drops = vein ? vein->GetCrops(MiningLevel(player)) : engine::InvItemAmounts{};
@@ -66,6 +67,7 @@ void Hit(engine::InvItemObject& rock, Player& player) {
     EventHandler::CallPickaxeItemHarvested(const_cast<engine::InvItemDefinition*>(&item->GetItemDefinition()));
     ToolPickaxe::InstantiateCrops(drops, at + kEffectOffset);
     engine::Destroy(&object);
+    return true;
 }
 
 }  // namespace
@@ -108,8 +110,7 @@ void ToolPickaxe::DoBeforeUseToolAnimation(const Cell& /*cell*/, const engine::I
         maxCollidersToTestPerPickaxeHit, centre, {r, r}, 0, BrindleMark::Layers::PickaxeRespondentMask);
     int hit = 0;
     for (engine::InvItemObject* object : found) {
-        if (!IsRock(object)) continue;
-        Hit(*object, *player);
+        if (!IsRock(object) || !Hit(*object, *player)) continue;
         if (++hit >= maxTargetComponentsTODestroyPerPickaxeHit) break;
     }
     if (hit == 0) return;

@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "player/dying/DyingBehaviour.h"
 #include "player/input/PlayerInput.h"
+#include "player/sleeping/ShippedGameFixture.h"
 #include "player/sleeping/SleepingFixture.h"
 #include "support/ModePlayer.h"
 
@@ -223,7 +224,9 @@ TEST_F(DyingTest, TheRescueChoiceKeepsTheMoneyOnlyForAWatchedVideo) {
                 rescue->Click();
             }
         }
-        if (!c.load) EXPECT_EQ(rescue->GetComponentInChildren<engine::ui::TextLabel>(true)->text(), c.label);
+        if (!c.load) {
+            EXPECT_EQ(rescue->GetComponentInChildren<engine::ui::TextLabel>(true)->text(), c.label);
+        }
         if (c.continueFirst) proceed->Click();
         if (c.watched) ads->CallIncentivizedUserWatchedSuccessfully();
         if (!c.watched || c.continueFirst) proceed->Click();
@@ -256,4 +259,30 @@ TEST_F(DyingTest, TheRewardAdModesButtonsPressTheFaintingScreenFirstElseTheSleep
     EXPECT_TRUE(sleeping->ChoiceMade());
     EXPECT_FALSE(sleeping->ChoosenPremiumSleep());
     ASSERT_TRUE(TickUntil([&] { return !sleeping->IsInSleeping(); }));
+}
+
+namespace {
+
+class FaintingInTheGameTest : public ShippedGameTest {};
+
+}  // namespace
+
+TEST_F(FaintingInTheGameTest, ASpawnInAnotherSceneKeepsTheInputOffUntilTheSwitchHasFinished) {
+    DyingBehaviour* dying = player->dyingBehaviour.get();
+    ASSERT_NE(dying, nullptr);
+    dying->sceneToSpawnWhenPlayerDead = SceneName::Scene2_Town;
+    dying->positionToSpawnOnSceneLoad = {3, 12, 0};
+    player->GetCharacterStats()->SetCurrentEnergy(0);
+    engine::ui::Button* proceed = ButtonAt("DeathScreen/Fader/ContinueButton");
+    ASSERT_NE(proceed, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return proceed->gameObject().activeInHierarchy(); }));
+    proceed->Click();
+    ASSERT_TRUE(TickUntil([] { return engine::Time::timeScale() == 1; }));
+    EXPECT_TRUE(player->GetPlayerInput()->PlayerInputIsDisabled()) << "no input before the other scene";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene1_Farm");
+    ASSERT_TRUE(TickUntil([&] { return !dying->DyingProcedureStarted(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene2_Town");
+    EXPECT_EQ(player->transform().position(), engine::Vector3(3, 12, 0));
+    EXPECT_FALSE(player->GetPlayerInput()->PlayerInputIsDisabled());
+    EXPECT_EQ(player->GetCharacterStats()->CurrentEnergy(), player->GetCharacterStats()->MaxEnergy() / 6);
 }

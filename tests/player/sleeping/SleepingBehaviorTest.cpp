@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "player/input/PlayerInput.h"
+#include "player/sleeping/ShippedGameFixture.h"
 #include "player/sleeping/SleepingBehavior.h"
 #include "player/sleeping/SleepingFixture.h"
 #include "support/DataFolder.h"
@@ -144,17 +145,23 @@ TEST_F(SleepingNightTest, TheNightEndsAt0600OfTheRightDayWithEveryMinuteOnceAndI
         EXPECT_EQ(journal.atEnd.gameDay, c.wakeDay);
         EXPECT_EQ(journal.atEnd.gameHour, 6);
         EXPECT_EQ(journal.atEnd.gameMinute, 0);
-        if (!journal.minutes.empty()) EXPECT_EQ(journal.minutes.front(), fromMinute + 1);
+        if (!journal.minutes.empty()) {
+            EXPECT_EQ(journal.minutes.front(), fromMinute + 1);
+        }
         for (size_t i = 1; i < journal.minutes.size(); ++i)
             ASSERT_EQ(journal.minutes[i], journal.minutes[i - 1] + 1) << "minute event " << i;
-        for (size_t i = 1; i < journal.hours.size(); ++i) ASSERT_EQ(journal.hours[i], journal.hours[i - 1] + 1);
+        for (size_t i = 1; i < journal.hours.size(); ++i) {
+            ASSERT_EQ(journal.hours[i], journal.hours[i - 1] + 1);
+        }
         const auto wake = std::find(journal.order.begin(), journal.order.end(), "morning");
         ASSERT_NE(wake, journal.order.end());
         EXPECT_EQ(journal.order.back().rfind("end", 0), 0u) << "EndSleeping follows the morning";
         const int wakeMinute = ((c.wakeDay - 1) * 24 + 6) * 60;
         EXPECT_EQ(std::count(journal.minutes.begin(), journal.minutes.end(), wakeMinute),
                   fromMinute < wakeMinute ? 1 : 0);
-        if (c.forced) EXPECT_EQ(journal.endFrame - journal.startFrame + 1, 36) << "a night from midnight in 36 frames";
+        if (c.forced) {
+            EXPECT_EQ(journal.endFrame - journal.startFrame + 1, 36) << "a night from midnight in 36 frames";
+        }
         EXPECT_TRUE(player->GetPlayerInput() && !player->GetPlayerInput()->PlayerInputIsDisabled());
         EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
         EXPECT_EQ(engine::Time::timeScale(), 1);
@@ -367,23 +374,53 @@ protected:
 
 }  // namespace
 
-TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTheFirstMinuteAfterWaking) {
+TEST_F(SleepingSaveTest, SavingIsRefusedWhileAsleepAndTheBackupIsWrittenOnceAtTheFirstMinuteItIsAllowed) {
     auto* saves = SaveLoadManager::Instance();
     ASSERT_NE(saves, nullptr);
-    SetClock(1, 5, 58);
-    sleeping->StartSleeping({0, 0, 0}, 15, 15);
-    ASSERT_TRUE(AtChoice());
-    EXPECT_FALSE(saves->SaveDataToFile(true, false));
-    EXPECT_FALSE(SaveLoadManager::SaveFileExists());
-    engine::LogCapture log;
+    // Frames of a second pass more than a minute while the screen still fades back.
+    for (double frame : {0.02, 1.0}) {
+        SCOPED_TRACE(frame);
+        journal = {};
+        std::filesystem::remove(SaveLoadManager::FullPathToBackup());
+        SetClock(1, 5, 58);
+        sleeping->StartSleeping({0, 0, 0}, 15, 15);
+        ASSERT_TRUE(AtChoice());
+        EXPECT_FALSE(saves->SaveDataToFile(true, false));
+        EXPECT_FALSE(SaveLoadManager::SaveFileExists());
+        engine::LogCapture log;
+        ordinary->Click();
+        ASSERT_TRUE(TickUntil([&] { return journal.endFrame >= 0; }));
+        EXPECT_FALSE(std::filesystem::exists(SaveLoadManager::FullPathToBackup())) << "not before the next minute";
+        for (int i = 0; i < 400 && clock->TimeInfo().gameMinute < 5; ++i) Tick(1, frame);
+        EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FullPathToBackup()));
+        size_t saved = 0;
+        for (const auto& line : log.Lines())
+            if (line.text.find("Game saved to ") != std::string::npos) ++saved;
+        EXPECT_EQ(saved, 1u);
+        EXPECT_FALSE(sleeping->IsInSleeping());
+    }
+}
+
+namespace {
+
+class SleepingInTheGameTest : public ShippedGameTest {};
+
+}  // namespace
+
+TEST_F(SleepingInTheGameTest, AForcedSleepInAnotherSceneSwitchesThereFirstAndSleepsAtItsPosition) {
+    BrindleMark::SleepingBehavior* sleeping = player->sleepingBehavior.get();
+    ASSERT_NE(sleeping, nullptr);
+    sleeping->sceneToSpawnWhenPlayerNotInBed = SceneName::Scene2_Town;
+    sleeping->positionToSpawnWhenPlayerNotInBed = {3, 12, 0};
+    sleeping->ForcePlayerToSleep();
+    engine::ui::Button* ordinary = ButtonAt("SleepScreen/Fader/OrdinaryButton");
+    ASSERT_NE(ordinary, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return ordinary->gameObject().activeInHierarchy(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Scene2_Town") << "the choice waits for the switch";
+    EXPECT_EQ(player->transform().position(), engine::Vector3(3, 12, 0));
+    EXPECT_EQ(Label(ordinary), "Sleep until morning<br>+7" + kHealthIcon + "<br>+7" + kEnergyIcon);
     ordinary->Click();
-    ASSERT_TRUE(TickUntil([&] { return journal.endFrame >= 0; }));
-    EXPECT_FALSE(std::filesystem::exists(SaveLoadManager::FullPathToBackup())) << "not before the next minute";
-    ASSERT_TRUE(TickUntil([&] { return clock->TimeInfo().gameMinute == 1; }));
-    EXPECT_TRUE(std::filesystem::exists(SaveLoadManager::FullPathToBackup()));
-    ASSERT_TRUE(TickUntil([&] { return clock->TimeInfo().gameMinute == 3; }));
-    size_t saved = 0;
-    for (const auto& line : log.Lines())
-        if (line.text.find("Game saved to ") != std::string::npos) ++saved;
-    EXPECT_EQ(saved, 1u);
+    ASSERT_TRUE(TickUntil([&] { return !sleeping->IsInSleeping(); }));
+    EXPECT_EQ(TimeManager::Instance()->TimeInfo().gameHour, 6);
+    EXPECT_FALSE(player->GetPlayerInput()->PlayerInputIsDisabled());
 }

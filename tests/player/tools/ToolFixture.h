@@ -52,7 +52,9 @@ inline constexpr const char* kItems = R"({
     {"id": 10, "name": "Pebble Candy", "category": "Food", "stack": 10},
     {"id": 11, "name": "Sword", "category": "Tools",
      "attributes": {"ItemUseRadius": {"Float": 2}, "ItemDamage": {"Int": 7}, "KickbackPower": {"Float": 1.5}}},
-    {"id": 12, "name": "Stick", "category": "Tools", "attributes": {"ItemUseRadius": {"Float": 2}}}
+    {"id": 12, "name": "Stick", "category": "Tools", "attributes": {"ItemUseRadius": {"Float": 2}}},
+    {"id": 13, "name": "Bread Recipe", "category": "Food", "attributes": {"RecipeFor": {"ItemDefinition": "Bread"}}},
+    {"id": 14, "name": "Blank Scroll", "category": "Food"}
   ]
 })";
 

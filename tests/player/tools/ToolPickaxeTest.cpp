@@ -136,8 +136,11 @@ TEST_F(ToolPickaxeTest, TwoRocksInOneSwingShareOneSoundOneRumbleAndOneCost) {
 
 TEST_F(ToolPickaxeTest, ASwingThatHitsNoRockIsSilentAndFree) {
     Rock("Painted Rock", {0.5f, 0});
+    Rock("Small Rock", {0.5f, 0.3f});  // no hit points to take
     GameObject* aside = OreRock("Big Rock", {-0.5f, 0});
+    LogCapture log;
     Swing();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "has no OreHitPoints"));
     EXPECT_TRUE(info.isUsingToolRight);
     EXPECT_TRUE(SoundsPlayed().empty());
     EXPECT_TRUE(Rumbles().empty());
