@@ -34,6 +34,8 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"CraftingItemInteractable", "placed with the crafting machines"},
         {"DungeonAudio", "placed with the cave's dungeon manager and generated levels"},
         {"DungeonManager", "placed with the cave's dungeon manager and generated levels"},
+        {"DungeonLayoutGenerator", "placed with the cave's generated levels"},
+        {"RandomPrefabProp", "placed with the cave's room templates"},
         {"InvMenuOpener", "placed with the item screens' framework menus"},
         {"InvShop", "placed with the villagers' shops"},
         {"InvShopMenuOpener", "placed with the villagers' shops"},
