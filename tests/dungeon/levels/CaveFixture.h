@@ -11,6 +11,8 @@
 #include "dungeon/levels/SpawnResourcesTilemap.h"
 #include "platform/dungeongen/DungeonLayoutGenerator.h"
 #include "platform/engine/SystemClock.h"
+#include "platform/render/Grid.h"
+#include "platform/render/TileAssets.h"
 #include "platform/render/Tilemap.h"
 #include "world/time/TimeManager.h"
 
