@@ -58,4 +58,8 @@ std::unique_ptr<Scenario> CookAndCraftContinue();
 // the chests between the screens.
 std::unique_ptr<Scenario> Inventory();
 
+// From the north forest into the cave: a rock mined, out and in again the same day, and in once
+// more after a night (app/scripts/cave.txt); each visit's seed, rooms and resources are printed.
+std::unique_ptr<Scenario> Cave();
+
 }  // namespace app::scenarios
