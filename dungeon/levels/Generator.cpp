@@ -105,13 +105,17 @@ void Generator::ClearLevel() {
 }
 
 engine::Vector3 Generator::GetCenterOfExitRoom() const {
-    if (!runtimeDungeon) return {};
+    const engine::GeneratedRoom* exit = runtimeDungeon ? ExitRoomOf(runtimeDungeon->Rooms()) : nullptr;
+    return exit ? exit->position : engine::Vector3{};
+}
+
+const engine::GeneratedRoom* Generator::ExitRoomOf(const std::vector<engine::GeneratedRoom>& rooms) {
     const engine::GeneratedRoom* exit = nullptr;
-    for (const engine::GeneratedRoom& room : runtimeDungeon->Rooms()) {
+    for (const engine::GeneratedRoom& room : rooms) {
         if (!room.placement.onMainPath) continue;
         if (!exit || room.placement.normalizedDepth > exit->placement.normalizedDepth) exit = &room;
     }
-    return exit ? exit->position : engine::Vector3{};
+    return exit;
 }
 
 void Generator::OnGenerationStatusChanged(engine::DungeonLayoutGenerator& generator, engine::GenerationStatus status) {

@@ -38,6 +38,7 @@ public:
     // The deepest main-path room's position, the first in layout order among equals; zero when
     // there is no layout.
     engine::Vector3 GetCenterOfExitRoom() const;
+    static const engine::GeneratedRoom* ExitRoomOf(const std::vector<engine::GeneratedRoom>& rooms);
     void OnGenerationStatusChanged(engine::DungeonLayoutGenerator& generator, engine::GenerationStatus status);
 
     // No props while the dungeon manager rebuilds a recorded level.

@@ -108,3 +108,18 @@ TEST_F(GeneratorTest, StatisticsAreWrittenOnlyWithDebugOn) {
     Make(12);
     EXPECT_EQ(generator->InfoText().find("Seed: 12"), std::string::npos);
 }
+
+TEST(GeneratorExitRoomTest, TheDeepestMainPathRoomWinsAndTiesGoToTheFirstInLayoutOrder) {
+    auto room = [](bool main, float depth, float x) {
+        engine::GeneratedRoom r;
+        r.placement.onMainPath = main;
+        r.placement.normalizedDepth = depth;
+        r.position = {x, 0, 0};
+        return r;
+    };
+    const std::vector<engine::GeneratedRoom> rooms = {room(true, 0, 1), room(true, 0.8f, 2), room(false, 1, 3),
+                                                      room(true, 0.8f, 4), room(true, 0.5f, 5)};
+    ASSERT_NE(Generator::ExitRoomOf(rooms), nullptr);
+    EXPECT_EQ(Generator::ExitRoomOf(rooms)->position.x, 2);
+    EXPECT_EQ(Generator::ExitRoomOf({room(false, 1, 3)}), nullptr);
+}
