@@ -46,6 +46,8 @@ public:
 
     int32_t LevelCount() const { return static_cast<int32_t>(dungeonFlows.size()); }
     const std::string& InfoText() const { return infoText; }
+    // What the statistics label shows: the text while showStats is set, empty with debug off.
+    std::string StatsLabel() const { return showStats && debug ? infoText : std::string{}; }
 
     std::function<void(std::string&)> GetAdditionalText;
     bool debug = false;

@@ -104,9 +104,12 @@ TEST_F(GeneratorTest, StatisticsAreWrittenOnlyWithDebugOn) {
     for (const char* line : {"\tMain Path: 4\n", "\tBranch Paths: 0\n", "\tTotal: 4\n", "Retry Count: 0\n",
                              "Press 'F1' to toggle this information\n", "Press 'R' to generate a new layout\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+    generator->showStats = true;
+    EXPECT_EQ(generator->StatsLabel(), text);
     generator->debug = false;
     Make(12);
     EXPECT_EQ(generator->InfoText().find("Seed: 12"), std::string::npos);
+    EXPECT_EQ(generator->StatsLabel(), "") << "no label with debug off, even when showStats is set";
 }
 
 TEST(GeneratorExitRoomTest, TheDeepestMainPathRoomWinsAndTiesGoToTheFirstInLayoutOrder) {

@@ -62,7 +62,9 @@ TEST(DungeonLayoutTest, RoomsFollowTheFlowTouchWithoutOverlapAndOpenIntoOneAnoth
         for (size_t i = 0; i < layout.rooms.size(); ++i) {
             const PlannedRoom& room = layout.rooms[i];
             EXPECT_EQ(room.onMainPath, static_cast<int>(i) < layout.mainPathRooms);
-            if (room.onMainPath) EXPECT_FLOAT_EQ(room.normalizedDepth, static_cast<float>(i) / 7.0f);
+            if (room.onMainPath) {
+                EXPECT_FLOAT_EQ(room.normalizedDepth, static_cast<float>(i) / 7.0f);
+            }
             for (size_t j = i + 1; j < layout.rooms.size(); ++j) {
                 const PlannedRoom& other = layout.rooms[j];
                 const bool apart =
