@@ -26,6 +26,8 @@ constexpr Entry kScenarios[] = {
     {"cursor", &scenarios::Cursor},
     {"chop-mine-eat", &scenarios::ChopMineEat},
     {"forest-slime", &scenarios::ForestSlime},
+    {"cook-and-craft", &scenarios::CookAndCraft},
+    {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
 };
 
 }  // namespace

@@ -47,5 +47,10 @@ std::unique_ptr<Scenario> ChopMineEat();
 // On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
 std::unique_ptr<Scenario> ForestSlime();
+// On the farm beside the camp fire, for app/scripts/cook-and-craft.txt: the fire lit with wood, a
+// potato baked and collected, the cheese maker's refusal, a save; prints each GetCookedProduct,
+// the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
+std::unique_ptr<Scenario> CookAndCraft();
+std::unique_ptr<Scenario> CookAndCraftContinue();
 
 }  // namespace app::scenarios

@@ -111,6 +111,8 @@ constexpr Syntax kCommands[] = {
     {"submit", Command::Kind::Submit, 0},
     {"navigate", Command::Kind::Navigate, 1},
     {"type", Command::Kind::Type, 1},
+    {"drag", Command::Kind::Drag, 3},
+    {"dragonto", Command::Kind::DragOnto, 2},
 };
 
 }  // namespace
@@ -258,6 +260,16 @@ std::optional<Command> InputScript::ParseLine(std::string_view line, int number,
                 c.position = {static_cast<float>(x), static_cast<float>(y)};
             }
             break;
+        case Command::Kind::Drag:
+            if (!ParseNumber(words[4], x) || !ParseNumber(words[5], y)) {
+                problem = "the drag's end should be two numbers";
+                return std::nullopt;
+            }
+            c.position = {static_cast<float>(x), static_cast<float>(y)};
+            break;
+        case Command::Kind::DragOnto:
+            c.target = words[4];
+            break;
         case Command::Kind::Navigate:
             if (!ParseDirection(words[3])) {
                 problem = "the direction should be up, down, left or right";
@@ -362,6 +374,19 @@ void InputScript::Run(const Command& c) {
                              ": no text field is selected to type into");
             break;
         }
+        case Command::Kind::Drag:
+            if (GameObject* object = findObject()) ui::PointerEvents::DragTo(object, c.position);
+            break;
+        case Command::Kind::DragOnto:
+            if (GameObject* object = findObject()) {
+                GameObject* onto = c.target == "none" ? nullptr : GameObject::Find(c.target);
+                if (onto || c.target == "none")
+                    ui::PointerEvents::DragOnto(object, onto);
+                else
+                    Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) + ": no object '" +
+                                 c.target + "'");
+            }
+            break;
     }
 }
 

@@ -25,7 +25,9 @@ namespace engine {
 // plug and unplug with a controller type (a gamepad plugged in or pulled out), the on-screen
 // controls: touch FINGER X Y (a finger lands or moves there), lift FINGER,
 // and for the interface: click PATH, select PATH, submit, navigate up|down|left|right,
-// type TEXT (appended to the selected text field, as typed keys would be).
+// type TEXT (appended to the selected text field, as typed keys would be),
+// drag PATH X Y (a whole drag of the object to the screen point, dropped on what lies there),
+// dragonto PATH TARGET (dropped on the target object; "none" is empty screen).
 // Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
 // with its number and skipped. Lines run at the start of the first frame they are due, in
 // file order.
@@ -47,7 +49,9 @@ public:
             Select,
             Submit,
             Navigate,
-            Type
+            Type,
+            Drag,
+            DragOnto
         };
         enum class When { Frame, Seconds };
         int line = 0;
@@ -55,7 +59,8 @@ public:
         int frame = 0;
         double seconds = 0;
         Kind kind = Kind::Press;
-        std::string name;  // action, axis, object path or direction
+        std::string name;    // action, axis, object path or direction
+        std::string target;  // the object a drag ends on
         float value = 0;
         Vector2 position{};
         ControllerType controller = ControllerType::Keyboard;

@@ -1,5 +1,7 @@
 #include "platform/inventory/InvItemTransfer.h"
 
+#include <algorithm>
+
 #include "platform/inventory/InvInventory.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ InvItemInfo InvMoveItem(InvInventory& from, const InvItemInfo& info, InvInventor
     const InvItemInfo added = to.AddItem(InvItemInfo(removed.Item(), removed.Amount()));
     const int32_t addedAmount = added.IsNone() ? 0 : added.Amount();
     if (addedAmount < removed.Amount()) from.AddItem(InvItemInfo(removed.Item(), removed.Amount() - addedAmount));
-    return addedAmount > 0 ? InvItemInfo(removed.Item(), addedAmount) : InvItemInfo::None();
+    return addedAmount > 0 ? added : InvItemInfo::None();
 }
 
 }  // namespace engine

@@ -25,6 +25,11 @@ struct PointerEventData : BaseEventData {
     int clickCount = 1;
     // The object that received the pointer down of the current press, if any.
     GameObject* pointerPress = nullptr;
+    // While dragging: the object the drag began on, and the topmost object under the pointer
+    // (none over empty screen).
+    GameObject* pointerDrag = nullptr;
+    GameObject* pointerCurrentRaycast = nullptr;
+    bool dragging = false;
 };
 
 struct AxisEventData : BaseEventData {

@@ -59,4 +59,30 @@ public:
     virtual void OnMove(AxisEventData& eventData) = 0;
 };
 
+// A drag: begun on the object pressed, moved with the pointer, ended where the pointer was
+// let go; the object under the pointer at the end receives the drop.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& eventData) = 0;
+};
+
 }  // namespace engine::ui

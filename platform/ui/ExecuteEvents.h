@@ -48,6 +48,20 @@ public:
     static void Click(GameObject* target);
     // A whole tap on the object: enter, down, up, click, exit.
     static void Press(GameObject* target);
+
+    // A whole drag of the object from its press to the screen point: begin, one drag there,
+    // the drop on the topmost object under the point (found by the interface's ray cast) and
+    // the end on the dragged object. Returns the object under the point, or none.
+    static GameObject* DragTo(GameObject* target, Vector2 screenPoint);
+    // The steps, for callers that move the pointer across frames.
+    static void BeginDrag(GameObject* target, Vector2 screenPoint);
+    static void MoveDrag(GameObject* target, Vector2 screenPoint);
+    static GameObject* EndDrag(GameObject* target, Vector2 screenPoint);
+    // A whole drag of the object dropped onto another (none: over empty screen), the pointer
+    // at the screen point.
+    static void DragOnto(GameObject* target, GameObject* onto, Vector2 screenPoint = {});
+    // The topmost interface object under the screen point, or none.
+    static GameObject* ObjectUnderPointer(Vector2 screenPoint);
 };
 
 }  // namespace engine::ui

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/input/InputMapper.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventInterfaces.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "support/EngineFixture.h"
@@ -211,4 +214,54 @@ TEST_F(InputScriptTest, TouchCommandsPressTheOnScreenControlsAsTheCustomControll
     EXPECT_TRUE(mapper.GetButtonUp("Dash"));
     EXPECT_TRUE(script->finished());
     mapper.Reset();
+}
+
+namespace {
+
+class DragJournal : public Component,
+                    public ui::IBeginDragHandler,
+                    public ui::IDragHandler,
+                    public ui::IEndDragHandler {
+public:
+    void OnBeginDrag(ui::PointerEventData&) override { calls.push_back("begin"); }
+    void OnDrag(ui::PointerEventData&) override { calls.push_back("drag"); }
+    void OnEndDrag(ui::PointerEventData& e) override {
+        calls.push_back(std::string("end on ") + (e.pointerCurrentRaycast ? e.pointerCurrentRaycast->name() : "none") +
+                        " at " + std::to_string(static_cast<int>(e.position.x)) + "," +
+                        std::to_string(static_cast<int>(e.position.y)));
+    }
+    std::vector<std::string> calls;
+};
+
+class DropJournal : public Component, public ui::IDropHandler {
+public:
+    void OnDrop(ui::PointerEventData& e) override { dropped.push_back(e.pointerDrag ? e.pointerDrag->name() : "-"); }
+    std::vector<std::string> dropped;
+};
+
+}  // namespace
+
+TEST_F(InputScriptTest, DragCommandsDragAnObjectOntoAnotherOrToAScreenPoint) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* item = GameObject::Create("Item");
+    item->SetParent(canvas);
+    GameObject* bin = GameObject::Create("Bin");
+    bin->SetParent(canvas);
+    auto* drags = item->AddComponent<DragJournal>();
+    auto* drops = bin->AddComponent<DropJournal>();
+    LogCapture log;
+    const auto script = InputScript::FromText(
+        "frame 1 dragonto Canvas/Item Canvas/Bin\n"
+        "frame 2 dragonto Canvas/Item none\n"
+        "frame 3 drag Canvas/Item 10 20\n"
+        "frame 3 dragonto Canvas/Item Canvas/Missing\n"
+        "frame 3 drag Canvas/Item 10\n"
+        "frame 3 drag Canvas/Item left 20\n");
+    EXPECT_EQ(script->errorCount(), 2);
+    script->Install();
+    Tick(3);
+    EXPECT_EQ(drops->dropped, std::vector<std::string>{"Item"});
+    EXPECT_EQ(drags->calls, (std::vector<std::string>{"begin", "drag", "end on Bin at 0,0", "begin", "drag",
+                                                      "end on none at 0,0", "begin", "drag", "end on none at 10,20"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no object 'Canvas/Missing'"));
 }
