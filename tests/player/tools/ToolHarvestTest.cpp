@@ -58,8 +58,12 @@ TEST(ToolHarvestYield, DoubleAndTripleYieldsFollowAgronomy) {
         EXPECT_NEAR(counts[2] / double(draws), c.two, 0.015) << "level " << c.level;
         EXPECT_NEAR(counts[3] / double(draws), c.three, 0.015) << "level " << c.level;
         EXPECT_EQ(counts[1] + counts[2] + counts[3], draws) << "only 1, 2 or 3";
-        if (c.level == 0) EXPECT_EQ(counts[1], draws);
-        if (c.level <= 5) EXPECT_EQ(counts[3], 0);
+        if (c.level == 0) {
+            EXPECT_EQ(counts[1], draws);
+        }
+        if (c.level <= 5) {
+            EXPECT_EQ(counts[3], 0);
+        }
     }
 }
 

@@ -77,7 +77,9 @@ TEST_F(ToolHoeTest, TheDigTestRefusesEachBlockerInItsOrder) {
         const Tool::Validity validity = hoe->CheckCell({c.x + 0.5f, 2.5f, 0}, cell);
         EXPECT_EQ(validity.first, c.valid);
         EXPECT_EQ(validity.second, c.error);
-        if (c.logged) EXPECT_TRUE(log.Contains(LogLevel::Info, c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(LogLevel::Info, c.logged));
+        }
         EXPECT_EQ(log.Contains(LogLevel::Info, "Can't build because of: "), c.logged != nullptr);
     }
     EXPECT_EQ(hoe->CheckCell({0.5f, 0.5f, 0}, nullptr), Tool::Validity(false, CursorValidityErrorEnum::None))
