@@ -31,15 +31,17 @@ class TextCatalogManagerTest : public testsupport::TranslationTest {
 protected:
     void SetUp() override {
         TranslationTest::SetUp();
-        UseTable(R"({"allText": [)" +
-                 Entry("Message_InventoryFull", Number(WordIDs::Message_InventoryFull), "Your inventory is full",
-                       "Инвентарь полон") +
-                 "," + Entry("Equip", Number(WordIDs::Equip), "Equip", "") + "," +
-                 Entry("English", Number(WordIDs::English), "English", "Английский") + "," +
-                 Entry("I_AppleSeeds", 1000, "Apple seeds", "Семена яблони") + "," +
-                 Entry("Id_AppleSeeds", 1001, "Grow into an apple tree", "Вырастут в яблоню") + "," +
-                 Entry("I_WitchsBrew", 1002, "Witch's brew", "Ведьмино зелье") + "," +
-                 Entry("I_Яблококрасное", 1003, "Red apple", "Яблоко красное") + "]}");
+        UseTable(
+            R"({"allText": [)" +
+            Entry("Message_InventoryFull", Number(WordIDs::Message_InventoryFull), "Your inventory is full",
+                  "Инвентарь полон") +
+            "," + Entry("Equip", Number(WordIDs::Equip), "Equip", "") + "," +
+            Entry("English", Number(WordIDs::English), "English", "Английский") + "," +
+            Entry("I_AppleSeeds", Number(WordIDs::I_AppleSeeds), "Apple seeds", "Семена яблони") + "," +
+            Entry("Id_AppleSeeds", Number(WordIDs::Id_AppleSeeds), "Grow into an apple tree", "Вырастут в яблоню") +
+            "," + Entry("I_StarSeeds", 1000, "Star seeds", "Звёздные семена") + "," +
+            Entry("I_WitchsBrew", 1002, "Witch's brew", "Ведьмино зелье") + "," +
+            Entry("I_Яблококрасное", 1003, "Red apple", "Яблоко красное") + "]}");
     }
 };
 
@@ -58,7 +60,7 @@ TEST_F(TextCatalogManagerTest, NamesMatchIgnoringCaseButTryToWordIDIsExact) {
     EXPECT_EQ(Manager::ToWordID("MESSAGE_INVENTORYFULL"), WordIDs::Message_InventoryFull);
     EXPECT_EQ(Manager::TryToWordID("message_inventoryfull"), std::make_pair(false, WordIDs::English));
     EXPECT_EQ(Manager::TryToWordID("Message_InventoryFull"), std::make_pair(true, WordIDs::Message_InventoryFull));
-    EXPECT_EQ(Manager::TryToWordID("I_AppleSeeds"), std::make_pair(true, static_cast<WordIDs>(1000)))
+    EXPECT_EQ(Manager::TryToWordID("I_StarSeeds"), std::make_pair(true, static_cast<WordIDs>(1000)))
         << "keys of the table without a member are keys too";
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/constants/Constants.h"
 #include "core/text/SupportedLanguages.h"
 #include "core/text/WordIDs.h"
 
@@ -71,4 +72,20 @@ TEST(WordIDsTest, TheShippedTableAgreesWithTheMembers) {
     }
     for (WordIDs key : AllWordIDMembers())
         EXPECT_TRUE(numbers.count(static_cast<int>(key))) << WordIDName(key) << " has no entry";
+}
+
+// Every item the player can hold shows a name and a description from the table, never its raw key.
+TEST(WordIDsTest, EveryShippedItemHasANameAndADescription) {
+    std::ifstream in(HOLLOWMERE_CONTENT_DIR "/resources/Data/Inventory/ItemDatabase.json");
+    ASSERT_TRUE(in) << "content/resources/Data/Inventory/ItemDatabase.json";
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str());
+    ASSERT_FALSE(doc.at("items").empty());
+    for (const auto& item : doc.at("items")) {
+        const std::string name = item.at("name");
+        for (const std::string& key : {Constants::GetInventoryItemNameIDForLocalisationService(name),
+                                       Constants::GetInventoryItemDescriptionIDForLocalisationService(name)})
+            EXPECT_TRUE(WordIDFromMemberName(key, false)) << name << " has no text " << key;
+    }
 }

@@ -131,8 +131,8 @@ protected:
         Content::RegisterResource("LocalizationFile.json", R"({"defaultLanguage": 10, "allText": [
           {"ID": "I_WoodenChest", "enumID": 400, "translations": [{"language": 10, "word": "Wooden chest"}]},
           {"ID": "I_LampWithDarkWoodenBase", "enumID": 401, "translations": [{"language": 10, "word": "Lamp\r"}]},
-          {"ID": "I_Wood", "enumID": 90003, "translations": [{"language": 10, "word": "Wood"}]},
-          {"ID": "I_Stone", "enumID": 90004, "translations": [{"language": 10, "word": "Stone"}]},
+          {"ID": "I_Wood", "enumID": 456, "translations": [{"language": 10, "word": "Wood"}]},
+          {"ID": "I_Stone", "enumID": 452, "translations": [{"language": 10, "word": "Stone"}]},
           {"ID": "cantChopBuildingCoopAnimals", "enumID": 2019, "translations": [{"language": 10, "word": "Animals live inside."}]}]})");
     }
 

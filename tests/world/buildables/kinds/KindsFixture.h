@@ -97,8 +97,8 @@ inline const char* kTexts = R"({"defaultLanguage": 10, "allText": [
     {"ID": "Message_StorageCantDestoryObjectInside", "enumID": 1623, "translations": [{"language": 10, "word": "One inside: "}]},
     {"ID": "Message_StorageCantDestoryObjectsInside", "enumID": 1624, "translations": [{"language": 10, "word": "Several inside: "}]},
     {"ID": "Message_TroughFoodRestriction", "enumID": 161, "translations": [{"language": 10, "word": "Only animal feed goes into the trough."}]},
-    {"ID": "I_Wheat", "enumID": 20001, "translations": [{"language": 10, "word": "Golden wheat"}]},
-    {"ID": "I_Bread", "enumID": 20002, "translations": [{"language": 10, "word": "Fresh bread"}]},
+    {"ID": "I_Wheat", "enumID": 431, "translations": [{"language": 10, "word": "Golden wheat"}]},
+    {"ID": "I_Bread", "enumID": 445, "translations": [{"language": 10, "word": "Fresh bread"}]},
     {"ID": "I_Hay", "enumID": 417, "translations": [{"language": 10, "word": "Hay"}]}
 ]})";
 
