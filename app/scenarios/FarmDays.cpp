@@ -17,6 +17,7 @@
 #include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvRegistry.h"
 #include "player/Player.h"
+#include "player/sleeping/SleepingBehavior.h"
 #include "player/stats/CharacterStats.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/buildings/Building.h"
@@ -212,9 +213,15 @@ std::unique_ptr<Scenario> FarmDays() {
     ScriptDoes(
         *scenario, "walk back to the field", [] { return Arrived("Scene1_Farm"); }, 3600);
     for (int night = 1; night <= kNightsToRipe; ++night) {
-        // The day passes at once; the bed will bring the nights later.
+        // The day passes at once, the player awake through it but not made to faint on the way;
+        // the bed will bring the nights later.
         scenario->Do("sleep until the next morning", [] {
+            Player* player = Player::Instance();
+            BrindleMark::SleepingBehavior* sleeping = player ? player->sleepingBehavior.get() : nullptr;
+            const bool forced = sleeping && sleeping->forceToSleepAtTheEndOfTheDay;
+            if (sleeping) sleeping->forceToSleepAtTheEndOfTheDay = false;
             TimeManager::Instance()->TestAdvanceGameDay();
+            if (sleeping) sleeping->forceToSleepAtTheEndOfTheDay = forced;
             return true;
         });
         scenario->WaitFrames(2);
