@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -42,7 +43,7 @@ void ButtonOrganizeInventory::Organize() {
     std::string order;
     for (int32_t i = 0; i < target->SlotCount(); ++i)
         if (const engine::InvItemInfo info = target->ItemInfoAt(i); !info.IsNone())
-            order += " " + std::to_string(i) + "=" + info.Item()->name();
+            order += engine::Concat(" ", i, "=", info.Item()->name());
     engine::Log::Info("Inventory organized:" + order);
 }
 
