@@ -13,6 +13,8 @@
 #include "platform/engine/Time.h"
 #include "player/Player.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
+#include "world/time/GameTimeLogger.h"
+#include "world/time/TimeManager.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,29 @@ void OnGameModeChanged(GameMode mode) {
                           std::string(DirectionToString(player->movementInfo.direction)));
 }
 
+// The event with the clock's reading, e.g. "Event: StartSleeping at Spring 1, 22:10, Mon".
+void PrintTimed(const char* eventName) {
+    const TimeManager* clock = TimeManager::Instance();
+    const std::string when = clock ? GameTimeLogger::Describe(clock->TimeInfo()).substr(6) : std::string("no clock");
+    engine::Log::Info(std::string("Event: ") + eventName + " at " + when);
+}
+void OnPlayerForcedToSleep() {
+    PrintTimed("PlayerForcedToSleep");
+}
+void OnStartSleeping() {
+    PrintTimed("StartSleeping");
+}
+void OnEndSleeping() {
+    PrintTimed("EndSleeping");
+}
+void OnPlayerDead() {
+    PrintTimed("PlayerDead");
+}
+void OnMorningStarted(const TimeInfo& now) {
+    engine::Log::Info("Morning: day " + std::to_string(now.gameDay) + " of " + std::string(ToString(now.gameSeason)) +
+                      ", year " + std::to_string(now.gameYear));
+}
+
 void OnStoodUp() {
     engine::Log::Info("Stood up at " + Where());
 }
@@ -79,6 +104,11 @@ RunLog::RunLog() {
     EventHandler::AfterSceneLoadFadeInEvent.Subscribe(&OnAfterSceneLoadFadeIn);
     EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Subscribe(
         &OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
+    EventHandler::PlayerForcedToSleep.Subscribe(&OnPlayerForcedToSleep);
+    EventHandler::StartSleeping.Subscribe(&OnStartSleeping);
+    EventHandler::EndSleeping.Subscribe(&OnEndSleeping);
+    EventHandler::PlayerDead.Subscribe(&OnPlayerDead);
+    EventHandler::MorningStarted.Subscribe(&OnMorningStarted);
 }
 
 RunLog::~RunLog() {
@@ -92,6 +122,11 @@ RunLog::~RunLog() {
     EventHandler::AfterSceneLoadFadeInEvent.Unsubscribe(&OnAfterSceneLoadFadeIn);
     EventHandler::AfterSceneLoadAndDataRestoredAndSceneUnloaded.Unsubscribe(
         &OnAfterSceneLoadAndDataRestoredAndSceneUnloaded);
+    EventHandler::PlayerForcedToSleep.Unsubscribe(&OnPlayerForcedToSleep);
+    EventHandler::StartSleeping.Unsubscribe(&OnStartSleeping);
+    EventHandler::EndSleeping.Unsubscribe(&OnEndSleeping);
+    EventHandler::PlayerDead.Unsubscribe(&OnPlayerDead);
+    EventHandler::MorningStarted.Unsubscribe(&OnMorningStarted);
 }
 
 void RunLog::AfterFrame() {

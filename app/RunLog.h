@@ -7,7 +7,7 @@ namespace app {
 
 // Prints what a player would see of the game's flow: every scene loaded and unloaded, every
 // scene and loading event of the hub as it is raised, where the player stands each second of
-// play, and where it sits down and stands up.
+// play, where it sits down and stands up, when it falls asleep, wakes and faints, and each morning.
 class RunLog {
 public:
     RunLog();

@@ -32,6 +32,7 @@
 #include "player/IPlayerCursor.h"
 #include "player/animation/AnimationOverrides.h"
 #include "player/animation/PlayerAnimatorLinker.h"
+#include "player/dying/DyingBehaviour.h"
 #include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "player/input/PlayerInventoryInput.h"
@@ -77,6 +78,7 @@ void Player::Configure(const engine::ConfigNode& fields) {
     fields.Reference("playerInput", playerInput);
     fields.Reference("sittingBehaviour", sittingBehaviour);
     fields.Reference("sleepingBehavior", sleepingBehavior);
+    fields.Reference("dyingBehaviour", dyingBehaviour);
     fields.Reference("playerItemSlotCollectionView", playerItemSlotCollectionView);
     fields.Reference("messageQueue", messageQueue);
     fields.Reference("playerInventory", playerInventory);
@@ -95,6 +97,7 @@ void Player::Awake() {
     shieldCategory = engine::InvRegistry::GetItemCategory(Attributes::Category_Shield);
 
     if (!sleepingBehavior) sleepingBehavior = GetComponent<BrindleMark::SleepingBehavior>();
+    if (!dyingBehaviour) dyingBehaviour = GetComponent<DyingBehaviour>();
     if (!sittingBehaviour) sittingBehaviour = GetComponent<PlayerSittingBehaviour>();
     if (!playerInput) playerInput = GetComponent<PlayerInput>();
     if (!playerMovement) playerMovement = GetComponent<PlayerMovement>();

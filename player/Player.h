@@ -19,6 +19,7 @@
 #include "player/sleeping/SleepingBehavior.h"
 
 class AnimationOverrides;
+class DyingBehaviour;
 class GridPropertyDetails;
 class InputCategories;
 class IPlayerCursor;
@@ -58,8 +59,8 @@ public:
     // References are paths of objects; each defaults to the component on this object.
     // "equippedItemSpriteRenderer", "harvestSprite", "playerItemMagnet" (object with the Magnet),
     // "harvestAutoTool" (a tool asset's name), "cursor" (the object with the cursor), "characterStats",
-    // "inputCategories", "playerInput", "sittingBehaviour", "sleepingBehavior", "playerItemSlotCollectionView",
-    // "messageQueue", "playerInventory", "playerMovement", "playerInventoryInput".
+    // "inputCategories", "playerInput", "sittingBehaviour", "sleepingBehavior", "dyingBehaviour",
+    // "playerItemSlotCollectionView", "messageQueue", "playerInventory", "playerMovement", "playerInventoryInput".
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void OnEnable() override;
@@ -126,6 +127,7 @@ public:
 
     engine::Ref<BrindleMark::MessagesQueue> messageQueue;
     engine::Ref<BrindleMark::SleepingBehavior> sleepingBehavior;
+    engine::Ref<DyingBehaviour> dyingBehaviour;
     engine::Ref<PlayerSittingBehaviour> sittingBehaviour;
     engine::Ref<PlayerInput> playerInput;
     engine::Ref<PlayerMovement> playerMovement;

@@ -121,6 +121,9 @@ std::unique_ptr<Scenario> Belongings() {
                                          inventory->GetItemCollection(std::string_view("PlayerEquipped")))
                                    : nullptr;
         if (!equipped || !chest) return false;
+        // The bag starts from the hoe alone, so the arrangement below finds what it moves.
+        for (const char* starting : {"Watering Can", "Scythe", "Parsnip Seeds", "Player House", "Chest"})
+            inventory->RemoveItem(std::string_view(starting), 100);
         inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Wood"), 12);
         inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Parsnip"), 3);
         inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Watering Can"), 1);
@@ -137,10 +140,11 @@ std::unique_ptr<Scenario> Belongings() {
         const bool moved = grid->MoveItem(0, 7) && grid->MoveItem(2, grid->SlotCount() - 1);
         const engine::InvItemInfo hoe =
             player->playerInventory->GetItemCollection(std::string_view("PlayerEquipped"))->GetAllItemInfos().at(0);
-        return moved && hotbar->AddItemAt(hoe, 4);
+        // Slots 1 to 6 hold the starting tools and food.
+        return moved && hotbar->AddItemAt(hoe, 9);
     });
     // app/scripts/belongings.txt presses the hotbar key, opens the inventory and saves.
-    scenario->WaitUntil("the hoe is taken in hand from hotbar slot 5", [] {
+    scenario->WaitUntil("the hoe is taken in hand from hotbar slot 10", [] {
         const engine::InvItemInfo& hand = Player::Instance()->CurrentItemInfo();
         return !hand.IsNone() && hand.Item()->name() == "Hoe";
     });

@@ -116,8 +116,10 @@ std::unique_ptr<Scenario> PlayerHub() {
             return true;
         },
         900);
-    HotbarKey(*scenario, 2, "Wood");  // the starting hoe holds slot 1
-    HotbarKey(*scenario, 1, "Parsnip");
+    // The starting tools, seeds, buildings and food hold slots 1 to 11; the parsnips the scenario
+    // gave land in slot 12 and the wood in the bag.
+    HotbarKey(*scenario, 11, "Parsnip");
+    HotbarKey(*scenario, 0, "Hoe");
     scenario->Do("fill the bag with stone", [] {
         Player* player = Player::Instance();
         const engine::InvItemDefinition* stone = engine::InvRegistry::GetItemDefinition("Stone");

@@ -12,12 +12,9 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"pass-days", &scenarios::PassDays},
-    {"place-object", &scenarios::PlaceObject},
     {"farm-days", &scenarios::FarmDays},
-    {"check-placed-object", &scenarios::CheckPlacedObject},
+    {"farm-days-continue", &scenarios::FarmDaysContinue},
     {"walk-through-doors", &scenarios::WalkThroughDoors},
-    {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
     {"stats", &scenarios::PlayerStats},
     {"stats-continue", &scenarios::PlayerStatsContinued},
@@ -27,6 +24,10 @@ constexpr Entry kScenarios[] = {
     {"belongings-continue", &scenarios::BelongingsContinue},
     {"villagers-day", &scenarios::VillagersDay},
     {"cursor", &scenarios::Cursor},
+    {"chop-mine-eat", &scenarios::ChopMineEat},
+    {"forest-slime", &scenarios::ForestSlime},
+    {"cook-and-craft", &scenarios::CookAndCraft},
+    {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
 };
 

@@ -21,6 +21,8 @@ public:
     static constexpr int PickaxeRespondentMask = 32768;
     static constexpr int Hitable = 17;
     static constexpr int HitableMask = 131072;
+    // The enemies' neighbour sensors: they look for enemies' bodies, never at each other.
+    static constexpr int EnemyNeighbourSensors = 18;
     // Layer 0 is the engine's default layer.
     static constexpr int ImpassableLayersMask = 131089;  // layers 0, 4, 17
     static constexpr int PlantSpawnMask = 37136;         // layers 4, 8, 12, 15

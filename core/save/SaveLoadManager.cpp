@@ -88,6 +88,9 @@ void SaveLoadManager::SubscribeToMakeAutosaveBackupOnStartOfTheNewDay() {
 }
 
 void SaveLoadManager::AutosaveBackupOnStartOfTheNewDay(const TimeInfo&) {
+    // The fade back after waking can outlast the first minute (long frames), and the save refuses
+    // while it runs: the backup waits for the first minute it is allowed.
+    if (SaveIsRefused(true)) return;
     EventHandler::AdvanceGameMinuteEvent.Unsubscribe(this, &SaveLoadManager::AutosaveBackupOnStartOfTheNewDay);
     if (!dataJustLoaded_) SaveDataToFile(true, true);
 }

@@ -24,6 +24,7 @@ void AdController::OnDestroy() {
 
 void AdController::ShowIncentivized() {
     if (!IncentivizedLoaded()) return;
+    incentivizedLoaded_ = false;
 }
 
 void AdController::TryTimeoutInterstitial() {

@@ -57,7 +57,7 @@ void PlayerCustomisationMenuState::Open() {
     customisationMenu_ = screen;
     playerCustomisationUI_ = screen->GetComponentInChildren<PlayerCustomisationUI>(true);
     if (PlayerCustomisationUI* ui = playerCustomisationUI_.get())
-        ui->SetMenuState(this);
+        ui->Init(this);
     else
         engine::Log::Error("Character menu: the screen '" + customisationMenuPrefab + "' has no PlayerCustomisationUI");
     engine::GameObject* top = screen->FindChild(kTopPanelName);
@@ -119,6 +119,7 @@ AreUsureMenu* PlayerCustomisationMenuState::ShowDialog(const std::string& messag
         return nullptr;
     }
     areUsureInstance_ = instance;
+    engine::Log::Info("Character menu: " + message);
     if (dialog->text) dialog->text->SetText(message);
     if (dialog->redButtonText) dialog->redButtonText->SetText(redText);
     if (greenText) {

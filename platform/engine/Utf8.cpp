@@ -84,6 +84,24 @@ std::string_view Truncate(std::string_view text, size_t count) {
     return text.substr(0, at);
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t at = 0, units = 0;
+    while (at < text.size()) units += Next(text, at) > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+std::string_view TruncateUtf16(std::string_view text, size_t units) {
+    size_t at = 0, used = 0;
+    while (at < text.size()) {
+        size_t next = at;
+        const size_t width = Next(text, next) > 0xFFFF ? 2 : 1;
+        if (used + width > units) break;
+        used += width;
+        at = next;
+    }
+    return text.substr(0, at);
+}
+
 std::string_view DropLast(std::string_view text) {
     size_t at = 0, last = 0;
     while (at < text.size()) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -109,6 +110,7 @@ constexpr Syntax kCommands[] = {
     {"select", Command::Kind::Select, 1},
     {"submit", Command::Kind::Submit, 0},
     {"navigate", Command::Kind::Navigate, 1},
+    {"type", Command::Kind::Type, 1},
     {"drag", Command::Kind::Drag, 3},
     {"dragonto", Command::Kind::DragOnto, 2},
 };
@@ -362,6 +364,16 @@ void InputScript::Run(const Command& c) {
         case Command::Kind::Navigate:
             ui::EventSystem::current().Navigate(*ParseDirection(c.name));
             break;
+        case Command::Kind::Type: {
+            GameObject* selected = ui::EventSystem::current().currentSelectedGameObject();
+            auto* field = selected ? selected->GetComponent<ui::InputField>() : nullptr;
+            if (field)
+                field->SetText(field->text() + c.name);
+            else
+                Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) +
+                             ": no text field is selected to type into");
+            break;
+        }
         case Command::Kind::Drag:
             if (GameObject* object = findObject()) ui::PointerEvents::DragTo(object, c.position);
             break;

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,14 @@ void SpriteRenderer::Configure(const ConfigNode& fields) {
     flipY_ = fields.Bool("flipY", flipY_);
     if (fields.Has("sortingLayerName")) SetSortingLayerName(fields.String("sortingLayerName"));
     sortingOrder_ = fields.Int("sortingOrder", sortingOrder_);
+    if (fields.Has("materialFloats")) {
+        const ConfigNode floats = fields.Child("materialFloats");
+        if (!floats.Raw().is_object()) {
+            Log::Error("SpriteRenderer: \"materialFloats\" is not an object of name: number");
+            return;
+        }
+        for (const auto& entry : floats.Raw().items()) material_.SetFloat(entry.key(), floats.Float(entry.key()));
+    }
 }
 
 void SpriteRenderer::SetSortingLayerID(int id) {

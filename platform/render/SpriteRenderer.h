@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 // for game code that reads it back (colour, bounds, sorting).
 class SpriteRenderer : public Component {
 public:
-    // "sprite" ("Sheet/Sprite"), "color", "flipX", "flipY", "sortingLayerName", "sortingOrder".
+    // "sprite" ("Sheet/Sprite"), "color", "flipX", "flipY", "sortingLayerName", "sortingOrder",
+    // "materialFloats" (an object of name: number).
     void Configure(const ConfigNode& fields) override;
 
     const SpriteRef& sprite() const { return sprite_; }
@@ -33,11 +35,16 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // This renderer's own material; changing it changes no other renderer.
+    Material& material() { return material_; }
+    const Material& material() const { return material_; }
+
     // World bounds of the sprite as placed and scaled; zero-sized at the object without a sprite.
     Bounds bounds() const;
 
 private:
     SpriteRef sprite_;
+    Material material_;
     Color color_ = Color::white();
     bool flipX_ = false;
     bool flipY_ = false;

@@ -40,6 +40,10 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
     Assign(text);
 }
 
+void InputField::OnSubmit(BaseEventData&) {
+    EndEdit();
+}
+
 void InputField::EndEdit() {
     const std::string value = text_;
     onEndEdit.Invoke(value);

@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 // A text the player edits. Its label (when set) always shows the current text.
-class InputField : public Selectable {
+class InputField : public Selectable, public ISubmitHandler {
 public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -31,6 +31,8 @@ public:
 
     // Ends editing: tells the end-edit listeners the text.
     void EndEdit();
+    // Enter on a selected field ends its editing.
+    void OnSubmit(BaseEventData& eventData) override;
 
 private:
     bool Assign(const std::string& text);

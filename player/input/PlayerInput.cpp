@@ -5,7 +5,9 @@
 
 #include "core/constants/Constants.h"
 #include "core/events/EventHandler.h"
+#include "items/cooking/CookingManager.h"
 #include "menus/services/AdController.h"
+#include "menus/states/CookingMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/PianoMenuState.h"
@@ -22,8 +24,10 @@
 #include "platform/inventory/InvShopMenu.h"
 #include "platform/inventory/StorageMenu.h"
 #include "platform/inventory/UpgradeMenu.h"
+#include "platform/ui/Button.h"
 #include "player/IPlayerCursor.h"
 #include "player/Player.h"
+#include "player/dying/DyingBehaviour.h"
 #include "player/input/PlayerInventoryInput.h"
 #include "player/interaction/PlayerInteractablesRegister.h"
 #include "player/movement/MovementInfo.h"
@@ -580,8 +584,15 @@ void PlayerInput::MenuAnimalDataInput() {
 }
 
 void PlayerInput::CookingInput() {
-    // "Confirm" starts the cooking once the cooking screen's logic exists; closing works already.
-    if (MapperPlayer().GetButtonDown(Constants::Input_Menu_InventoryClose)) CloseMenu();
+    engine::InputMapper& mapper = MapperPlayer();
+    if (mapper.GetButtonDown(Constants::Input_Menu_InventoryClose)) {
+        CloseMenu();
+        return;
+    }
+    if (!mapper.GetButtonDown(Constants::Input_Confirm)) return;
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    BrindleMark::Menu::CookingMenuState* cooking = locator ? locator->CookingMenuState() : nullptr;
+    if (cooking && cooking->cookingManager) cooking->cookingManager->StartCooking();
 }
 
 void PlayerInput::DialogueMenuInput() {
@@ -651,7 +662,21 @@ void PlayerInput::PianoMenuInput() {
 }
 
 void PlayerInput::RewardAdMenuInput() {
-    // The reward choices of fainting and sleeping come with those screens.
+    engine::InputMapper& mapper = MapperPlayer();
+    const bool confirm = mapper.GetButtonDown(Constants::Input_Confirm);
+    if (!confirm && !mapper.GetButtonDown(Constants::Input_Cancel)) return;
+    DyingBehaviour* dying = m_player ? m_player->dyingBehaviour.get() : nullptr;
+    BrindleMark::SleepingBehavior* sleeping = m_player ? m_player->sleepingBehavior.get() : nullptr;
+    if (dying && dying->DyingProcedureStarted()) {
+        engine::ui::Button* button =
+            confirm ? dying->AvoidDeathPenaltyRewardVideoButton() : dying->ContinueWithDeathPenaltyButton();
+        if (button) button->onClick.Invoke();
+    } else if (sleeping && sleeping->IsPlayerAtSleepScreen()) {
+        if (confirm)
+            sleeping->ClickGetPremiumSleepRewardVideoButton();
+        else
+            sleeping->ClickGetOrdinarySleepButton();
+    }
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(PlayerInput)

@@ -15,6 +15,7 @@
 #include "platform/pool/ObjectPoolException.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweener.h"
+#include "player/customisation/PlayerCustomisationSaver.h"
 #include "player/input/PlayerInput.h"
 #include "player/movement/MovementInfo.h"
 #include "player/stats/CharacterStats.h"
@@ -187,8 +188,23 @@ engine::Routine PlayerMovement::DashCooldown(Direction facing) {
     canUseDash = true;
 }
 
+SoundName PlayerMovement::DashFailSound(Sex sex) {
+    switch (sex) {
+        case Sex::Male:
+            return SoundName::DashFailMale;
+        case Sex::Female:
+            return SoundName::DashFailFemale;
+        default:
+            return SoundName::None;
+    }
+}
+
 engine::Routine PlayerMovement::DashWasInvokedButFailed() {
-    // The failure voice follows the saved look's sex; until the look is saved it stays silent.
+    if (AudioManager* audio = AudioManager::Instance()) {
+        const PlayerCustomisationSaver* looks = PlayerCustomisationSaver::Instance();
+        const SoundName voice = DashFailSound(looks ? looks->GetSaveCustomisation().sex : Sex::Any);
+        if (voice != SoundName::None) audio->PlaySound(voice);
+    }
     if (engine::GameObject* indicator = dashUIsprite.get()) {
         engine::Tweener::ShakePosition(indicator->transform(), kFailShakeSeconds, kFailShakeStrength, kFailShakeVibrato,
                                        kFailShakeRandomness, false, true);

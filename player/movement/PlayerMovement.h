@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/audio/SoundName.h"
 #include "core/types/Direction.h"
+#include "core/types/Sex.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -61,6 +63,8 @@ public:
     // The cooldown after a dash phase, in seconds, for the player's Combat level; 0 or less
     // ends it at once.
     float CooldownSeconds() const;
+    // The voice of a failed dash for the character's sex; None (silent) while no sex is chosen.
+    static SoundName DashFailSound(Sex sex);
 
 private:
     engine::Routine DashCooldown(Direction facing);

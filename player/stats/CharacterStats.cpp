@@ -167,9 +167,9 @@ void CharacterStats::InitSkills() {
     to.Add(EventHandler::HarvestReaped, this, &CharacterStats::UpdateAgronomySkillOnHarvestReaped);
     to.Add(EventHandler::GetCookedProduct, this, &CharacterStats::UpdateCookingSkill);
     to.Add(EventHandler::ToolConsumedEnergy, this, &CharacterStats::UpdateEnergyReserveSkill);
-    to.Listen<const Dungeon::EnemyInfo*, Dungeon::Enemy*>(
+    to.Listen<const NPC::Enemies::EnemyInfo*, NPC::Enemies::Enemy*>(
         nullptr, engine::InvEventNames::OnEnemyKilled_EnemyType_Enemy,
-        [this](const Dungeon::EnemyInfo* info, Dungeon::Enemy*) { UpdateCombatSkill(info); });
+        [this](const NPC::Enemies::EnemyInfo* info, NPC::Enemies::Enemy*) { UpdateCombatSkill(info); });
     const void* player = &gameObject();
     to.Listen<const engine::InvItemInfo&>(
         player, engine::InvEventNames::InventoryGameObject_OnBuyComplete_ItemInfo,
@@ -321,7 +321,7 @@ void CharacterStats::UpdateEnergyReserveSkill(int32_t energy) {
     GetSkill(SkillName::EnergyReserve).AddExp(energy);
 }
 
-void CharacterStats::UpdateCombatSkill(const Dungeon::EnemyInfo* enemyInfo) {
+void CharacterStats::UpdateCombatSkill(const NPC::Enemies::EnemyInfo* enemyInfo) {
     if (!enemyInfo) {
         engine::Log::Error("CharacterStats: an enemy died without its kind's data");
         return;

@@ -24,10 +24,10 @@ class InvItemInfo;
 }  // namespace engine
 class TreeInfo;
 
-namespace BrindleMark::Dungeon {
+namespace BrindleMark::NPC::Enemies {
 struct EnemyInfo;
 class Enemy;
-}  // namespace BrindleMark::Dungeon
+}  // namespace BrindleMark::NPC::Enemies
 
 namespace BrindleMark::Stats {
 
@@ -116,7 +116,7 @@ public:
     void UpdateAgronomySkillOnHarvestReaped(engine::InvItemDefinition* crop, int32_t amount);
     void UpdateCookingSkill(engine::InvItemDefinition* product, int32_t amount);
     void UpdateEnergyReserveSkill(int32_t energy);
-    void UpdateCombatSkill(const Dungeon::EnemyInfo* enemyInfo);
+    void UpdateCombatSkill(const NPC::Enemies::EnemyInfo* enemyInfo);
     void UpdateBarteringSkillItemBought(const engine::InvItemInfo& item);
     void UpdateBarteringSkillItemSold(const engine::InvItemInfo& item);
 

@@ -68,6 +68,8 @@ public static class SaveChecker
     // The player's stats record (tests/interop/SaveTree.h).
     const string STATS_RECORD_KEY = "CharacterStatsSaver5a7e0c3d-9b1f-4e2a-8d6c-3f4b5a6c7d8e";
     const string STATS_RECORD = @"{""m_ObjectType"":""CharacterStatsSaver+SaveStats"",""m_ValueHashes"":[-2064618279,-2142069499,332482755,-801441643,157054550,-1965019754,-786540958,-429168291,-801442080,157274151,-2028576077,-786567149,-429338836],""m_ValuePositions"":[0,4,8,12,12,12,16,20,24,24,24,28,32],""m_Values"":[64,0,0,0,110,0,0,0,2,0,0,0,0,0,0,0,2,0,0,0,7,0,0,0,8,0,0,0,1,0,0,0,3,0,0,0],""m_VelumObjects"":[],""m_Version"":""3.1""}";
+    // The look's record (tests/interop/SaveTree.h).
+    const string PCS_RECORD = @"{""m_ObjectType"":""PlayerCustomisationSaver+SaveCustomisation"",""m_ValueHashes"":[-1487707877,1567166,671953715,45636781,582490909,582490536,582491707,582491318,582509249,582509404,1661047612,-52851517,-52851076,-52854295,-52853990,-52854121,-52853760],""m_ValuePositions"":[0,5,5,9,13,17,21,25,29,33,37,41,45,49,53,57,61],""m_Values"":[195,150,108,103,97,1,0,0,0,6,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,6,0,0,0,1,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,3,0,0,0],""m_VelumObjects"":[],""m_Version"":""3.1""}";
     const string MONEY_ID = "dcb547c7-a162-4ad9-92bb-bd6c4df67b0c";
 
     // The money saver's record: no maps, one amount per coin (Bronze 1, Silver 2, Gold 3).
@@ -90,6 +92,7 @@ public static class SaveChecker
         persistent.stringDictionary.Add("CurrencyOwnerSaver", "");
         persistent.stringDictionary.Add("Привет", "Grüße, 世界 🌾 \"quoted\" \\ back");
         persistent.stringDictionary.Add(STATS_RECORD_KEY, STATS_RECORD);
+        persistent.stringDictionary.Add("PCS", PCS_RECORD);
         persistent.intDictionary = new Dictionary<string, int>();
         persistent.intDictionary.Add("Y", 2023);
         persistent.intDictionary.Add("D", 1);

@@ -29,12 +29,19 @@ inline constexpr int32_t STATS_ENERGY = 110;
 inline const char* const STATS_RECORD =
     R"({"m_ObjectType":"CharacterStatsSaver+SaveStats","m_ValueHashes":[-2064618279,-2142069499,332482755,-801441643,157054550,-1965019754,-786540958,-429168291,-801442080,157274151,-2028576077,-786567149,-429338836],"m_ValuePositions":[0,4,8,12,12,12,16,20,24,24,24,28,32],"m_Values":[64,0,0,0,110,0,0,0,2,0,0,0,0,0,0,0,2,0,0,0,7,0,0,0,8,0,0,0,1,0,0,0,3,0,0,0],"m_VelumObjects":[],"m_Version":"3.1"})";
 
+// The look's record: "Ölga", Female, hair form 1, skin colour 1, eyes colour 2, boots colour 3
+// (the customisation saver's test checks that the game writes this text).
+inline const char* const PCS_NAME = "Ölga";
+inline const char* const PCS_RECORD =
+    R"({"m_ObjectType":"PlayerCustomisationSaver+SaveCustomisation","m_ValueHashes":[-1487707877,1567166,671953715,45636781,582490909,582490536,582491707,582491318,582509249,582509404,1661047612,-52851517,-52851076,-52854295,-52853990,-52854121,-52853760],"m_ValuePositions":[0,5,5,9,13,17,21,25,29,33,37,41,45,49,53,57,61],"m_Values":[195,150,108,103,97,1,0,0,0,6,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,6,0,0,0,1,0,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,3,0,0,0],"m_VelumObjects":[],"m_Version":"3.1"})";
+
 inline SceneSave PersistentScene() {
     SceneSave scene;
     scene.Strings().Add("TimeManager", "Spring\tMon\t2023\t1\t6\t0\t0");
     scene.Strings().Add("CurrencyOwnerSaver", "");
     scene.Strings().Add("Привет", "Grüße, 世界 🌾 \"quoted\" \\ back");
     scene.Strings().Add(STATS_RECORD_KEY, STATS_RECORD);
+    scene.Strings().Add("PCS", PCS_RECORD);
     scene.Ints().Add("Y", 2023);
     scene.Ints().Add("D", 1);
     scene.Ints().Add("min", std::numeric_limits<int32_t>::min());

@@ -2,10 +2,9 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
-#include "platform/engine/Concat.h"
+#include "core/utils/FormatExtensions.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -47,12 +46,6 @@ std::optional<TimeInfo> ReadMoment(std::string_view text) {
     return TimeInfo::TryParse(text);
 }
 
-std::string Fixed2(float value) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
-    return buffer;
-}
-
 engine::Vector3 ReadPosition(std::string_view text) {
     if (!text.empty() && text.front() == '(') text.remove_prefix(1);
     if (!text.empty() && text.back() == ')') text.remove_suffix(1);
@@ -71,7 +64,7 @@ std::string AnimalRecordData::ToText() const {
     std::string text;
     text.reserve(200);
     text += guid + "|";
-    text += engine::Concat("(", Fixed2(position.x), ", ", Fixed2(position.y), ", ", Fixed2(position.z), ")|");
+    text += FormatExtensions::Vector3ToFixed2(position) + "|";
     text += std::string(::ToString(type)) + "|" + std::string(::ToString(sex)) + "|";
     text += Moment(birthDate) + "|" + (inBuilding ? "True" : "False") + "|";
     text += Moment(timeInfoChangedScene) + "|" + Moment(lastHarvestDate) + "|";

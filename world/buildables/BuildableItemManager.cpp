@@ -398,8 +398,7 @@ BuildableItemBase* BuildableItemManager::InstantiateBuildingFromToolBuildableCon
         engine::Log::Error(kPrefix + "no grid cursor, so there is no cell to build on");
         return nullptr;
     }
-    BuildableItemBase* placed =
-        InstantiateBuildingFromInPosition(*item, cells, cursor->GetGridPositionForCursor(), *item);
+    BuildableItemBase* placed = InstantiateBuildingFromInPosition(*item, cells, cursor->GetGridPositionForCursor());
     if (placed) ItemBuilded.Raise(item->GetItemDefinition());
     return placed;
 }

@@ -92,7 +92,8 @@ public:
     const engine::InvItemDefinition* GetDefinition(BuildableItemType type) const;
 
     // --- Placing --------------------------------------------------------------------------
-    // The construction tool's entry: places at the grid cursor and raises ItemBuilded.
+    // The construction tool's entry: places at the grid cursor, offset by the item in the
+    // player's hands (the item itself when nothing is held), and raises ItemBuilded.
     BuildableItemBase* InstantiateBuildingFromToolBuildableConstruction(const engine::InvItemInfo& itemInfo,
                                                                         const Cells& cells);
     BuildableItemBase* InstantiateBuildingFromToolBuildableConstruction(const engine::InvItem& item,

@@ -1,6 +1,7 @@
 #include "world/interactables/CookingInteractable.h"
 
 #include "items/cooking/InventoryIndexesInfo.h"
+#include "items/crafting/PlayerSkillLevelChecker.h"
 #include "menus/states/CookingMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
@@ -9,7 +10,6 @@
 #include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvInventory.h"
 #include "world/interactables/InteractableServices.h"
-#include "world/interactables/PlayerSkillLevelChecker.h"
 
 void CookingInteractable::Configure(const engine::ConfigNode& fields) {
     ItemInteractableWithTriggerSensor::Configure(fields);

@@ -44,15 +44,18 @@ void ItemInteractableWithTriggerSensor::OnSensorTriggerExit2D(TriggerSensor&, en
 }
 
 void ItemInteractableWithTriggerSensor::ShowIconAndRegister() {
-    if (!showOnlyWhenJoystickControl || interactables::GamepadInUse()) {
-        if (auto* renderer = IconSpriteRenderer()) {
-            engine::Color color = renderer->color();
-            color.a = 1.0f;
-            renderer->SetColor(color);
-        }
-        if (iconInteractable) iconInteractable->SetActive(true);
-    }
+    ShowIcon();
     interactables::RegisterWithPlayer(*this);
+}
+
+void ItemInteractableWithTriggerSensor::ShowIcon() {
+    if (showOnlyWhenJoystickControl && !interactables::GamepadInUse()) return;
+    if (auto* renderer = IconSpriteRenderer()) {
+        engine::Color color = renderer->color();
+        color.a = 1.0f;
+        renderer->SetColor(color);
+    }
+    if (iconInteractable) iconInteractable->SetActive(true);
 }
 
 void ItemInteractableWithTriggerSensor::HideIconAndUnregister() {

@@ -38,6 +38,7 @@ public:
 protected:
     // Shows the icon (unless it is gamepad-only and no gamepad is in use) and registers.
     void ShowIconAndRegister();
+    void ShowIcon();
     void HideIconAndUnregister();
 
 private:

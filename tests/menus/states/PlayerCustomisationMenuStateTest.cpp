@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/input/InputMapper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "player/customisation/PlayerCustomisationSaver.h"
@@ -25,6 +26,7 @@ using namespace BrindleMark::Menu;
 using namespace engine;
 using BrindleMark::WordIDs;
 using BrindleMark::TextCatalog::Manager;
+using Look = PlayerCustomisationSaver::SaveCustomisation;
 
 namespace {
 
@@ -57,7 +59,7 @@ protected:
         menus->AddComponent<MenuLocator>();
         Tick();
     }
-    void Open(const PlayerCustomisation& look) {
+    void Open(const Look& look) {
         saver->saveCustomisation = look;
         machine->HandleInput(Menu::PlayerCustomisation);
         ASSERT_NE(state->customisationMenu(), nullptr);
@@ -112,8 +114,8 @@ TEST_F(PlayerCustomisationMenuStateTest, OpeningMakesAFreshScreenInTheCustomisat
 TEST_F(PlayerCustomisationMenuStateTest, ExitChecksDecideBetweenLeavingAndWhichDialogIsShown) {
     struct Case {
         const char* what;
-        PlayerCustomisation opened;
-        PlayerCustomisation edited;
+        Look opened;
+        Look edited;
         bool closes;
         std::string message;
         bool greenShown;
@@ -188,8 +190,8 @@ TEST_F(PlayerCustomisationMenuStateTest, TheTypedNameIsTakenBeforeTheChecksAndAT
 TEST_F(PlayerCustomisationMenuStateTest, ThrowingChangesAwayLeavesOnlyWhenTheRememberedLookMayLeave) {
     struct Case {
         const char* what;
-        PlayerCustomisation opened;
-        PlayerCustomisation edited;
+        Look opened;
+        Look edited;
         bool closes;
         std::string message;
     };
@@ -235,6 +237,7 @@ TEST_F(PlayerCustomisationMenuStateTest, AGamepadMoveOffTheNameFieldWaitsAFrameA
     links.selectOnDown = Hair().GetComponent<ui::Button>();
     name.SetNavigation(links);
     name.SetTextWithoutNotify("Berta");
+    InputMapper::Get().SetLastActiveController(ControllerType::Joystick);
     Select(name.gameObject());
     Exit().Click();
     ASSERT_NE(Dialog(), nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -141,6 +142,27 @@ TEST_F(InputScriptTest, InterfaceCommandsClickAndSelectObjectsByPath) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(ui::EventSystem::current().currentSelectedGameObject(), ok);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no object 'Canvas/Missing'"));
+}
+
+TEST_F(InputScriptTest, TypedTextIsAppendedToTheSelectedFieldAndTellsItsListeners) {
+    GameObject* name = GameObject::Create("Name");
+    auto* field = name->AddComponent<ui::InputField>();
+    field->SetTextWithoutNotify("Al");
+    std::string heard;
+    field->onValueChanged.AddListener([&](const std::string& text) { heard = text; });
+    GameObject* button = GameObject::Create("Button");
+    button->AddComponent<ui::Button>();
+    LogCapture log;
+    InputScript::FromText(
+        "frame 1 select Name\n"
+        "frame 1 type \"ma Ö\"\n"
+        "frame 2 select Button\n"
+        "frame 2 type x\n")
+        ->Install();
+    Tick(2);
+    EXPECT_EQ(field->text(), "Alma Ö");
+    EXPECT_EQ(heard, "Alma Ö");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no text field is selected"));
 }
 
 TEST_F(InputScriptTest, AScriptFileIsInstalledWithOneCall) {

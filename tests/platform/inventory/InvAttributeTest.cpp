@@ -83,7 +83,7 @@ TEST_F(InvAttributeTest, EveryKindReadsBackFromTheDatabase) {
              EXPECT_EQ(i.GetAttributeValue<std::vector<int32_t>>(a), (std::vector<int32_t>{1, 2, 2, 3}));
          }},
         {"Tea", "IsDrink", [](const InvItem& i, const char* a) { EXPECT_TRUE(i.GetAttributeValue<bool>(a)); }},
-        {"Bread", "HealthPointsRestore",
+        {"Bread", "HealthPoints",
          [](const InvItem& i, const char* a) { EXPECT_EQ(i.GetAttributeValue<int32_t>(a), 30); }},
         {"Axe", "ItemUseRadius",
          [](const InvItem& i, const char* a) { EXPECT_FLOAT_EQ(i.GetAttributeValue<float>(a), 1.5f); }},

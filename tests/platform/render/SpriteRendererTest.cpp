@@ -111,3 +111,22 @@ TEST(SortingLayerTest, GameLayersDrawInOrderWithStableIds) {
     EXPECT_EQ(SortingLayer::NameToID("Default"), 0);
     EXPECT_EQ(SortingLayer::IDToName(42), "");
 }
+
+TEST_F(SpriteRendererTest, EachRendererKeepsItsOwnMaterialFloatsConfiguredOrSet) {
+    Content::RegisterTemplate("Circle", R"({"name": "Circle", "components": [
+        {"type": "SpriteRenderer", "materialFloats": {"FillAmount": 0.25}}]})");
+    GameObject* a = Instantiate("Circle", Vector3{});
+    GameObject* b = Instantiate("Circle", Vector3{});
+    Material& first = a->GetComponent<SpriteRenderer>()->material();
+    EXPECT_FLOAT_EQ(first.GetFloat("FillAmount"), 0.25f);
+    first.SetFloat("FillAmount", 0.75f);
+    EXPECT_FLOAT_EQ(b->GetComponent<SpriteRenderer>()->material().GetFloat("FillAmount"), 0.25f);
+    EXPECT_FALSE(first.HasFloat("Dissolve"));
+    EXPECT_EQ(first.GetFloat("Dissolve"), 0.0f);
+
+    LogCapture log;
+    Content::RegisterTemplate("Broken", R"({"name": "Broken", "components": [
+        {"type": "SpriteRenderer", "materialFloats": [1, 2]}]})");
+    Instantiate("Broken", Vector3{});
+    EXPECT_TRUE(log.Contains("materialFloats"));
+}

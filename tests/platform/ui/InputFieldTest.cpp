@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
 #include "support/EngineFixture.h"
@@ -50,4 +51,13 @@ TEST_F(InputFieldTest, EndingTheEditReportsTheText) {
     field->SetText("Vlad");
     field->EndEdit();
     EXPECT_EQ(ended, "Vlad");
+}
+
+TEST_F(InputFieldTest, SubmittingTheSelectedFieldEndsItsEdit) {
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& v) { ended = v; });
+    field->SetText("Mira");
+    EventSystem::current().SetSelectedGameObject(&field->gameObject());
+    EventSystem::current().Submit();
+    EXPECT_EQ(ended, "Mira");
 }

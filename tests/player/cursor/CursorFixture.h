@@ -82,9 +82,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        RegisterContent();
         engine::InputMapper::Get().Reset();
         engine::Application::SetMobilePlatform(false);
-        engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(kItems, "cursor test items"));
+        engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(Items(), "cursor test items"));
         ToolLibrary::Clear();
         tool = std::make_shared<ScriptedTool>();
         ToolLibrary::Register("TestTool", tool);
@@ -98,7 +99,7 @@ protected:
         engine::GameObject* buildables = engine::GameObject::Create("BuildableItemManager");
         buildables->AddComponent<BuildableItemManager>();
 
-        engine::Content::RegisterScene("CursorScene", SceneText());
+        engine::Content::RegisterScene("CursorScene", SceneText(SceneAdditions()));
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("CursorScene")));
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("CursorScene"));
         Tick();
@@ -119,7 +120,19 @@ protected:
         EngineTest::TearDown();
     }
 
-    static std::string SceneText() {
+    virtual const char* Items() const { return kItems; }
+    // Resources and templates the scene needs, registered before it loads.
+    virtual void RegisterContent() {}
+    // What a test adds to the scene: objects, each preceded by a comma; components for the
+    // player, each followed by a comma; fields of the player, each preceded by a comma.
+    struct Additions {
+        std::string objects;
+        std::string playerComponents;
+        std::string playerFields;
+    };
+    virtual Additions SceneAdditions() const { return {}; }
+
+    static std::string SceneText(const Additions& extra = {}) {
         return R"({"objects": [
         {"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]},
         {"name": "ObjectPoolManager", "components": [{"type": "ObjectPoolManager", "m_allowInstantiation": true}]},
@@ -133,8 +146,10 @@ protected:
             {"type": "PlayerInput"},
             {"type": "PlayerMovement"},
             {"type": "InputCategories"},
-            {"type": "CharacterStats"},
-            {"type": "Player", "cursor": "Cursor"}]},
+            {"type": "CharacterStats"},)" +
+               extra.playerComponents + R"(
+            {"type": "Player", "cursor": "Cursor")" +
+               extra.playerFields + R"(}]},
         {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 1},
             {"type": "RectTransform", "sizeDelta": [1920, 1080], "pivot": [0, 0]},
             {"type": "CursorShowErrorUI", "uiErrorGameobject": "Canvas/Error", "text": "Canvas/Error"}],
@@ -179,7 +194,8 @@ protected:
              "cursorImage": "Canvas/Pointer", "cursorRectTransform": "Canvas/Pointer", "m_mainCamera": "MainCamera",
              "cursorShowErrorUI": "Canvas", "highlightCursorSprite": "Cursors/hand",
              "standartCursorSprite": "Cursors/arrow"}]},
-        {"name": "InputPosition"}]})";
+        {"name": "InputPosition"})" +
+               extra.objects + "]}";
     }
 
     // The screen point of the centre of a cell (the mouse's position over it).

@@ -7,6 +7,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Utf8.h"
 #include "player/customisation/PlayerCustomisationSaver.h"
 #include "player/customisation/PlayerCustomisationUI.h"
 #include "support/EngineFixture.h"
@@ -14,6 +15,7 @@
 using namespace engine;
 using BrindleMark::WordIDs;
 using BrindleMark::TextCatalog::Manager;
+using Look = PlayerCustomisationSaver::SaveCustomisation;
 
 namespace {
 
@@ -25,7 +27,7 @@ protected:
         saver = GameObject::Create("Looks")->AddComponent<PlayerCustomisationSaver>();
     }
     // A screen made while the stored look is the given one.
-    PlayerCustomisationUI* Screen(const PlayerCustomisation& look) {
+    PlayerCustomisationUI* Screen(const Look& look) {
         saver->saveCustomisation = look;
         return GameObject::Create("CharacterScreen")->AddComponent<PlayerCustomisationUI>();
     }
@@ -33,33 +35,55 @@ protected:
     PlayerCustomisationSaver* saver = nullptr;
 };
 
+bool ValidUtf8(const std::string& text) {
+    size_t at = 0;
+    while (at < text.size())
+        if (utf8::Next(text, at) == utf8::kReplacement) return false;
+    return true;
+}
+
 }  // namespace
 
-TEST_F(PlayerCustomisationUITest, NamesAreCountedInLettersAndOnlyTooShortOnesAreRefused) {
+TEST_F(PlayerCustomisationUITest, NamesAreTrimmedCountedInUtf16UnitsAndCutBeforeAPair) {
     struct Case {
-        std::string name;
+        std::string typed;
         bool accepted;
         std::string kept;
         std::string error;
     };
     const std::string tooShort = Manager::GetText(WordIDs::Message_NameErrorTwoLettersAtLeast);
     const std::string cut = Manager::GetText(WordIDs::Message_NameErrorTwentyLettersMax);
+    const std::string latin25 = "Abcdefghijklmnopqrstuvwxy";
+    const std::string cyrillic25 = "Ёжиковаяполянаутопиласьк";
+    // Nineteen letters, then a letter outside the basic plane: its pair would be units 20 and 21.
+    const std::string pairAt20 = "Abcdefghijklmnopqrs\U0001F33Eb";
     const Case cases[] = {
+        {"  Ян  ", true, "Ян", ""},
+        {"Ab", true, "Ab", ""},
+        {" A ", false, "A", tooShort},
+        {"   ", false, "", tooShort},
         {"", false, "", tooShort},
-        {"Я", false, "Я", tooShort},
-        {"Ян", true, "Ян", ""},
+        {"\U0001F33E", true, "\U0001F33E", ""},
+        {latin25, true, "Abcdefghijklmnopqrst", cut},
+        {cyrillic25, true, "Ёжиковаяполянаутопил", cut},
+        {pairAt20, true, "Abcdefghijklmnopqrs", cut},
         {"Abcdefghijklmnopqrst", true, "Abcdefghijklmnopqrst", ""},
-        {"Abcdefghijklmnopqrstu", true, "Abcdefghijklmnopqrst", cut},
-        {"Ёжиковаяполянаутопилась", true, "Ёжиковаяполянаутопил", cut},
     };
     PlayerCustomisationUI* screen = Screen({"", Sex::Female});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        saver->saveCustomisation.name = c.name;
+        SCOPED_TRACE(c.typed);
         std::string error = "stale";
-        EXPECT_EQ(screen->CheckPlayerNameCorrectness(error), c.accepted);
-        EXPECT_EQ(saver->saveCustomisation.name, c.kept);
+        bool accepted = !c.accepted;
+        EXPECT_EQ(PlayerCustomisationUI::CheckPlayerNameCorrectness(c.typed, error, accepted), c.kept);
+        EXPECT_EQ(accepted, c.accepted);
         EXPECT_EQ(error, c.error);
+        EXPECT_LE(utf8::Utf16Length(c.kept), PlayerCustomisationUI::kNameLettersAtMost);
+        EXPECT_TRUE(ValidUtf8(c.kept));
+
+        screen->ChangeCharacterName(c.typed);
+        EXPECT_EQ(saver->saveCustomisation.name, c.kept) << "stored whether accepted or not";
+        std::string stored;
+        EXPECT_EQ(screen->CheckPlayerNameCorrectness(stored), c.accepted);
     }
 }
 
@@ -71,13 +95,13 @@ TEST_F(PlayerCustomisationUITest, ChangesAndTheSexAreJudgedAgainstTheLookTheScre
     EXPECT_TRUE(screen->HasUnconfirmedChanges());
     EXPECT_TRUE(screen->MustSetSexBeforeExit()) << "a sex other than the one at opening";
     screen->RevertCustomisation();
-    EXPECT_EQ(saver->saveCustomisation, (PlayerCustomisation{"Alma", Sex::Female}));
+    EXPECT_EQ(saver->saveCustomisation, (Look{"Alma", Sex::Female}));
     EXPECT_FALSE(screen->HasUnconfirmedChanges());
 
     PlayerCustomisationUI* newGame = Screen({"Alma", Sex::Any});
     EXPECT_TRUE(newGame->MustSetSexBeforeExit()) << "no sex chosen yet";
     saver->DefaultCustomisation();
-    EXPECT_EQ(saver->saveCustomisation, PlayerCustomisation{});
+    EXPECT_EQ(saver->saveCustomisation, Look{});
     EXPECT_EQ(saver->saveCustomisation.sex, Sex::Any);
 }
 

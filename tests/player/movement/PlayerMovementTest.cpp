@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/movement/MovementInfo.h"
+#include "player/movement/PlayerMovement.h"
 #include "support/PlayerScene.h"
 
 using namespace engine;
@@ -125,3 +126,9 @@ TEST_P(CombatLevelTest, CombatShortensTheCooldownAndAtZeroOrLessTheNextDashIsRea
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CombatLevelTest, ::testing::Values(0, 2, 4, 5, 7));
+
+TEST(PlayerMovementVoiceTest, AFailedDashSpeaksWithTheChosenSexAndIsSilentBeforeAChoice) {
+    EXPECT_EQ(PlayerMovement::DashFailSound(Sex::Male), SoundName::DashFailMale);
+    EXPECT_EQ(PlayerMovement::DashFailSound(Sex::Female), SoundName::DashFailFemale);
+    EXPECT_EQ(PlayerMovement::DashFailSound(Sex::Any), SoundName::None);
+}

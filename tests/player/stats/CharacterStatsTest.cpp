@@ -137,7 +137,11 @@ TEST_F(CharacterStatsTest, EachExperienceSourceFeedsItsSkill) {
     tree->treeStages.resize(2);
     tree->treeStages[1].treeExp = 6;
     tree->treeStages[1].treeStumpExp = 3;
-    const BrindleMark::Dungeon::EnemyInfo slime{7};
+    const BrindleMark::NPC::Enemies::EnemyInfo slime = [] {
+        BrindleMark::NPC::Enemies::EnemyInfo info;
+        info.exp = 7;
+        return info;
+    }();
     struct Case {
         const char* source;
         std::function<void()> raise;
@@ -161,7 +165,7 @@ TEST_F(CharacterStatsTest, EachExperienceSourceFeedsItsSkill) {
         {"a killed enemy",
          [&] {
              InvEventBus::ExecuteGlobal(InvEventNames::OnEnemyKilled_EnemyType_Enemy, &slime,
-                                        static_cast<BrindleMark::Dungeon::Enemy*>(nullptr));
+                                        static_cast<BrindleMark::NPC::Enemies::Enemy*>(nullptr));
          },
          SkillName::Combat, 7},
         {"a sale of 3 at 1 Silver 50 Bronze",

@@ -679,3 +679,18 @@ TEST_F(BuildablesTest, NearestFootprintCellAndCentreAtTheCursor) {
     cursor->rotation = Direction::Left;
     EXPECT_EQ(manager->GetCenterOfBuildingPosition(1, 3, true), (Vector3{4.5f, 5.5f, 0}));
 }
+
+TEST_F(BuildablesTest, TheConstructionEntryOffsetsThePlacedObjectByTheItemInHand) {
+    const Vector3 tableOffset = BuildableItemManager::GetSizeOffsetForRegularBuildable(Item("Wooden Table"));
+    const Vector3 benchOffset = BuildableItemManager::GetSizeOffsetForRegularBuildable(Item("Bench"));
+    ASSERT_NE(tableOffset, benchOffset);
+    cursor->heldItem = nullptr;
+    BuildableItemBase* own = PlaceAt("Wooden Table", 4, 4);
+    cursor->heldItem = Definition("Bench").DefaultItem();
+    BuildableItemBase* held = PlaceAt("Wooden Table", 12, 4);
+    ASSERT_TRUE(own && held);
+    const Vector3 ownShift = own->transform().position() - Vector3{4, 4, 0};
+    const Vector3 heldShift = held->transform().position() - Vector3{12, 4, 0};
+    EXPECT_EQ(heldShift - ownShift, benchOffset - tableOffset)
+        << "the hand's item, not the placed one, sets the offset";
+}

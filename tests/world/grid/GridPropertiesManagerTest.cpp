@@ -434,7 +434,11 @@ protected:
         if (!title) return false;
         return continueGame ? title->continueButton->Click() : title->newGameButton->Click();
     }
+    // The day step passes midnight awake: the shipped player would otherwise fall asleep there and
+    // wait for the sleep screen's choice.
     static void NextDay() {
+        if (Player* player = Player::Instance())
+            if (player->sleepingBehavior) player->sleepingBehavior->forceToSleepAtTheEndOfTheDay = false;
         TimeManager::Instance()->TestAdvanceGameDay();
         Tick();
     }
