@@ -28,6 +28,7 @@ constexpr Entry kScenarios[] = {
     {"forest-slime", &scenarios::ForestSlime},
     {"cook-and-craft", &scenarios::CookAndCraft},
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
+    {"inventory", &scenarios::Inventory},
 };
 
 }  // namespace

@@ -24,8 +24,9 @@ std::unique_ptr<Scenario> PlayerHub();
 // continued game, finds and shows the same.
 std::unique_ptr<Scenario> PlayerStats();
 std::unique_ptr<Scenario> PlayerStatsContinued();
-// Opens each full-screen menu but the inventory through the menu state machine and closes it
-// again; the game logs the mode and the time scale each time.
+// Opens each full-screen menu but the inventory, the storage and the chest (opened by input in
+// app/scripts/inventory.txt) through the menu state machine and closes it again; the game logs
+// the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
 std::unique_ptr<Scenario> FarmWalk();
 // Fills the bag, the equipment and the farm's locked chest and arranges the inventory grid and
@@ -42,7 +43,7 @@ std::unique_ptr<Scenario> VillagersDay();
 std::unique_ptr<Scenario> Cursor();
 // On the farm beside the beech, for app/scripts/chop-mine-eat.txt: the tree felled, the small
 // rock mined, a cell dug and levelled, bread and tea taken, the sword swung, the recipe scroll
-// picked up on the way read; prints each popup, swing cost, stats change and bag change.
+// picked up at the start read; prints each popup, swing cost, stats change and bag change.
 std::unique_ptr<Scenario> ChopMineEat();
 // On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
@@ -52,5 +53,9 @@ std::unique_ptr<Scenario> ForestSlime();
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
+// Fills the bag and the farm's locked chest and stands the player before the farm's chests in
+// turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
+// the chests between the screens.
+std::unique_ptr<Scenario> Inventory();
 
 }  // namespace app::scenarios
