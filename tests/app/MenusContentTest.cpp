@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text/TextCatalogManager.h"
 #include "core/types/GameMode.h"
@@ -14,10 +15,12 @@
 #include "menus/states/QuitPanel.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/inventory/InvActionButton.h"
 #include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingRecipe.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItem.h"
@@ -28,6 +31,7 @@
 #include "player/Player.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
+#include "world/interactables/CookingInteractable.h"
 
 using namespace engine;
 using namespace BrindleMark::Menu;
@@ -149,4 +153,21 @@ TEST_F(MenusContentTest, TheCookingScreenListsAStationsRecipesFillsThePotFromARo
     EXPECT_TRUE(pot->AllItemInfos().empty());
     EXPECT_GE(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Baked Potato")), 1);
     EXPECT_EQ(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Potato")), 1);
+}
+
+TEST_F(MenusContentTest, ThePlayersHouseHasACookingStationWithItsPotRecipesAndSlotMemory) {
+    LogCapture log;
+    GameObject* interior = Instantiate("PlayerHouseInterior", Vector3{});
+    Tick();
+    GameObject* station = interior ? interior->FindChild("Buildings/CookingStation") : nullptr;
+    ASSERT_NE(station, nullptr);
+    auto* cooking = station->GetComponent<CookingInteractable>();
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_EQ(cooking->cookingInventory.get(), station->GetComponent<InvInventory>());
+    EXPECT_NE(cooking->inventoryIndexesInfo.get(), nullptr);
+    ASSERT_NE(cooking->crafter.get(), nullptr);
+    std::vector<std::string> recipes;
+    for (const InvCraftingRecipe* recipe : cooking->crafter->Recipes()) recipes.push_back(recipe->name());
+    EXPECT_EQ(recipes, (std::vector<std::string>{"Vegetable Soup", "Baked Potato", "Burnt Mess"}));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }
