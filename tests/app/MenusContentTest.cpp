@@ -10,6 +10,7 @@
 #include "items/cooking/CookingManager.h"
 #include "items/cooking/CookingRecipeUI.h"
 #include "items/cooking/CookingRecipesDrawer.h"
+#include "menus/states/CookingMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/QuitPanel.h"
@@ -170,4 +171,26 @@ TEST_F(MenusContentTest, ThePlayersHouseHasACookingStationWithItsPotRecipesAndSl
     for (const InvCraftingRecipe* recipe : cooking->crafter->Recipes()) recipes.push_back(recipe->name());
     EXPECT_EQ(recipes, (std::vector<std::string>{"Vegetable Soup", "Baked Potato", "Burnt Mess"}));
     EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
+TEST_F(MenusContentTest, ConfirmOnTheOpenCookingScreenCooksThePotAndTheCloseKeyLeaves) {
+    GameObject* station = GameObject::Create("Stove");
+    auto* pot = station->AddComponent<InvInventory>();
+    auto* crafter = station->AddComponent<InvCrafter>();
+    crafter->AddRecipe(*InvRegistry::GetCraftingRecipe("Baked Potato"));
+    locator->CookingMenuState()->SetCookingInfo(pot, nullptr, crafter);
+    locator->MenuStateMachine()->HandleInput(Menu::Cooking);
+    Tick();
+    ASSERT_EQ(testsupport::CurrentGameMode(), GameMode::MenuCooking);
+    pot->AddItem(*InvRegistry::GetItemDefinition("Potato"), 3);
+    InvInventory* bag = Player::Instance()->playerInventory.get();
+
+    Tap("Confirm");
+    Tick();
+    EXPECT_TRUE(pot->AllItemInfos().empty());
+    EXPECT_GE(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Baked Potato")), 1);
+
+    Tap("Menu Inventory Close");
+    Tick();
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
 }
