@@ -297,8 +297,9 @@ TEST_F(CookingTest, AutoFillRefusalsMoveNothing) {
         Fill(*bag, c.bag);
         LogCapture log;
         manager->CookingRecipeUIClicked(pie);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(log.Contains(BrindleMark::TextCatalog::Manager::GetText(std::string_view(c.message))));
+        }
         const auto amounts = [&](InvInventory& inventory) {
             return std::vector<int32_t>{inventory.GetItemAmount(Def("Apple")), inventory.GetItemAmount(Def("Wheat")),
                                         inventory.GetItemAmount(Def("Key"))};
