@@ -4,6 +4,7 @@
 // JSON record per scene.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -146,9 +147,36 @@ void BM_ReadSaveFile(benchmark::State& state) {
     state.counters["file_MB"] = static_cast<double>(fixture.bytes.size()) / 1e6;
 }
 
+// The same files through the generic object graph, the way every file other than the game's own
+// is read.
+void BM_ReadSaveFileThroughGraph(benchmark::State& state) {
+    const Fixture& fixture = Cached(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto save = SaveFileFormat::ReadThroughGraph(fixture.bytes);
+        if (!save.IsOk()) state.SkipWithError(save.Error().c_str());
+        benchmark::DoNotOptimize(save);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fixture.bytes.size()));
+    state.counters["file_MB"] = static_cast<double>(fixture.bytes.size()) / 1e6;
+}
+
 BENCHMARK(BM_WriteSaveFile)->ArgName("grids")->Arg(SAVEABLES)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSaveFile)->ArgName("grids")->Arg(SAVEABLES)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveFileThroughGraph)->ArgName("grids")->Arg(SAVEABLES)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A game reads its save once; these loops read and free the same file over and over. Left to
+// itself, glibc's allocator hands freed memory back to the system between some reads and not
+// others, depending on what ran before in the process (a figure moved 1.3 -> 5.2 ms with the
+// order of the benchmarks), so each read would be timed with the page faults of fetching it
+// back or without. Memory is kept in the process, so every figure times the code alone.
+int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -92,6 +92,7 @@ void Observe() {
             if (!definition) continue;
             const int now = bag->GetItemAmount(*definition);
             auto [it, added] = watch.bag.emplace(name, now);
+            if (added && now > 0) engine::Log::Info(std::string("In the bag: ") + name + ", " + std::to_string(now));
             if (added || it->second == now) continue;
             engine::Log::Info(std::string(now > it->second ? "Picked up: " : "Used up: ") + name + ", the bag holds " +
                               std::to_string(now));
@@ -124,7 +125,7 @@ bool SwordSwung() {
 }  // namespace
 
 // Starts on the farm beside the beech and follows what app/scripts/chop-mine-eat.txt makes the
-// player do with the starting tools and food and the recipe scroll on the path, printing every
+// player do with the starting tools and food and the recipe scroll beside the beech, printing every
 // popup, swing cost, change of the stats and of the bag.
 std::unique_ptr<Scenario> ChopMineEat() {
     auto scenario = std::make_unique<Scenario>("chop-mine-eat");
@@ -184,7 +185,7 @@ std::unique_ptr<Scenario> ChopMineEat() {
         },
         1500);
     scenario->WaitUntil(
-        "the recipe scroll picked up on the way is read",
+        "the recipe scroll picked up at the start is read",
         [] {
             Observe();
             const CraftingRecipeManager* book = CraftingRecipeManager::Instance();

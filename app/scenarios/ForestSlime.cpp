@@ -121,7 +121,8 @@ void PrintCombat() {
     if (stats) engine::Log::Info(engine::Concat("Combat experience: ", stats->GetSkill(SkillName::Combat).exp));
 }
 
-// The sword goes into the bag; the hotbar shows it, and its slot is printed for the script.
+// The sword goes into the bag and is shown in the hotbar's last slot, whatever a new game's
+// belongings fill, so the script takes it with one key.
 bool GiveSword() {
     Player* player = Player::Instance();
     engine::InvInventory* inventory = player ? player->playerInventory.get() : nullptr;
@@ -129,12 +130,16 @@ bool GiveSword() {
     const engine::InvItemDefinition* sword = engine::InvRegistry::GetItemDefinition("Sword");
     if (!inventory || !hotbar || !sword) return false;
     inventory->AddItem(*sword, 1);
+    const int32_t last = hotbar->SlotCount() - 1;
     for (int32_t slot = 0; slot < hotbar->SlotCount(); ++slot) {
         const engine::InvItemInfo item = hotbar->GetItemAt(slot);
-        if (!item.IsNone() && item.Item()->name() == "Sword") {
-            engine::Log::Info(engine::Concat("Sword in hotbar slot ", slot + 1));
-            return true;
+        if (item.IsNone() || item.Item()->name() != "Sword") continue;
+        if (slot != last) {
+            hotbar->RemoveItemAt(last);
+            if (!hotbar->AddItemAt(item, last)) return false;
         }
+        engine::Log::Info(engine::Concat("Sword in hotbar slot ", last + 1));
+        return true;
     }
     return false;
 }

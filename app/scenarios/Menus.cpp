@@ -49,17 +49,10 @@ void HandOverAStove() {
 
 std::unique_ptr<Scenario> Menus() {
     auto scenario = std::make_unique<Scenario>("menus");
-    const Menu menus[] = {Menu::Storage,
-                          Menu::Crafting,
-                          Menu::Shop,
-                          Menu::Chest,
-                          Menu::Upgrade,
-                          Menu::Fishing,
-                          Menu::Piano,
-                          Menu::AnimalData,
-                          Menu::Dialogue,
-                          Menu::Cooking,
-                          Menu::PlayerCustomisation,
+    // The storage and chest screens are opened by input in app/scripts/inventory.txt.
+    const Menu menus[] = {Menu::Crafting, Menu::Shop,    Menu::Upgrade,
+                          Menu::Fishing,  Menu::Piano,   Menu::AnimalData,
+                          Menu::Dialogue, Menu::Cooking, Menu::PlayerCustomisation,
                           Menu::Tutorial};
     for (const Menu menu : menus) {
         const std::string name(BrindleMark::Menu::MenuName(menu));

@@ -12,11 +12,9 @@ struct Entry {
 };
 
 constexpr Entry kScenarios[] = {
-    {"place-object", &scenarios::PlaceObject},
     {"farm-days", &scenarios::FarmDays},
-    {"check-placed-object", &scenarios::CheckPlacedObject},
+    {"farm-days-continue", &scenarios::FarmDaysContinue},
     {"walk-through-doors", &scenarios::WalkThroughDoors},
-    {"chest-stays-in-the-house", &scenarios::ChestStaysInTheHouse},
     {"player-hub", &scenarios::PlayerHub},
     {"stats", &scenarios::PlayerStats},
     {"stats-continue", &scenarios::PlayerStatsContinued},
@@ -30,6 +28,7 @@ constexpr Entry kScenarios[] = {
     {"forest-slime", &scenarios::ForestSlime},
     {"cook-and-craft", &scenarios::CookAndCraft},
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
+    {"inventory", &scenarios::Inventory},
 };
 
 }  // namespace

@@ -6,19 +6,16 @@
 
 namespace app::scenarios {
 
-// Rolls the clock over several days, logging each new date.
-// Places a chest on the farm through the buildable manager, visits the town, comes back and
-// saves; CheckPlacedObject, run on the continued game, finds the chest where it was.
-std::unique_ptr<Scenario> PlaceObject();
-// Digs, waters and plants a field cell on the farm, then sleeps through several days, watering
-// each morning, and logs the crop's and the farm trees' growth.
+// Follows app/scripts/farm-day.txt on the farm: the row dug, watered and planted, the weed
+// reaped, the house and a chest inside it built, then the nights passing while the script
+// waters each morning, until the parsnip is harvested and the game saved; each cell change,
+// energy, experience and the harvest are logged. FarmDaysContinue, run on the continued game
+// with app/scripts/farm-day-continue.txt, finds the field, the house and the chest.
 std::unique_ptr<Scenario> FarmDays();
-std::unique_ptr<Scenario> CheckPlacedObject();
-// From the farm to town and back through the doors, into a house (placed when none stands), a
-// chest placed inside, out again and saved.
+std::unique_ptr<Scenario> FarmDaysContinue();
+// From the farm to town and back through the doors, then into the house the script builds with
+// the construction tool, out again and saved.
 std::unique_ptr<Scenario> WalkThroughDoors();
-// After a continue: the house still stands and its interior still holds the chest.
-std::unique_ptr<Scenario> ChestStaysInTheHouse();
 // Money and items through the player's own services: a reward paid, the bag overfilled (what
 // does not fit lies on the ground), a hotbar slot picked into the hand.
 std::unique_ptr<Scenario> PlayerHub();
@@ -27,8 +24,9 @@ std::unique_ptr<Scenario> PlayerHub();
 // continued game, finds and shows the same.
 std::unique_ptr<Scenario> PlayerStats();
 std::unique_ptr<Scenario> PlayerStatsContinued();
-// Opens each full-screen menu but the inventory through the menu state machine and closes it
-// again; the game logs the mode and the time scale each time.
+// Opens each full-screen menu but the inventory, the storage and the chest (opened by input in
+// app/scripts/inventory.txt) through the menu state machine and closes it again; the game logs
+// the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
 std::unique_ptr<Scenario> FarmWalk();
 // Fills the bag, the equipment and the farm's locked chest and arranges the inventory grid and
@@ -45,7 +43,7 @@ std::unique_ptr<Scenario> VillagersDay();
 std::unique_ptr<Scenario> Cursor();
 // On the farm beside the beech, for app/scripts/chop-mine-eat.txt: the tree felled, the small
 // rock mined, a cell dug and levelled, bread and tea taken, the sword swung, the recipe scroll
-// picked up on the way read; prints each popup, swing cost, stats change and bag change.
+// picked up at the start read; prints each popup, swing cost, stats change and bag change.
 std::unique_ptr<Scenario> ChopMineEat();
 // On the farm by the forest's door, for app/scripts/forest-slime.txt: the north forest's
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
@@ -55,5 +53,9 @@ std::unique_ptr<Scenario> ForestSlime();
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
+// Fills the bag and the farm's locked chest and stands the player before the farm's chests in
+// turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
+// the chests between the screens.
+std::unique_ptr<Scenario> Inventory();
 
 }  // namespace app::scenarios

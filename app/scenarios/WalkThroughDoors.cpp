@@ -21,12 +21,6 @@ namespace app::scenarios {
 
 namespace {
 
-constexpr const char* kHouseTemplate = "PlayerHouse";
-constexpr const char* kChestItem = "Chest";
-const engine::Vector3Int kHouseCell{26, 16, 0};
-const engine::Vector2Int kHouseSize{3, 2};
-const engine::Vector3Int kChestCell{3, 4, 0};
-
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
 }
@@ -59,50 +53,6 @@ Scenario& WalkedTo(Scenario& scenario, const std::string& what, std::string scen
         what, [scene] { return GameSettled() && Arrived(scene); }, maxFrames);
 }
 
-BuildableItemBase::Cells CellsFor(const engine::Vector3Int& anchor, const engine::Vector2Int& footprint) {
-    BuildableItemBase::Cells cells;
-    engine::Vector2Int size;
-    BuildableItemManager::AddAllOccupiedTiles(size, anchor, footprint, cells);
-    return cells;
-}
-
-bool PlaceHouse() {
-    if (StandingHouse()) {
-        engine::Log::Info("A house already stands on the farm");
-        return true;
-    }
-    auto* buildables = BuildableItemManager::Instance();
-    if (!buildables) return false;
-    BuildableItemBase* house =
-        buildables->InstantiateBuildingInternal(CellsFor(kHouseCell, kHouseSize), kHouseCell,
-                                                BuildableItemManager::GetOffsetForBuildableWithAttribut(kHouseSize),
-                                                kHouseTemplate, nullptr, {}, false, Direction::None);
-    if (!house) return false;
-    engine::Log::Info("Placed " + house->GetName());
-    return true;
-}
-
-bool PlaceChestInside() {
-    auto* buildables = BuildableItemManager::Instance();
-    const engine::InvItemDefinition* chest = engine::InvRegistry::GetItemDefinition(std::string_view(kChestItem));
-    if (!buildables || !chest || !chest->DefaultItem()) return false;
-    const engine::InvItem& item = *chest->DefaultItem();
-    engine::Vector2Int size;
-    const auto cells = BuildableItemManager::GetAllOccupiedTiles(size, kChestCell, item);
-    BuildableItemBase* placed = buildables->InstantiateBuildingFromInPosition(item, cells, kChestCell, item);
-    if (!placed) return false;
-    engine::Log::Info("Placed " + placed->GetName());
-    return true;
-}
-
-BuildableItemBase* ChestInside() {
-    for (BuildableItemBase* buildable : InActiveScene<BuildableItemBase>())
-        if (buildable->type == BuildableItemType::WoodenChest && buildable->position.x == kChestCell.x &&
-            buildable->position.y == kChestCell.y)
-            return buildable;
-    return nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<Scenario> WalkThroughDoors() {
@@ -115,19 +65,20 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
         return true;
     });
     scenario->WaitForSceneSwitch();
-    scenario->Do("place a house if none stands", &PlaceHouse);
-    scenario->Do("the walk begins", [] {
-        const Building* house = StandingHouse();
-        const SceneTeleport* door = house ? house->GetComponentInChildren<SceneTeleport>() : nullptr;
-        if (!door) return false;
-        const engine::Vector3 at = door->transform().position();
-        engine::Log::Info("The house's door is at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
-        return Arrived("Scene1_Farm");
-    });
+    scenario->Do("the walk begins", [] { return Arrived("Scene1_Farm"); });
     WalkedTo(*scenario, "walk to town", "Scene2_Town");
     WalkedTo(*scenario, "walk back to the farm", "Scene1_Farm");
     WalkedTo(*scenario, "walk to the north forest", "Scene5_NorthForest");
     WalkedTo(*scenario, "walk back from the forest", "Scene1_Farm");
+    scenario->WaitUntil("the house is built with the construction tool", [] {
+        const Building* house = StandingHouse();
+        const SceneTeleport* door = house ? house->GetComponentInChildren<SceneTeleport>() : nullptr;
+        if (!door) return false;
+        const engine::Vector3 at = door->transform().position();
+        engine::Log::Info("Built " + house->GetName() + "; its door is at (" + std::to_string(at.x) + ", " +
+                          std::to_string(at.y) + ")");
+        return true;
+    });
     scenario->WaitUntil(
         "walk into the house",
         [houseKey] {
@@ -138,41 +89,12 @@ std::unique_ptr<Scenario> WalkThroughDoors() {
                                              static_cast<int>(BuildableItemType::PlayerHouseTier1);
         },
         1800);
-    scenario->Do("place a chest inside", &PlaceChestInside);
     WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     scenario->Do("save the game", [houseKey] {
         auto* saves = SaveLoadManager::Instance();
         if (!saves) return false;
-        const bool saved = saves->SaveDataToFile(false, false);
-        std::vector<BuildableItemInfo> inside;
-        const bool stored = BuildableItemManager::Instance()->GetBuildingsForScene(*houseKey, inside);
-        engine::Log::Info("Saved; " + *houseKey + " holds " + std::to_string(inside.size()) + " placed object(s)");
-        return saved && stored && !inside.empty();
+        return saves->SaveDataToFile(false, false);
     });
-    return scenario;
-}
-
-std::unique_ptr<Scenario> ChestStaysInTheHouse() {
-    auto scenario = std::make_unique<Scenario>("chest-stays-in-the-house");
-    scenario->Do("find the house on the farm", [] {
-        const Building* house = StandingHouse();
-        if (house) engine::Log::Info("The house stands: " + house->GetName());
-        return Arrived("Scene1_Farm") && house;
-    });
-    scenario->WaitUntil(
-        "walk into the house",
-        [] {
-            return GameSettled() &&
-                   SceneControllerManager::Instance()->CurrentScene() == SceneName::BuildingRuntimeScene &&
-                   Arrived(ActiveScene());
-        },
-        1800);
-    scenario->Do("find the chest where it was placed", [] {
-        const BuildableItemBase* chest = ChestInside();
-        if (chest) engine::Log::Info("The chest stands inside: " + chest->GetName());
-        return chest != nullptr;
-    });
-    WalkedTo(*scenario, "walk out of the house", "Scene1_Farm");
     return scenario;
 }
 

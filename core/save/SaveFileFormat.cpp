@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/save/SaveFileDirectReader.h"
+#include "core/save/SaveFileTypes.h"
 #include "platform/serialization/nrbf/Libraries.h"
 #include "platform/serialization/nrbf/NrbfReader.h"
 #include "platform/serialization/nrbf/NrbfWriter.h"
@@ -17,78 +19,7 @@
 namespace {
 
 using namespace engine::nrbf;
-
-constexpr std::string_view GAME_SAVE = "GameSave";
-constexpr std::string_view GAME_OBJECT_SAVE = "GameObjectSave";
-constexpr std::string_view SCENE_SAVE = "SceneSave";
-constexpr std::string_view MONEY = CurrencyOwnerSaveData::TypeName;
-constexpr std::string_view ID_AMOUNT = engine::InvIdAmountRecord::TypeName;
-
-// The declared types and layouts of the records, as .NET describes the game's classes.
-struct SaveTypes {
-    TypeSpec boolean = TypeSpec::Primitive(PrimitiveType::Boolean);
-    TypeSpec text = TypeSpec::String();
-    TypeSpec int32 = TypeSpec::Primitive(PrimitiveType::Int32);
-    TypeSpec intArray = TypeSpec::PrimitiveArray(PrimitiveType::Int32);
-    TypeSpec gameObject = TypeSpec::Class(std::string(GAME_OBJECT_SAVE), std::string(GAME_LIBRARY));
-    TypeSpec scene = TypeSpec::Class(std::string(SCENE_SAVE), std::string(GAME_LIBRARY));
-    TypeSpec money = TypeSpec::Class(std::string(MONEY), std::string(GAME_LIBRARY));
-    TypeSpec idAmount = TypeSpec::Class(std::string(ID_AMOUNT), std::string(INVENTORY_LIBRARY));
-    TypeSpec idAmountArray = TypeSpec::Class(std::string(ID_AMOUNT) + "[]", std::string(INVENTORY_LIBRARY));
-
-    // Class names of the dictionaries, to check each map holds the kind its member declares.
-    std::string boolMap = StringDictionaryClassName(boolean);
-    std::string textMap = StringDictionaryClassName(text);
-    std::string intMap = StringDictionaryClassName(int32);
-    std::string intArrayMap = StringDictionaryClassName(intArray);
-    std::string gameObjectMap = StringDictionaryClassName(gameObject);
-    std::string sceneMap = StringDictionaryClassName(scene);
-
-    LayoutPtr gameSaveLayout = MakeLayout(std::string(GAME_SAVE), std::string(GAME_LIBRARY),
-                                          {{"gameObjectData", StringDictionaryType(gameObject)}});
-    LayoutPtr gameObjectLayout = MakeLayout(std::string(GAME_OBJECT_SAVE), std::string(GAME_LIBRARY),
-                                            {{"sceneData", StringDictionaryType(scene)}});
-    LayoutPtr sceneLayout = MakeLayout(std::string(SCENE_SAVE), std::string(GAME_LIBRARY),
-                                       {{"boolDictionary", StringDictionaryType(boolean)},
-                                        {"stringDictionary", StringDictionaryType(text)},
-                                        {"intDictionary", StringDictionaryType(int32)},
-                                        {"intArrayDictionary", StringDictionaryType(intArray)},
-                                        {"currencyOwnerSaveData", money}});
-    LayoutPtr moneyLayout =
-        MakeLayout(std::string(MONEY), std::string(GAME_LIBRARY), {{"CurrencyAmounts", idAmountArray}});
-    LayoutPtr idAmountLayout = MakeLayout(std::string(ID_AMOUNT), std::string(INVENTORY_LIBRARY),
-                                          {{"ID", TypeSpec::Primitive(PrimitiveType::UInt32)},
-                                           {"Amount", TypeSpec::Primitive(PrimitiveType::Int32)},
-                                           {"name", TypeSpec::String()}});
-
-    // Every class a save file may name: the records, and the maps' own types for exactly the
-    // value types the records declare. The system types are taken as system classes and also
-    // under an explicit mscorlib library record, the form runtimes without mscorlib write.
-    ClassFilter Whitelist() const {
-        std::vector<std::pair<std::string, std::string>> classes = {
-            {std::string(GAME_SAVE), std::string(GAME_LIBRARY)},
-            {std::string(GAME_OBJECT_SAVE), std::string(GAME_LIBRARY)},
-            {std::string(SCENE_SAVE), std::string(GAME_LIBRARY)},
-            {std::string(MONEY), std::string(GAME_LIBRARY)},
-            {std::string(ID_AMOUNT), std::string(INVENTORY_LIBRARY)},
-        };
-        std::vector<std::string> systemClasses = {std::string(STRING_COMPARER_CLASS)};
-        for (const TypeSpec* value : {&boolean, &text, &int32, &intArray, &gameObject, &scene}) {
-            systemClasses.push_back(StringDictionaryClassName(*value));
-            systemClasses.push_back(StringKeyValuePairClassName(*value));
-        }
-        for (const std::string& name : systemClasses) {
-            classes.emplace_back(name, "");
-            classes.emplace_back(name, std::string(MSCORLIB));
-        }
-        return AcceptOnly(std::move(classes));
-    }
-};
-
-const SaveTypes& Types() {
-    static const SaveTypes types;
-    return types;
-}
+using namespace savefile;
 
 // ---- writing ----
 
@@ -428,9 +359,24 @@ SaveFileFormat::Result<std::vector<uint8_t>> SaveFileFormat::Write(const GameSav
     }
 }
 
+namespace {
+
+const ReadOptions& SaveReadOptions() {
+    static const ReadOptions options{.acceptClass = Types().Whitelist()};
+    return options;
+}
+
+}  // namespace
+
 SaveFileFormat::Result<std::unique_ptr<GameSave>> SaveFileFormat::Read(std::span<const uint8_t> bytes) {
+    if (auto save = ReadSaveDirectly(bytes, SaveReadOptions()))
+        return Result<std::unique_ptr<GameSave>>::Ok(std::move(save));
+    return ReadThroughGraph(bytes);
+}
+
+SaveFileFormat::Result<std::unique_ptr<GameSave>> SaveFileFormat::ReadThroughGraph(std::span<const uint8_t> bytes) {
     using R = Result<std::unique_ptr<GameSave>>;
-    static const NrbfReader reader(ReadOptions{.acceptClass = Types().Whitelist()});
+    static const NrbfReader reader(SaveReadOptions());
     auto graph = reader.Read(bytes);
     if (!graph) return R::Fail("the save file is unreadable: " + graph.Error());
     try {

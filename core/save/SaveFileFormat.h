@@ -24,5 +24,10 @@ public:
     // maps; a file naming any other class, or a graph of another shape, gives an error text.
     // Nulls the game cannot hold (a null text, number list, scene record or map of a record
     // that always has one) read as the empty value.
+    // Files of the shape the game writes are read straight into the save; any other file, a
+    // damaged one included, goes through the generic object graph, which gives the same save
+    // for every file both take.
     static Result<std::unique_ptr<GameSave>> Read(std::span<const uint8_t> bytes);
+    // Read through the generic object graph only.
+    static Result<std::unique_ptr<GameSave>> ReadThroughGraph(std::span<const uint8_t> bytes);
 };

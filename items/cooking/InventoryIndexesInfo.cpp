@@ -4,10 +4,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvEventBus.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemCollection.h"
+#include "platform/inventory/InvItemStack.h"
 #include "platform/inventory/InvRegistry.h"
 
 namespace {
@@ -60,13 +62,57 @@ void InventoryIndexesInfo::SetIndex(const engine::InvItem& item, int32_t index) 
 }
 
 void InventoryIndexesInfo::StartListening(engine::InvInventoryGrid* container, engine::InvDisplayPanel* panel) {
+    StopListening();
     itemViewSlotsContainerBase = container;
     displayPanel = panel;
+    if (engine::InvInventory* station = inventory.get())
+        updateHandle_ = engine::InvEventBus::Listen<>(static_cast<const void*>(station),
+                                                      engine::InvEventNames::Inventory_OnUpdate, [this] { Record(); });
+    if (panel) {
+        openHandle_ = panel->OnOpen.Add([this] { ReApply(); });
+        openBackHandle_ = panel->OnOpenBack.Add([this] { ReApply(); });
+    }
 }
 
 void InventoryIndexesInfo::StopListening() {
+    if (updateHandle_ != 0) engine::InvEventBus::Unlisten(updateHandle_);
+    updateHandle_ = 0;
+    if (engine::InvDisplayPanel* panel = displayPanel.get()) {
+        panel->OnOpen.Remove(openHandle_);
+        panel->OnOpenBack.Remove(openBackHandle_);
+    }
+    openHandle_ = openBackHandle_ = 0;
     itemViewSlotsContainerBase.reset();
     displayPanel.reset();
+}
+
+void InventoryIndexesInfo::Record() {
+    engine::InvInventoryGrid* grid = itemViewSlotsContainerBase.get();
+    if (openingInventory || !grid) return;
+    grid->Draw();
+    std::vector<ItemInfoAndIndex> layout;
+    for (int32_t i = 0; i < grid->SlotCount(); ++i) layout.push_back({i, grid->ItemInfoAt(i)});
+    itemInfoAndIndices = std::move(layout);
+}
+
+void InventoryIndexesInfo::ReApply() {
+    engine::InvInventoryGrid* grid = itemViewSlotsContainerBase.get();
+    engine::InvInventory* station = inventory.get();
+    engine::InvItemCollection* main = station ? station->MainItemCollection() : nullptr;
+    if (!itemInfoAndIndices || !grid || !main) return;
+    openingInventory = true;
+    grid->Indexer().Clear();
+    for (const auto& stack : main->Stacks()) {
+        const int32_t index = stack->Item() ? GetIndex(*stack->Item()) : -1;
+        if (index >= 0 && index < grid->SlotCount() && !grid->Indexer().GetStackAtIndex(index))
+            grid->Indexer().SetStackIndex(stack, index);
+    }
+    grid->Draw();
+    openingInventory = false;
+}
+
+void InventoryIndexesInfo::OnDestroy() {
+    StopListening();
 }
 
 void InventoryIndexesInfo::Configure(const engine::ConfigNode& fields) {

@@ -40,10 +40,27 @@ public:
     // Remembers the item's current info in the station inventory at the slot.
     void SetIndex(const engine::InvItem& item, int32_t index);
 
-    // Binds the station to the cooking screen until StopListening.
+    // Binds the station to the cooking screen until StopListening: every update of the station's
+    // inventory records the screen's layout, and the panel's opening lays the stacks out again
+    // at their remembered slots.
     void StartListening(engine::InvInventoryGrid* container, engine::InvDisplayPanel* panel);
     void StopListening();
+    bool IsListening() const { return updateHandle_ != 0; }
+
+    // True while the remembered layout is being laid out again (its updates are not recorded).
+    bool openingInventory = false;
+    // The layout as the screen shows it now, one entry per slot.
+    void Record();
+    // Puts every stack of the station at its remembered slot; a stack without one takes a free
+    // slot. Nothing leaves the inventory on the way.
+    void ReApply();
 
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    uint64_t updateHandle_ = 0;
+    int openHandle_ = 0;
+    int openBackHandle_ = 0;
 };

@@ -1,9 +1,13 @@
 #include "items/screens/ButtonOrganizeInventory.h"
 
+#include <string>
+
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvItem.h"
 #include "platform/ui/Button.h"
 
 void ButtonOrganizeInventory::Configure(const engine::ConfigNode& fields) {
@@ -35,6 +39,11 @@ void ButtonOrganizeInventory::Organize() {
     target->Draw();
     target->BindSorter(previous);
     target->SetUseRememberedPositions(true);
+    std::string order;
+    for (int32_t i = 0; i < target->SlotCount(); ++i)
+        if (const engine::InvItemInfo info = target->ItemInfoAt(i); !info.IsNone())
+            order += " " + std::to_string(i) + "=" + info.Item()->name();
+    engine::Log::Info("Inventory organized:" + order);
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(ButtonOrganizeInventory)

@@ -53,6 +53,12 @@ void InvItemViewSlotContainer::OnDestroy() {
         if (binding) binding->UnBind();
 }
 
+void InvItemViewSlotContainer::SetHotbar(InvHotbar* hotbar) {
+    grid_.reset();
+    equipment_.reset();
+    hotbar_ = hotbar;
+}
+
 int32_t InvItemViewSlotContainer::ModelSlotCount() const {
     if (const InvInventoryGrid* grid = grid_.get()) return grid->SlotCount();
     if (const InvHotbar* hotbar = hotbar_.get()) return hotbar->SlotCount();

@@ -43,6 +43,9 @@ public:
     void RespawnSlots();
     void Draw();
 
+    // The model to draw from, set before the container starts.
+    void SetHotbar(InvHotbar* hotbar);
+
     InvInventoryGrid* Grid() const { return grid_.get(); }
     InvHotbar* Hotbar() const { return hotbar_.get(); }
     InvItemSlotCollectionView* Equipment() const { return equipment_.get(); }

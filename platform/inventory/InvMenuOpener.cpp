@@ -69,6 +69,7 @@ bool InvStorageMenuOpener::OpenWithSlotsCount(int32_t count) {
     if (grid) grid->SetGridSize(std::min(n, kMaxColumns), (n + kMaxColumns - 1) / kMaxColumns);
     if (!storageMenu) return Open();
     storageMenu->Bind(client_.get(), Inventory());
+    if (grid && grid->Inventory() != Inventory()) grid->SetInventory(Inventory());
     storageMenu->SetHeader(header_);
     storageMenu->SmartOpen();
     OnOpen.Invoke(client_.get());

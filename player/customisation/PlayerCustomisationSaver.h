@@ -81,5 +81,3 @@ private:
 
     bool loadAttempt = false;
 };
-
-using PlayerCustomisation = PlayerCustomisationSaver::SaveCustomisation;

@@ -36,6 +36,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"NameItemViewLocalized", "placed with the item screens' slots and rows"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
+        {"PutIntoSameInventoryFromItemViewSlot", "placed with the equipment screen's slots"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"DialogueUI", "placed with the dialogue panel and its nodes"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},

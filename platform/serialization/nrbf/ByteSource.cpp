@@ -64,6 +64,10 @@ std::string_view ByteSource::Bytes(size_t count) {
 }
 
 std::string ByteSource::LengthPrefixedString() {
+    return SanitizeUtf8(LengthPrefixedBytes());
+}
+
+std::string_view ByteSource::LengthPrefixedBytes() {
     const size_t at = pos_;
     uint32_t length = 0;
     for (int i = 0;; ++i) {
@@ -77,7 +81,7 @@ std::string ByteSource::LengthPrefixedString() {
         length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
         if ((b & 0x80) == 0) break;
     }
-    return SanitizeUtf8(Bytes(length));
+    return Bytes(length);
 }
 
 char16_t ByteSource::Utf8Char() {

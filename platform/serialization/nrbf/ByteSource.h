@@ -38,6 +38,8 @@ public:
     std::string_view Bytes(size_t count);
     // Variable-length byte count (1 to 5 bytes of 7 bits) followed by UTF-8.
     std::string LengthPrefixedString();
+    // The same text's bytes as they stand, ill-formed UTF-8 included.
+    std::string_view LengthPrefixedBytes();
     // One UTF-16 code unit encoded as UTF-8.
     char16_t Utf8Char();
 

@@ -17,9 +17,6 @@ namespace engine::nrbf {
 namespace {
 
 constexpr int32_t MAX_RANK = 32;
-// Library names are referred to by id and copied into every layout that names them; the copies
-// may add this much to the stream's own size before the stream counts as hostile.
-constexpr size_t LIBRARY_COPY_ALLOWANCE = size_t{1} << 20;
 
 std::string RecordName(uint8_t code) {
     return "record type " + std::to_string(code);

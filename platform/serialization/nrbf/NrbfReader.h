@@ -19,6 +19,10 @@ using ClassFilter = std::function<bool(const std::string& className, const std::
 // A filter that takes exactly the listed (class name, library) pairs.
 ClassFilter AcceptOnly(std::vector<std::pair<std::string, std::string>> classes);
 
+// Library names are referred to by id and copied into every layout that names them; the copies
+// may add this much to the stream's own size before the stream counts as hostile.
+inline constexpr size_t LIBRARY_COPY_ALLOWANCE = size_t{1} << 20;
+
 struct ReadOptions {
     size_t maxDepth = 64;                  // longest chain of nested objects
     size_t maxElements = size_t{1} << 22;  // class members and array elements of the whole graph

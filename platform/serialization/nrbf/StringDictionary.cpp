@@ -46,23 +46,16 @@ int64_t GetPrime(int64_t minimum) {
     return minimum;
 }
 
-// The layouts of one value type's dictionaries, built once: a save holds thousands of them.
-struct DictionaryLayouts {
-    TypeSpec valueType;
-    LayoutPtr pair;
-    TypeSpec pairType;
-    TypeSpec pairArrayType;
-    LayoutPtr empty;   // without "KeyValuePairs"
-    LayoutPtr filled;  // with it
-};
+}  // namespace
 
-const DictionaryLayouts& LayoutsFor(const TypeSpec& valueType) {
+const StringDictionaryLayouts& LayoutsOfStringDictionary(const TypeSpec& valueType) {
+    // A save holds thousands of dictionaries.
     static std::mutex lock;
-    static std::vector<std::unique_ptr<DictionaryLayouts>> known;
+    static std::vector<std::unique_ptr<StringDictionaryLayouts>> known;
     std::lock_guard guard(lock);
     for (const auto& layouts : known)
         if (layouts->valueType == valueType) return *layouts;
-    auto layouts = std::make_unique<DictionaryLayouts>();
+    auto layouts = std::make_unique<StringDictionaryLayouts>();
     layouts->valueType = valueType;
     const std::string pairName = GenericName(PAIR_PREFIX, valueType);
     layouts->pair = MakeLayout(pairName, "", {{"key", TypeSpec::String()}, {"value", valueType}});
@@ -80,8 +73,6 @@ const DictionaryLayouts& LayoutsFor(const TypeSpec& valueType) {
     known.push_back(std::move(layouts));
     return *known.back();
 }
-
-}  // namespace
 
 std::string StringDictionaryClassName(const TypeSpec& valueType) {
     return GenericName(DICTIONARY_PREFIX, valueType);
@@ -116,7 +107,7 @@ InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<Dictiona
 
 InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<DictionaryEntry> entries,
                                  bool storageAllocated) {
-    const DictionaryLayouts& layouts = LayoutsFor(valueType);
+    const StringDictionaryLayouts& layouts = LayoutsOfStringDictionary(valueType);
     const int32_t version = static_cast<int32_t>(entries.size());
     std::vector<Value> values;
     values.reserve(4);

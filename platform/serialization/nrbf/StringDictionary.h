@@ -35,6 +35,17 @@ InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<Dictiona
 InstancePtr MakeStringDictionary(const TypeSpec& valueType, std::vector<DictionaryEntry> entries,
                                  bool storageAllocated);
 
+// The layouts every Dictionary<string, V> of one value type is written with; built once.
+struct StringDictionaryLayouts {
+    TypeSpec valueType;
+    LayoutPtr pair;
+    TypeSpec pairType;
+    TypeSpec pairArrayType;
+    LayoutPtr empty;   // without "KeyValuePairs"
+    LayoutPtr filled;  // with it
+};
+const StringDictionaryLayouts& LayoutsOfStringDictionary(const TypeSpec& valueType);
+
 // The one default comparer every dictionary of a graph shares, as the runtime's singleton is.
 InstancePtr StringComparer();
 

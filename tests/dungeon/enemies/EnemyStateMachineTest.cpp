@@ -5,6 +5,7 @@
 #include "core/types/Direction.h"
 #include "core/utils/TriggerSensor.h"
 #include "dungeon/enemies/DeathState.h"
+#include "dungeon/enemies/DeathStateSkeleton.h"
 #include "dungeon/enemies/EnemiesFixture.h"
 #include "dungeon/enemies/EnemyStateMachine.h"
 #include "platform/animation/Animator.h"
@@ -16,6 +17,7 @@
 using namespace engine;
 using namespace enemiestest;
 using BrindleMark::NPC::Enemies::DeathState;
+using BrindleMark::NPC::Enemies::DeathStateSkeleton;
 using BrindleMark::NPC::Enemies::EnemyStateMachine;
 using BrindleMark::NPC::Enemies::State;
 using BrindleMark::NPC::Enemies::StateType;
@@ -46,27 +48,45 @@ protected:
     }
 };
 
+// A machine whose death is the skeleton's.
+class SkeletonMachine : public CountingMachine {
+public:
+    using CountingMachine::CountingMachine;
+
+protected:
+    void SetBotStates() override {
+        CountingMachine::SetBotStates();
+        stateDictionary[StateType::Death] = std::make_unique<DeathStateSkeleton>();
+    }
+};
+
 // A slime whose wandering is counted; "kickTimeout" false builds it without the knock-back window.
 class CountingEnemy : public Enemy {
 public:
     void Configure(const ConfigNode& fields) override {
         Enemy::Configure(fields);
         kickTimeout = fields.Bool("kickTimeout", true);
+        skeleton = fields.Bool("skeleton", false);
     }
     std::unique_ptr<EnemyStateMachine> GetEnemyStateMachine() override {
+        if (skeleton)
+            return std::make_unique<SkeletonMachine>(*this, enemyInfo, characterCollider.get(), rigidBody2D.get(),
+                                                     animator.get(), StateType::Wander, kickTimeout);
         return std::make_unique<CountingMachine>(*this, enemyInfo, characterCollider.get(), rigidBody2D.get(),
                                                  animator.get(), StateType::Wander, kickTimeout);
     }
     CountingMachine& Machine() const { return static_cast<CountingMachine&>(*GetStateMachine()); }
     bool kickTimeout = true;
+    bool skeleton = false;
 };
 HOLLOWMERE_REGISTER_COMPONENT_AS(CountingEnemy, "CountingEnemy")
 
 class EnemyStateMachineTest : public EnemiesTest {
 protected:
-    CountingEnemy* PlaceCounting(Vector3 at, bool kickTimeout) {
+    CountingEnemy* PlaceCounting(Vector3 at, bool kickTimeout, bool skeleton = false) {
         std::string text = SlimeTemplate("CountingSlime", "CountingEnemy");
         if (!kickTimeout) text.replace(text.find("\"enemyInfo\""), 0, "\"kickTimeout\": false, ");
+        if (skeleton) text.replace(text.find("\"enemyInfo\""), 0, "\"skeleton\": true, ");
         Content::RegisterTemplate("CountingSlime", text);
         GameObject* object = Instantiate("CountingSlime", at);
         Tick();
@@ -201,6 +221,23 @@ TEST_F(EnemyStateMachineTest, NeighboursAreHeldOncePerEntryIntoTheSensor) {
     EXPECT_EQ(a->GetStateMachine()->SeparationTargets().size(), 1u) << "one exit removes one";
     a->OnSensorTriggerEnter2D(*a->otherEnemiesTriggerSensor, *a->characterCollider);
     EXPECT_EQ(a->GetStateMachine()->SeparationTargets().size(), 1u) << "its own body is no neighbour";
+}
+
+TEST_F(EnemyStateMachineTest, ASkeletonEndsItsStrikeWhenItDiesAndDiesLikeAnyOther) {
+    CountingEnemy* skeleton = PlaceCounting({5, 5, 0}, true, true);
+    ASSERT_NE(skeleton, nullptr);
+    Animator& animator = *skeleton->Machine().Animator();
+    animator.SetBool("isAttacking", true);
+    animator.SetBool("isWalking", true);
+    FakeHitter hitter({4, 5, 0}, 0);
+    skeleton->GetHit(5, &hitter);
+    Tick();
+    EXPECT_FALSE(animator.GetBool("isAttacking"));
+    EXPECT_FALSE(animator.GetBool("isWalking"));
+    EXPECT_TRUE(animator.IsTriggerSet("Death"));
+    EXPECT_EQ(kills.size(), 1u);
+    Tick(10);
+    EXPECT_EQ(itemstest::LyingItems().size(), 3u);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ using namespace BrindleMark::Menu;
 using namespace engine;
 using BrindleMark::WordIDs;
 using BrindleMark::TextCatalog::Manager;
+using Look = PlayerCustomisationSaver::SaveCustomisation;
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
         menus->AddComponent<MenuLocator>();
         Tick();
     }
-    void Open(const PlayerCustomisation& look) {
+    void Open(const Look& look) {
         saver->saveCustomisation = look;
         machine->HandleInput(Menu::PlayerCustomisation);
         ASSERT_NE(state->customisationMenu(), nullptr);
@@ -113,8 +114,8 @@ TEST_F(PlayerCustomisationMenuStateTest, OpeningMakesAFreshScreenInTheCustomisat
 TEST_F(PlayerCustomisationMenuStateTest, ExitChecksDecideBetweenLeavingAndWhichDialogIsShown) {
     struct Case {
         const char* what;
-        PlayerCustomisation opened;
-        PlayerCustomisation edited;
+        Look opened;
+        Look edited;
         bool closes;
         std::string message;
         bool greenShown;
@@ -189,8 +190,8 @@ TEST_F(PlayerCustomisationMenuStateTest, TheTypedNameIsTakenBeforeTheChecksAndAT
 TEST_F(PlayerCustomisationMenuStateTest, ThrowingChangesAwayLeavesOnlyWhenTheRememberedLookMayLeave) {
     struct Case {
         const char* what;
-        PlayerCustomisation opened;
-        PlayerCustomisation edited;
+        Look opened;
+        Look edited;
         bool closes;
         std::string message;
     };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/TextCatalogManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -268,4 +269,24 @@ TEST(CustomisationContentTest, TheShippedSectionsOfferWhatTheScreenNeeds) {
     EXPECT_NE(std::find(sexes.begin(), sexes.end(), Sex::Female), sexes.end());
     ASSERT_TRUE(shirt->colorSet);
     EXPECT_EQ(shirt->colorSet->colorVariants.size(), 40u);
+}
+
+TEST(NameListTest, ARandomNameComesFromTheListOfTheSexAndAnyDrawsFromBoth) {
+    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    BrindleMark::Customisation::NameList names;
+    names.maleNames = {"Name_Male_1"};
+    names.femaleNames = {"Name_Female_1"};
+    const std::string male = BrindleMark::TextCatalog::Manager::GetText("Name_Male_1");
+    const std::string female = BrindleMark::TextCatalog::Manager::GetText("Name_Female_1");
+    ASSERT_NE(male, female);
+    EXPECT_EQ(names.GetRandomName(Sex::Male), male);
+    EXPECT_EQ(names.GetRandomName(Sex::Female), female);
+    int males = 0;
+    for (int i = 0; i < 200; ++i) males += names.GetRandomName(Sex::Any) == male ? 1 : 0;
+    EXPECT_GT(males, 50);
+    EXPECT_LT(males, 150);
+    LogCapture log;
+    names.femaleNames.clear();
+    EXPECT_EQ(names.GetRandomName(Sex::Female), "");
+    EXPECT_EQ(log.Lines().size(), 1u);
 }

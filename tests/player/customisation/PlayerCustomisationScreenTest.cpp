@@ -198,3 +198,22 @@ TEST_F(PlayerCustomisationScreenTest, ThePreviewRedrawsOnlyTheFourFramesOfEachPi
     const std::vector<Color> preview = screen->customisationManager->Compose(expected, true);
     EXPECT_EQ(Character().GetPixels(1, 1255, 64, 64), std::vector<Color>(preview.begin(), preview.begin() + 4096));
 }
+
+TEST_F(PlayerCustomisationScreenTest, WhileTheKeyboardIsOpenANameErrorIsNotWrittenToThePlayer) {
+    Open(Named(Sex::Male));
+    screen->SpawnVirtualKeyboard(screen->nameInputField.get());
+    GameObject* keyboard = Child("KeyboardParent/VirtualKeyboard(Clone)");
+    ASSERT_NE(keyboard, nullptr);
+    {
+        LogCapture log;
+        screen->ChangeCharacterName("A");
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "No message log")) << "the keyboard shows the field";
+    }
+    EXPECT_EQ(Stored().name, "A") << "stored even when refused";
+    ASSERT_TRUE(keyboard->FindChild("Enter")->GetComponent<ui::Button>()->Click());
+    Tick(2);
+    EXPECT_EQ(Child("KeyboardParent/VirtualKeyboard(Clone)"), nullptr);
+    LogCapture log;
+    screen->ChangeCharacterName("B");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No message log")) << "with the keyboard gone the player is told";
+}

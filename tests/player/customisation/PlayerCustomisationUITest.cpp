@@ -15,6 +15,7 @@
 using namespace engine;
 using BrindleMark::WordIDs;
 using BrindleMark::TextCatalog::Manager;
+using Look = PlayerCustomisationSaver::SaveCustomisation;
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         saver = GameObject::Create("Looks")->AddComponent<PlayerCustomisationSaver>();
     }
     // A screen made while the stored look is the given one.
-    PlayerCustomisationUI* Screen(const PlayerCustomisation& look) {
+    PlayerCustomisationUI* Screen(const Look& look) {
         saver->saveCustomisation = look;
         return GameObject::Create("CharacterScreen")->AddComponent<PlayerCustomisationUI>();
     }
@@ -94,13 +95,13 @@ TEST_F(PlayerCustomisationUITest, ChangesAndTheSexAreJudgedAgainstTheLookTheScre
     EXPECT_TRUE(screen->HasUnconfirmedChanges());
     EXPECT_TRUE(screen->MustSetSexBeforeExit()) << "a sex other than the one at opening";
     screen->RevertCustomisation();
-    EXPECT_EQ(saver->saveCustomisation, (PlayerCustomisation{"Alma", Sex::Female}));
+    EXPECT_EQ(saver->saveCustomisation, (Look{"Alma", Sex::Female}));
     EXPECT_FALSE(screen->HasUnconfirmedChanges());
 
     PlayerCustomisationUI* newGame = Screen({"Alma", Sex::Any});
     EXPECT_TRUE(newGame->MustSetSexBeforeExit()) << "no sex chosen yet";
     saver->DefaultCustomisation();
-    EXPECT_EQ(saver->saveCustomisation, PlayerCustomisation{});
+    EXPECT_EQ(saver->saveCustomisation, Look{});
     EXPECT_EQ(saver->saveCustomisation.sex, Sex::Any);
 }
 

@@ -224,7 +224,9 @@ TEST_F(DyingTest, TheRescueChoiceKeepsTheMoneyOnlyForAWatchedVideo) {
                 rescue->Click();
             }
         }
-        if (!c.load) EXPECT_EQ(rescue->GetComponentInChildren<engine::ui::TextLabel>(true)->text(), c.label);
+        if (!c.load) {
+            EXPECT_EQ(rescue->GetComponentInChildren<engine::ui::TextLabel>(true)->text(), c.label);
+        }
         if (c.continueFirst) proceed->Click();
         if (c.watched) ads->CallIncentivizedUserWatchedSuccessfully();
         if (!c.watched || c.continueFirst) proceed->Click();

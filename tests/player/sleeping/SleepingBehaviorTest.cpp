@@ -145,17 +145,23 @@ TEST_F(SleepingNightTest, TheNightEndsAt0600OfTheRightDayWithEveryMinuteOnceAndI
         EXPECT_EQ(journal.atEnd.gameDay, c.wakeDay);
         EXPECT_EQ(journal.atEnd.gameHour, 6);
         EXPECT_EQ(journal.atEnd.gameMinute, 0);
-        if (!journal.minutes.empty()) EXPECT_EQ(journal.minutes.front(), fromMinute + 1);
+        if (!journal.minutes.empty()) {
+            EXPECT_EQ(journal.minutes.front(), fromMinute + 1);
+        }
         for (size_t i = 1; i < journal.minutes.size(); ++i)
             ASSERT_EQ(journal.minutes[i], journal.minutes[i - 1] + 1) << "minute event " << i;
-        for (size_t i = 1; i < journal.hours.size(); ++i) ASSERT_EQ(journal.hours[i], journal.hours[i - 1] + 1);
+        for (size_t i = 1; i < journal.hours.size(); ++i) {
+            ASSERT_EQ(journal.hours[i], journal.hours[i - 1] + 1);
+        }
         const auto wake = std::find(journal.order.begin(), journal.order.end(), "morning");
         ASSERT_NE(wake, journal.order.end());
         EXPECT_EQ(journal.order.back().rfind("end", 0), 0u) << "EndSleeping follows the morning";
         const int wakeMinute = ((c.wakeDay - 1) * 24 + 6) * 60;
         EXPECT_EQ(std::count(journal.minutes.begin(), journal.minutes.end(), wakeMinute),
                   fromMinute < wakeMinute ? 1 : 0);
-        if (c.forced) EXPECT_EQ(journal.endFrame - journal.startFrame + 1, 36) << "a night from midnight in 36 frames";
+        if (c.forced) {
+            EXPECT_EQ(journal.endFrame - journal.startFrame + 1, 36) << "a night from midnight in 36 frames";
+        }
         EXPECT_TRUE(player->GetPlayerInput() && !player->GetPlayerInput()->PlayerInputIsDisabled());
         EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
         EXPECT_EQ(engine::Time::timeScale(), 1);

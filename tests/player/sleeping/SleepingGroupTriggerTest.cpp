@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Concat.h"
 #include "platform/inventory/InvDatabaseLoader.h"
 #include "platform/inventory/InvEventBus.h"
 #include "platform/inventory/InvRegistry.h"
@@ -24,22 +25,19 @@ constexpr const char* kItems = R"({
   ]
 })";
 
-std::string Bed(const char* name, const char* item, float x) {
-    const std::string part = R"({"name": "Part#", "position": [#, 0, 0], "components": [
-        {"type": "BoxCollider2D", "isTrigger": true, "size": [0.9, 0.9]}, {"type": "SleepingTrigger"}]})";
+std::string Bed(const char* name, const char* item, int x) {
     std::string parts;
-    for (int i = 0; i < 3; ++i) {
-        std::string one = part;
-        for (size_t at = one.find('#'); at != std::string::npos; at = one.find('#'))
-            one.replace(at, 1, std::to_string(i));
-        parts += (i ? ", " : "") + one;
-    }
-    return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) +
-           R"(, 10, 0], "components": [{"type": "BuildableItemBase", "buildableType": "WoodenBed", "itemDefinition": ")" +
-           item + R"(", "buildedAtCompilationTimeAndWontBeSaved": true}], "children": [
-           {"name": "Sleep", "position": [1, 0.5, 0], "components": [{"type": "SleepingGroupTrigger",
-            "characterPivotSleepPoint": ")" +
-           name + R"(/Sleep"}], "children": [)" + parts + "]}]},";
+    for (int i = 0; i < 3; ++i)
+        parts +=
+            engine::Concat(i ? ", " : "", R"({"name": "Part)", i, R"(", "position": [)", i, R"(, 0, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": true, "size": [0.9, 0.9]}, {"type": "SleepingTrigger"}]})");
+    return engine::Concat(R"({"name": ")", name, R"(", "position": [)", x,
+                          R"(, 10, 0], "components": [{"type": "BuildableItemBase", "buildableType": "WoodenBed",
+                          "itemDefinition": ")",
+                          item, R"(", "buildedAtCompilationTimeAndWontBeSaved": true}], "children": [
+                          {"name": "Sleep", "position": [1, 0.5, 0], "components": [{"type": "SleepingGroupTrigger",
+                          "characterPivotSleepPoint": ")",
+                          name, R"(/Sleep"}], "children": [)", parts, "]}]},");
 }
 
 class SleepingGroupTriggerTest : public SleepingTest {

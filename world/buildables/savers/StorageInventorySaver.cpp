@@ -1,6 +1,7 @@
 #include "world/buildables/savers/StorageInventorySaver.h"
 
 #include "items/save/InventorySystemManagerItemSaver.h"
+#include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvPanelManager.h"
 #include "platform/inventory/InvSerializationRecord.h"
+#include "platform/inventory/StorageMenu.h"
 #include "world/buildables/savers/SavedItemLists.h"
 #include "world/interactables/ContainerItemInteractable.h"
 
@@ -72,9 +74,17 @@ void StorageInventorySaver::StorageMenuFindReferencesFor(engine::Ref<engine::Inv
                                                          engine::Ref<engine::GameObject>& panelOwner) {
     grid.reset();
     panelOwner.reset();
-    for (engine::InvInventoryGrid* candidate : engine::FindObjectsOfType<engine::InvInventoryGrid>(true))
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    engine::StorageMenu* menu = locator ? locator->StorageMenu() : nullptr;
+    // Scenes played without the screens (tools, tests) have no storage menu to keep slots in.
+    if (!menu) return;
+    for (engine::InvInventoryGrid* candidate :
+         menu->gameObject().GetComponentsInChildren<engine::InvInventoryGrid>(true))
         if (candidate->gameObject().name() == StorageGridName) grid = candidate;
-    if (!grid) return;
+    if (!grid) {
+        engine::Log::Error("StorageInventorySaver: the storage menu has no grid named " + std::string(StorageGridName));
+        return;
+    }
     engine::GameObject* panelObject = grid->gameObject().parent();
     if (panelObject) panelObject = panelObject->parent();
     engine::InvDisplayPanel* panel = panelObject ? panelObject->GetComponent<engine::InvDisplayPanel>() : nullptr;

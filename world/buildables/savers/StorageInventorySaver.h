@@ -39,8 +39,9 @@ public:
     // A text holding no storage record is logged (unless empty) and restores nothing.
     void LoadFromString(const std::string& serializedArrayOfIDs);
 
-    // The shared storage grid (the last one named StorageGridName, inactive ones included) and
-    // the panel owner of its menu; null where none is found.
+    // The shared storage grid (the last one named StorageGridName under the locator's storage
+    // menu, inactive ones included) and the panel owner of its menu; null (logged) where none is
+    // found.
     static void StorageMenuFindReferencesFor(engine::Ref<engine::InvInventoryGrid>& grid,
                                              engine::Ref<engine::GameObject>& panelOwner);
 

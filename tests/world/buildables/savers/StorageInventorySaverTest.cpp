@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "SaversFixture.h"
+#include "menus/states/MenuLocator.h"
+#include "platform/inventory/StorageMenu.h"
 #include "world/buildables/savers/LockedChestInventorySaver.h"
 #include "world/buildables/savers/StorageInventorySaver.h"
 #include "world/interactables/ContainerItemInteractable.h"
@@ -89,8 +91,10 @@ protected:
         panels = ui->AddComponent<InvPanelManager>();
         GameObject* panel = GameObject::Create("StoragePanel");
         panel->SetParent(ui, false);
-        storagePanel = panel->AddComponent<InvDisplayPanel>();
+        auto* storageMenu = panel->AddComponent<StorageMenu>();
+        storagePanel = storageMenu;
         storagePanel->SetManager(panels);
+        ui->AddComponent<BrindleMark::Menu::MenuLocator>()->storageMenu = storageMenu;
         GameObject* content = GameObject::Create("Content");
         content->SetParent(panel, false);
         GameObject* gridObject = GameObject::Create(std::string(StorageInventorySaver::StorageGridName));
@@ -196,6 +200,21 @@ TEST_F(ContainerSaversTest, TwoStorageChestsKeepTheirItemsAndSlotsThroughSwitche
     ASSERT_TRUE(a && b);
     EXPECT_EQ(OpenAndRead(*a), layoutA);
     EXPECT_EQ(OpenAndRead(*b), layoutB);
+}
+
+TEST_F(ContainerSaversTest, TheSharedGridIsTheOneOfItsNameUnderTheStorageMenu) {
+    GameObject* decoy = GameObject::Create(std::string(StorageInventorySaver::StorageGridName));
+    decoy->AddComponent<InvInventoryGrid>();
+    Ref<InvInventoryGrid> grid;
+    Ref<GameObject> owner;
+    StorageInventorySaver::StorageMenuFindReferencesFor(grid, owner);
+    EXPECT_EQ(grid.get(), storageGrid);
+
+    storageGrid->gameObject().SetName("Grid");
+    LogCapture log;
+    StorageInventorySaver::StorageMenuFindReferencesFor(grid, owner);
+    EXPECT_EQ(grid.get(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the storage menu has no grid named Storage - Storage Inventory"));
 }
 
 TEST_F(ContainerSaversTest, ANeverOpenedContainerWritesNoSlotsAndALostItemIdIsSkipped) {
