@@ -102,7 +102,7 @@ std::unique_ptr<Scenario> CookAndCraft() {
     bag.clear();
     scenario->Do("start on the farm beside the camp fire", [] {
         EventHandler::GetCookedProduct.Subscribe(&OnCooked);
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {32.7f, 13.5f, 0});
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {34.7f, 13.5f, 0});
         return true;
     });
     scenario->WaitForSceneSwitch();
