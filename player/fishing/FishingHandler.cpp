@@ -50,6 +50,7 @@ PlayerInput* FishingHandler::Input() {
 
 void FishingHandler::OnEnable() {
     fishingEnabled = true;
+    pendingTip_ = false;
     if (castPowerHandler) castPowerHandler->SetEnabled(true);
     fishEndingProcessStarted = false;
     Subscribe();
@@ -103,10 +104,24 @@ void FishingHandler::Cast(float power) {
     }
     engine::Log::Info("Fishing: cast with power " + std::to_string(power));
     PlaySound(SoundName::FishingRodCast);
+    if (pendingTip_) {
+        pendingTip_ = false;
+        EnableLine(true, pendingOffset_);
+    }
 }
 
 void FishingHandler::EnableLine(bool enable, engine::Vector2 offset) {
     if (!fishingEnabled) return;
+    // The cast animation may report the rod tip in the frame before the dial lets go.
+    if (!bob && castPowerHandler && castPowerHandler->enabled()) {
+        pendingTip_ = true;
+        pendingOffset_ = offset;
+        return;
+    }
+    ThrowBob(enable, offset);
+}
+
+void FishingHandler::ThrowBob(bool enable, engine::Vector2 offset) {
     if (!bob) {
         FishingBob* created = CreateAndInitialiseBob(offset);
         if (castHandler) castHandler->Cast(offset, created);
@@ -184,7 +199,7 @@ void FishingHandler::FinalizeFishing(bool success) {
 
 void FishingHandler::FishingInterruption() {
     if (fishEndingProcessStarted) return;
-    if (!bob) EnableLine(true, {});
+    if (!bob && fishingEnabled) ThrowBob(true, {});
     EndFishing(false);
 }
 

@@ -63,10 +63,13 @@ private:
     PlayerInput* Input();
     void Subscribe();
     void Unsubscribe();
+    void ThrowBob(bool enable, engine::Vector2 offset);
 
     bool fishingEnabled = false;
     engine::Ref<FishingBob> bob;
     bool fishEndingProcessStarted = false;
     bool subscribed_ = false;
+    bool pendingTip_ = false;
+    engine::Vector2 pendingOffset_;
     engine::Ref<PlayerInput> subscribedInput_;
 };

@@ -105,6 +105,20 @@ TEST_F(FishingHandlerTest, ReleasingBeforeAnySwingAtTheWatersEdgeStartsFishing) 
     EXPECT_TRUE(handler->Bob()->InWater());
 }
 
+TEST_F(FishingHandlerTest, ARodTipReportedBeforeTheReleaseThrowsAtTheRelease) {
+    Pond({2, 0}, 3);
+    Open(Direction::Right);
+    handler->EnableLine(true, {0.5f, 0});
+    EXPECT_EQ(handler->Bob(), nullptr);
+    Tick(9);
+    Release();
+    Tick();
+    ASSERT_NE(handler->Bob(), nullptr);
+    EXPECT_GT(cast->Power(), 0.3f);
+    EXPECT_NEAR(handler->Bob()->Body()->velocity().x, cast->Power() * 4, 1e-3f);
+    EXPECT_TRUE(cast->Show());
+}
+
 TEST_F(FishingHandlerTest, EveryInterruptionBeforeTheThrowMakesThrowsAndDestroysABob) {
     const struct {
         const char* name;
