@@ -27,6 +27,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"Animal", "placed with the animal bodies and their behaviour"},
         {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
         {"AnimalEntry", "placed with the farm animals' species and records"},
+        {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
         {"CookingBuildableInfoSaver", "placed with the cooking stations"},
         {"CookingRecipeUI", "placed with the cooking screen's recipe rows"},
         {"CookingRecipesDrawer", "placed with the cooking screen's recipe rows"},
