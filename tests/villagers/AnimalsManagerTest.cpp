@@ -12,6 +12,7 @@
 #include "villagers/animals/AnimalInfo.h"
 #include "villagers/animals/AnimalRecordData.h"
 #include "villagers/animals/AnimalsManager.h"
+#include "villagers/animals/AnimalsTestSpecies.h"
 #include "world/buildings/BuildingCoop.h"
 #include "world/time/TimeManager.h"
 
@@ -28,6 +29,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         SceneManager::SetActiveScene(SceneManager::CreateScene("Scene1_Farm"));
+        InvRegistry::Use(InvDatabaseLoader::LoadFromText(std::string(R"({"categories": [)") +
+                                                         testsupport::kAnimalCategory + R"(], "items": [)" +
+                                                         testsupport::kHenItem + "]}"));
+        testsupport::RegisterTestHen();
         manager = GameObject::Create("AnimalsManager")->AddComponent<AnimalsManager>();
         LogCapture quiet;  // a house made by hand has no door
         coop = GameObject::Create("Coop")->AddComponent<BuildingCoop>();
@@ -134,7 +139,8 @@ TEST_F(AnimalsManagerTest, SavingTheAnimalsOutsideKeepsOneRecordPerAnimal) {
     EXPECT_TRUE(manager->CheckHasAnimalsInsideTheBuildingCoop(*coop));
 
     AnimalEntry* live = manager->GetAllAnimalEntries().at(0);
-    live->transform().SetPosition({8, 9, 0});
+    ASSERT_TRUE(live->animalGO);
+    live->animalGO->transform().SetPosition({8.5f, 9.5f, 0});
     manager->SaveAnimalsOutsideBuilding(*coop);
     manager->SaveAnimalsOutsideBuilding(*coop);
     const auto stored = Stored();
