@@ -407,15 +407,15 @@ void AnimalsManager::WithoutPlayerAnimalsHaveEaten(BuildingCoop& coop, bool hour
     coop.UpdateTimeOfStateLastUpdate();
     const int32_t hours = minutes / 60 - 24 * days;
 
-    std::vector<AnimalTroughInfo> troughInfos;
+    // A record that does not read stays as it was, in its place.
+    std::vector<std::optional<AnimalTroughInfo>> troughInfos;
     int pools[4] = {0, 0, 0, 0};
     std::vector<int> kinds;
-    for (const std::string& text : troughs.value_or(std::vector<std::string>{})) {
-        const auto parsed = ParseAnimalTroughFromString(text);
-        if (!parsed) continue;
-        troughInfos.push_back(*parsed);
-        kinds.push_back(FoodKind(troughInfos.back().id));
-        if (kinds.back() != 0) pools[kinds.back()] += troughInfos.back().amount;
+    const std::vector<std::string> troughTextsRead = troughs.value_or(std::vector<std::string>{});
+    for (const std::string& text : troughTextsRead) {
+        troughInfos.push_back(ParseAnimalTroughFromString(text));
+        kinds.push_back(troughInfos.back() ? FoodKind(troughInfos.back()->id) : 0);
+        if (kinds.back() != 0) pools[kinds.back()] += troughInfos.back()->amount;
     }
     const int startPools[4] = {pools[0], pools[1], pools[2], pools[3]};
 
@@ -464,7 +464,11 @@ void AnimalsManager::WithoutPlayerAnimalsHaveEaten(BuildingCoop& coop, bool hour
     int eaten[4] = {0, startPools[1] - pools[1], startPools[2] - pools[2], startPools[3] - pools[3]};
     std::vector<std::string> troughTexts;
     for (size_t i = 0; i < troughInfos.size(); ++i) {
-        AnimalTroughInfo& trough = troughInfos[i];
+        if (!troughInfos[i]) {
+            troughTexts.push_back(troughTextsRead[i]);
+            continue;
+        }
+        AnimalTroughInfo& trough = *troughInfos[i];
         int& count = eaten[kinds[i]];
         if (kinds[i] != 0) {
             if (trough.amount < count) {
