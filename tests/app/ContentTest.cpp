@@ -27,6 +27,7 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"Animal", "placed with the animal bodies and their behaviour"},
         {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
         {"AnimalEntry", "placed with the farm animals' species and records"},
+        {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
         {"CraftingItemInteractable", "placed with the crafting machines"},
         {"Fish", "placed with the fish in the farm's pond"},
         {"FishingBob", "placed with the fishing panel and its bob"},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "player/water/WaterLifeManager.h"
 #include "tests/player/water/WaterFixture.h"
 
