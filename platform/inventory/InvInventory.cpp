@@ -215,6 +215,7 @@ void InvInventory::Awake() {
 
 void InvInventory::Start() {
     // Added once everything has started, so the views that follow the inventory see them.
+    fillingStartingItems_ = true;
     for (const StartingItem& start : startingItems_) {
         if (start.collection == MainItemCollection())
             AddItem(*start.definition, start.amount);
@@ -222,6 +223,7 @@ void InvInventory::Start() {
             start.collection->AddItem(*start.definition, start.amount);
     }
     startingItems_.clear();
+    fillingStartingItems_ = false;
 }
 
 void InvInventory::OnDestroy() {

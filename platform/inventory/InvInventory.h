@@ -65,6 +65,9 @@ public:
     const std::vector<InvItemInfo>& AllItemInfos() const;
     size_t ItemInfoCount() const { return AllItemInfos().size(); }
 
+    // True while the configured starting items are being put in (nothing was picked up).
+    bool FillingStartingItems() const { return fillingStartingItems_; }
+
     void Configure(const ConfigNode& fields) override;
     // An inventory made in code starts with one "Main" collection.
     void Awake() override;
@@ -86,6 +89,7 @@ private:
         int32_t amount;
     };
     std::vector<StartingItem> startingItems_;
+    bool fillingStartingItems_ = false;
 };
 
 }  // namespace engine
