@@ -24,8 +24,9 @@ namespace app::scenarios {
 namespace {
 
 using Machine = CraftingTransformerBuildableInteractable;
-constexpr const char* kWatched[] = {"Wood",   "Potato",  "Baked Potato",          "Milk",
-                                    "Cheese", "Parsnip", "Vegetable Soup Recipe", "Vegetable Soup"};
+constexpr const char* kWatched[] = {"Wood",        "Potato",  "Baked Potato",          "Milk",
+                                    "Cheese",      "Parsnip", "Vegetable Soup Recipe", "Vegetable Soup",
+                                    "Player House"};
 // Hotbar slots 7 to 10 (keys "InventorySlot7" to "InventorySlot10"); 1 to 6 hold the starting tools and food.
 constexpr int32_t kFirstSlot = 6;
 
