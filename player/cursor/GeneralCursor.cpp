@@ -28,6 +28,7 @@ void GeneralCursor::Configure(const engine::ConfigNode& fields) {
 }
 
 void GeneralCursor::OnEnable() {
+    KeepInteractableLayerOutOfCollisions();
     isMobile = engine::Application::isMobilePlatform();
     if (subscribed_) return;
     EventHandler::AfterSceneLoadEvent.Subscribe(this, &GeneralCursor::OnAfterSceneLoad);
@@ -82,9 +83,16 @@ Plant* GeneralCursor::GetPlantAtCursorPosition(const engine::Vector3& position) 
 IItemInteractable* GeneralCursor::GetInteractableAtCursorPosition(const engine::Vector3& position) const {
     if (!mainCamera) return nullptr;
     const engine::Vector3 world = mainCamera->ScreenToWorldPoint(position);
-    const auto hit =
-        engine::Physics2D::Raycast({world.x, world.y}, {0, 0}, kInteractableRayDistance, Layers::InteractableMask);
-    return hit ? hit.collider->GetComponent<IItemInteractable>() : nullptr;
+    return GetInteractableAtWorldPoint({world.x, world.y});
+}
+
+IItemInteractable* GeneralCursor::GetInteractableAtWorldPoint(engine::Vector2 point) {
+    const auto hit = engine::Physics2D::Raycast(point, {0, 0}, kInteractableRayDistance, Layers::InteractableMask);
+    return hit ? hit.collider->gameObject().GetComponentInParent<IItemInteractable>() : nullptr;
+}
+
+void GeneralCursor::KeepInteractableLayerOutOfCollisions() {
+    for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(Layers::Interactable, layer);
 }
 
 engine::Component* GeneralCursor::GetPseudoPlantAtCursorPosition(const engine::Vector3& /*position*/) const {

@@ -41,6 +41,11 @@ public:
     bool UpdateCursor(const engine::Vector3& position, engine::ControllerType controllerType);
     Plant* GetPlantAtCursorPosition(const engine::Vector3& position) const;
     IItemInteractable* GetInteractableAtCursorPosition(const engine::Vector3& position) const;
+    // The usable object whose pointer collider (on the interactable layer, on the object or one of
+    // its children) holds the world point.
+    static IItemInteractable* GetInteractableAtWorldPoint(engine::Vector2 point);
+    // Pointer colliders only answer the cursor's ray: they touch no body or trigger of any layer.
+    static void KeepInteractableLayerOutOfCollisions();
     // The garden's decoy plants are not in the game yet: there is never one.
     engine::Component* GetPseudoPlantAtCursorPosition(const engine::Vector3& position) const;
 

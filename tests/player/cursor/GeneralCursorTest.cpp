@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/constants/Layers.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/Image.h"
 #include "player/cursor/GeneralCursor.h"
 #include "tests/player/cursor/CursorFixture.h"
@@ -15,6 +18,12 @@ public:
     void Interact() override {}
 };
 
+class TriggerCounter : public Component {
+public:
+    void OnTriggerEnter2D(Collider2D& /*other*/) override { ++entered; }
+    int entered = 0;
+};
+
 class GeneralCursorTest : public cursortest::CursorTest {
 protected:
     Lever* PlaceLever(int x, int y, int layer) {
@@ -23,6 +32,21 @@ protected:
         object->transform().SetPosition({x + 0.5f, y + 0.5f, 0});
         object->AddComponent<BoxCollider2D>();
         return object->AddComponent<Lever>();
+    }
+    // A solid object on the default layer whose pointer collider sits on a child.
+    GameObject* PlaceChest(float x, float y, bool usable) {
+        GameObject* object = GameObject::Create("Chest");
+        object->transform().SetPosition({x, y, 0});
+        object->AddComponent<BoxCollider2D>()->SetSize({0.9f, 0.9f});
+        if (usable) object->AddComponent<Lever>();
+        GameObject* target = GameObject::Create("PointerTarget");
+        target->SetParent(object, false);
+        target->SetLayer(BrindleMark::Layers::Interactable);
+        auto* box = target->AddComponent<BoxCollider2D>();
+        box->SetIsTrigger(true);
+        box->SetOffset({0, 1});
+        box->SetSize({2, 2});
+        return object;
     }
     float GeneralAlpha() const { return Find("Canvas/General")->GetComponent<ui::Image>()->color().a; }
     float FreeAlpha() const { return Find("Canvas/FreeCursor")->GetComponent<ui::Image>()->color().a; }
@@ -77,4 +101,37 @@ TEST_F(GeneralCursorTest, NothingIsHighlightedBeforeTheFirstSceneLoadOrOverTheIn
     InputMapper::Get().SetMousePosition({100, 100});
     Tick();
     EXPECT_FALSE(manager->GeneralCursorShown()) << "over the hotbar slot";
+}
+
+TEST_F(GeneralCursorTest, APointerColliderOnAChildFindsTheUsableObjectItBelongsTo) {
+    GameObject* chest = PlaceChest(6.5f, 6.2f, true);
+    PlaceChest(2.5f, 2.2f, false);
+    Tick(2);
+    using BrindleMark::UI::GeneralCursor;
+    EXPECT_EQ(GeneralCursor::GetInteractableAtWorldPoint({6.5f, 7.7f}), chest->GetComponent<Lever>())
+        << "the top of the drawing, above the solid box";
+    EXPECT_EQ(GeneralCursor::GetInteractableAtWorldPoint({6.5f, 9.5f}), nullptr) << "above the drawing";
+    EXPECT_EQ(GeneralCursor::GetInteractableAtWorldPoint({2.5f, 3.2f}), nullptr) << "nothing usable in its parents";
+    PointAtCell(6, 7);
+    Tick();
+    EXPECT_EQ(manager->GetInteractibleAtCursorPosition(), chest->GetComponent<Lever>());
+    EXPECT_TRUE(manager->GeneralCursorShown());
+}
+
+TEST_F(GeneralCursorTest, PointerCollidersTouchNoBodyOrTriggerOfAnyLayer) {
+    Tick();
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(BrindleMark::Layers::Interactable, layer)) << layer;
+
+    PlaceChest(6.5f, 6.2f, true);
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform().SetPosition({6.5f, 7.5f, 0});
+    walker->AddComponent<Rigidbody2D>();
+    walker->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    auto* counter = walker->AddComponent<TriggerCounter>();
+    GameObject* reach = GameObject::Create("Reach");
+    reach->transform().SetPosition({6.5f, 7.5f, 0});
+    reach->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    Tick(3);
+    EXPECT_EQ(counter->entered, 1) << "only the default-layer trigger, never the pointer collider";
 }
