@@ -4,7 +4,7 @@
 
 #include "core/constants/Tags.h"
 #include "core/events/EventHandler.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

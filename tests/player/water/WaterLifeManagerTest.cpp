@@ -2,7 +2,8 @@
 
 #include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
+#include "dungeon/levels/Generator.h"
 #include "player/water/WaterLifeManager.h"
 #include "tests/player/water/WaterFixture.h"
 
@@ -36,7 +37,9 @@ TEST_F(WaterLifeManagerTest, EachSceneEntrySpawnsNewFishAndTheUnloadRemovesThem)
 
 TEST_F(WaterLifeManagerTest, InTheCaveFishComeOnlyOneFrameAfterTheLevelIsGenerated) {
     auto* dungeon = engine::GameObject::Create("DungeonManager")->AddComponent<BrindleMark::Dungeon::DungeonManager>();
+    // Already in the cave before this load, as the dungeon manager keeps it with a level generator.
     dungeon->isInDungeon = true;
+    engine::GameObject::Create("Generator")->AddComponent<BrindleMark::Dungeon::Generator>();
     EventHandler::CallAfterSceneLoadEvent("Scene4_Dungeon");
     EXPECT_EQ(area->FishCount(), 0);
     EventHandler::CallDungeonGenerationFinished();
