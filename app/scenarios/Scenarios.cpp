@@ -30,6 +30,7 @@ constexpr Entry kScenarios[] = {
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
+    {"fishing-cast", &scenarios::FishingCast},
 };
 
 }  // namespace

@@ -91,6 +91,8 @@ void FishingBob::Stop() {
     watchingForWater_ = false;
     inWater = true;
     lastPosition = transform().position();
+    engine::Log::Info("Fishing: the bob rests at (" + std::to_string(lastPosition.x) + ", " +
+                      std::to_string(lastPosition.y) + ")" + (TouchesWater() ? " in the water" : " out of the water"));
     if (animator) animator->SetTrigger(BrindleMark::Constants::bobInWater);
 }
 

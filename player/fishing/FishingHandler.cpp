@@ -154,11 +154,6 @@ void FishingHandler::DestroyBob() {
 
 void FishingHandler::StartFishing() {
     if (castHandler) castHandler->SetEnabled(false);
-    if (bob) {
-        const engine::Vector3 at = bob->transform().position();
-        engine::Log::Info("Fishing: the bob rests in water at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
-                          ")");
-    }
     PlaySound(SoundName::FishingRodBobberSplash);
     EventHandler::CallFishingStarted();
 }

@@ -16,9 +16,11 @@ namespace {
 
 }  // namespace
 
+// The free cursor lets a tool act on an invalid target when this answers true, which would open
+// the fishing game over grass: the rod is only ever used over water.
 bool ToolFishingRod::CanCursorBeUsedInInvalidState(const engine::Vector3& /*cursorPosition*/, const Cell& /*cell*/,
                                                    const engine::InvItemInfo& /*item*/) {
-    return true;
+    return false;
 }
 
 Tool::Validity ToolFishingRod::Validate(const engine::Vector3& cursorPosition, const Cell& /*cell*/,

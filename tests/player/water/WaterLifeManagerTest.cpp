@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
+#include "core/save/SaveLoadManager.h"
 #include "dungeon/levels/DungeonManager.h"
 #include "dungeon/levels/Generator.h"
 #include "player/water/WaterLifeManager.h"
@@ -61,6 +62,15 @@ TEST_F(WaterLifeManagerTest, AGeneratedLevelOutsideTheCaveAndAWaterWithoutItsCom
     EventHandler::CallDungeonGenerationFinished();
     Tick(2);
     EXPECT_EQ(area->FishCount(), 3);
+}
+
+TEST_F(WaterLifeManagerTest, NothingOfTheFishIsSaved) {
+    auto* saves = engine::GameObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
+    const size_t before = saves->iSaveableObjectList.size();
+    EventHandler::CallAfterSceneLoadEvent("Scene1_Farm");
+    Tick();
+    ASSERT_EQ(area->FishCount(), 3);
+    EXPECT_EQ(saves->iSaveableObjectList.size(), before);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST_F(ToolFishingRodTest, OnlyWaterUnderTheCursorIsATargetAndARefusalHasNoText)
         EXPECT_EQ(valid, c.valid) << c.cursor.x << ", " << c.cursor.y;
         EXPECT_EQ(error, CursorValidityErrorEnum::None);
     }
-    EXPECT_TRUE(rod.CanCursorBeUsedInInvalidState({1, 1, 0}, nullptr, Item("Axe")));
+    // The free cursor would act on grass otherwise.
+    EXPECT_FALSE(rod.CanCursorBeUsedInInvalidState({1, 1, 0}, nullptr, Item("Axe")));
     EXPECT_TRUE(rod.UsesButtonDownClick());
     EXPECT_EQ(rod.GetAnimationType(), PartVariantType::FishingRod);
 }
