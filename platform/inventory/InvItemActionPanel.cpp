@@ -121,6 +121,10 @@ bool InvItemActionPanel::InvokeAction(size_t index) {
     return acted;
 }
 
+void InvItemActionPanel::OnDisable() {
+    Close();
+}
+
 void InvItemActionPanel::OnDestroy() {
     for (const auto& entry : actions_)
         if (InvActionButton* button = entry->button.get()) button->onSubmit().RemoveListener(entry->clickHandle);

@@ -45,6 +45,8 @@ public:
 
     void Configure(const ConfigNode& fields) override;
     void Start() override;
+    // A screen closing takes its open list with it.
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:

@@ -115,10 +115,16 @@ TEST_F(InvItemActionPanelTest, AClickedSlotListsWhatCanActOnItsItemAndAButtonAct
     EXPECT_EQ(mark->marked, std::vector<int32_t>{1});  // the container-bound action got its slot
 }
 
-TEST_F(InvItemActionPanelTest, EmptySlotsAndAnUnboundPanelOpenNothing) {
+TEST_F(InvItemActionPanelTest, EmptySlotsAndAnUnboundPanelOpenNothingAndAClosingScreenClosesTheList) {
     ClickSlot(4);
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_FALSE(Shows(markButton));
+
+    ClickSlot(0);
+    ASSERT_TRUE(panel->IsOpen());
+    actions->gameObject().SetActive(false);  // the screen closed
+    EXPECT_FALSE(panel->IsOpen());
+    actions->gameObject().SetActive(true);
 
     ClickSlot(0);
     ASSERT_TRUE(panel->IsOpen());
