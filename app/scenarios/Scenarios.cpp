@@ -29,6 +29,7 @@ constexpr Entry kScenarios[] = {
     {"cook-and-craft", &scenarios::CookAndCraft},
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
+    {"pointer-interact", &scenarios::PointerInteract},
 };
 
 }  // namespace

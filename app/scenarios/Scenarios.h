@@ -57,5 +57,8 @@ std::unique_ptr<Scenario> CookAndCraftContinue();
 // turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
 // the chests between the screens.
 std::unique_ptr<Scenario> Inventory();
+// On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
+// with the mouse; prints where the chest is drawn on screen.
+std::unique_ptr<Scenario> PointerInteract();
 
 }  // namespace app::scenarios
