@@ -31,6 +31,7 @@ constexpr Entry kScenarios[] = {
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
     {"fishing-cast", &scenarios::FishingCast},
+    {"pointer-interact", &scenarios::PointerInteract},
 };
 
 }  // namespace
