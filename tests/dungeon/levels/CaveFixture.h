@@ -93,8 +93,9 @@ protected:
 
     // One scene at a time besides the managers', as the game switches them.
     void EnterCave() {
-        if (engine::SceneManager::GetSceneByName("Forest").IsValid())
+        if (engine::SceneManager::GetSceneByName("Forest").IsValid()) {
             ASSERT_TRUE(TickUntilDone(engine::SceneManager::UnloadSceneAsync("Forest")));
+        }
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("Cave")));
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("Cave"));
         EventHandler::CallAfterSceneLoadEvent("Cave");
