@@ -24,7 +24,9 @@ namespace app::scenarios {
 namespace {
 
 using Machine = CraftingTransformerBuildableInteractable;
-constexpr const char* kWatched[] = {"Wood", "Potato", "Baked Potato", "Milk", "Cheese", "Vegetable Soup Recipe"};
+constexpr const char* kWatched[] = {"Wood",        "Potato",  "Baked Potato",          "Milk",
+                                    "Cheese",      "Parsnip", "Vegetable Soup Recipe", "Vegetable Soup",
+                                    "Player House"};
 // Hotbar slots 7 to 10 (keys "InventorySlot7" to "InventorySlot10"); 1 to 6 hold the starting tools and food.
 constexpr int32_t kFirstSlot = 6;
 
@@ -107,16 +109,17 @@ std::unique_ptr<Scenario> CookAndCraft() {
     });
     scenario->WaitForSceneSwitch();
     scenario->WaitUntil("the farm is loaded", [] { return OnTheFarm(); });
-    scenario->Do("wood, a potato, milk and the soup recipe in hotbar slots 7 to 10", [] {
+    scenario->Do("wood, two potatoes, milk and the soup recipe in hotbar slots 7 to 10, a parsnip in the bag", [] {
         engine::InvInventory* inventory = Bag();
         auto* hotbar = Player::Instance()->GetComponent<engine::InvHotbar>();
         if (!inventory || !hotbar) return false;
         int32_t slot = kFirstSlot;
         for (const auto& [name, amount] :
-             {std::pair{"Wood", 3}, {"Potato", 1}, {"Milk", 1}, {"Vegetable Soup Recipe", 1}}) {
+             {std::pair{"Wood", 3}, {"Potato", 2}, {"Milk", 1}, {"Vegetable Soup Recipe", 1}}) {
             const engine::InvItemInfo added = inventory->AddItem(*engine::InvRegistry::GetItemDefinition(name), amount);
             if (added.IsNone() || !hotbar->AddItemAt(added, slot++)) return false;
         }
+        if (inventory->AddItem(*engine::InvRegistry::GetItemDefinition("Parsnip"), 1).IsNone()) return false;
         ObserveBag();
         PrintMachine("CampFire");
         return true;
@@ -142,6 +145,17 @@ std::unique_ptr<Scenario> CookAndCraft() {
         const CraftingRecipeManager* book = CraftingRecipeManager::Instance();
         return soup && book && book->RecipieLearned(soup->ID());
     });
+    scenario->WaitUntil("the soup is cooked at the house's cooking station", [] {
+        ObserveBag();
+        const auto* soup = engine::InvRegistry::GetItemDefinition(std::string_view("Vegetable Soup"));
+        return Bag() && soup && Bag()->GetItemAmount(*soup) > 0;
+    });
+    scenario->WaitUntil("back on the farm from the house", [] {
+        ObserveBag();
+        return OnTheFarm();
+    });
+    // Coming through the door saves the game: the save awaited next is the quit panel's.
+    scenario->WaitFrames(60);
     scenario->Do("note the last save", [] {
         PrintMachine("CampFire");
         savedBefore = SavedAt();

@@ -29,6 +29,8 @@ constexpr Entry kScenarios[] = {
     {"cook-and-craft", &scenarios::CookAndCraft},
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
+    {"cave", &scenarios::Cave},
+    {"fishing-cast", &scenarios::FishingCast},
     {"pointer-interact", &scenarios::PointerInteract},
 };
 

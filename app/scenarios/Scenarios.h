@@ -57,6 +57,13 @@ std::unique_ptr<Scenario> CookAndCraftContinue();
 // turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
 // the chests between the screens.
 std::unique_ptr<Scenario> Inventory();
+// Beside the farm's pond with a fishing rod, for app/scripts/fishing-cast.txt: the cast onto grass
+// refused, the bob resting in the pond, a fish biting, the interrupted attempt back in Default.
+std::unique_ptr<Scenario> FishingCast();
+
+// From the north forest into the cave: a rock mined, out and in again the same day, and in once
+// more after a night (app/scripts/cave.txt); each visit's seed, rooms and resources are printed.
+std::unique_ptr<Scenario> Cave();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();

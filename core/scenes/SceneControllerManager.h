@@ -54,6 +54,8 @@ public:
     bool LoadedRuntimeScene() const { return loadedRuntimeScene; }
     const std::string& RuntimePrefab() const { return runtimePrefab; }
     int CurrentlyPlayerInBuilding() const { return currentlyPlayerInBuilding; }
+    // Set by every switch; a test stands the player in a building with it.
+    void SetCurrentlyPlayerInBuilding(int buildingType) { currentlyPlayerInBuilding = buildingType; }
     SceneName CurrentScene() const { return currentScene; }
     // The active scene's name when the last switch began (an interior's key after leaving it).
     const std::string& PreviousSceneName() const { return previousSceneName; }

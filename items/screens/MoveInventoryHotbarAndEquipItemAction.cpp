@@ -1,6 +1,7 @@
 #include "items/screens/MoveInventoryHotbarAndEquipItemAction.h"
 
 #include "items/screens/MultiItemViewSlotMoveCursor.h"
+#include "platform/inventory/InvItemActionRegistry.h"
 #include "platform/inventory/InvItemViewSlotContainer.h"
 
 namespace {
@@ -25,3 +26,5 @@ bool MoveInventoryHotbarAndEquipItemAction::Invoke(const engine::InvItemInfo& it
     CursorOf(Container())->StartMove(SlotIndex());
     return true;
 }
+
+HOLLOWMERE_REGISTER_ITEM_ACTION(MoveInventoryHotbarAndEquipItemAction)

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvDropHandler.h"
+#include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvItemViewSlot.h"
 #include "platform/inventory/InvSlotCursor.h"
 
@@ -101,7 +102,13 @@ void MultiItemViewSlotMoveCursor::Clicked(const engine::InvItemViewSlotEventData
     engine::InvItemViewSlot* source = from ? from->GetItemViewSlot(m_ItemViewSlotEventData.index) : nullptr;
     engine::InvItemViewSlot* target = slot.container->GetItemViewSlot(slot.index);
     if (source && target && source != target)
-        if (engine::InvDropHandler* drop = m_DropHandler.get()) drop->Drop(*source, *target);
+        if (engine::InvDropHandler* drop = m_DropHandler.get()) {
+            const engine::InvItemInfo carried = source->ItemInfo();
+            drop->Drop(*source, *target);
+            if (!carried.IsNone())
+                engine::Log::Info("Move cursor: " + carried.Item()->name() + " placed on " +
+                                  target->gameObject().name());
+        }
     ending_ = true;
     if (engine::InvDisplayPanel* panel = m_MoveDisplayPanel.get()) panel->Close();
     ending_ = false;

@@ -18,7 +18,8 @@ class InvItemDefinition;
 // A component holding ordered named item collections and the restrictions that govern them.
 // The main collection is the first of purpose Main (else the first). Configured fields:
 //   "collections": [{"name": "Main", "purpose": "Main", "stackLimit": 0}, ...]
-//                  ("slots": n makes a slot collection of n slots)
+//                  ("slots": n makes a slot collection of n slots; "slotCategories":
+//                   [a category name or "" per slot] what each slot takes)
 //                  ("items": [{"item": name, "amount": n}] what the collection starts with)
 //                  (default: one "Main" collection of purpose Main)
 //   "fullSizeLimit": int   a group restriction over every collection (0 or absent: none)
@@ -64,6 +65,9 @@ public:
     const std::vector<InvItemInfo>& AllItemInfos() const;
     size_t ItemInfoCount() const { return AllItemInfos().size(); }
 
+    // True while the configured starting items are being put in (nothing was picked up).
+    bool FillingStartingItems() const { return fillingStartingItems_; }
+
     void Configure(const ConfigNode& fields) override;
     // An inventory made in code starts with one "Main" collection.
     void Awake() override;
@@ -85,6 +89,7 @@ private:
         int32_t amount;
     };
     std::vector<StartingItem> startingItems_;
+    bool fillingStartingItems_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/inventory/InvShopMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/ConfigNode.h"
@@ -7,7 +8,11 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/IUINavigationUpdater.h"
 #include "platform/inventory/InvConfirmCancelPanel.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvShop.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 
 namespace engine {
@@ -18,10 +23,18 @@ void InvShopMenu::Configure(const ConfigNode& fields) {
     fields.Reference("scrollbar", scrollbar);
     fields.Reference("buyTab", buyTab);
     fields.Reference("sellTab", sellTab);
+    fields.Reference("itemsGrid", itemsGrid);
+    fields.Reference("scrollView", scrollView);
+    rowHeight = fields.Float("rowHeight", rowHeight);
+    if (rowHeight <= 0) {
+        Log::Error("InvShopMenu on '" + gameObject().name() + "': rowHeight must be positive; 64 is used");
+        rowHeight = 64;
+    }
 }
 
-void InvShopMenu::Init(InvShop* shop) {
+void InvShopMenu::Init(InvShop* shop, InvInventory* client) {
     shop_ = shop;
+    client_ = client;
     ShowTab(true);
     if (auto* navigation = gameObject().GetComponent<BrindleMark::Navigation::IUINavigationUpdater>())
         navigation->UpdateUINavigation(nullptr);
@@ -49,7 +62,30 @@ void InvShopMenu::ShowTab(bool buying) {
     m_IsBuying = buying;
     if (GameObject* tab = buyTab.get()) tab->SetActive(buying);
     if (GameObject* tab = sellTab.get()) tab->SetActive(!buying);
+    FillList();
     OnTabChanged.Invoke(buying);
+}
+
+InvInventory* InvShopMenu::ListedInventory() const {
+    if (m_IsBuying) return shop_ ? shop_->ShopInventory() : nullptr;
+    return client_.get();
+}
+
+void InvShopMenu::FillList() {
+    InvInventoryGrid* grid = itemsGrid.get();
+    if (!grid) return;
+    if (authoredRows_ < 0) authoredRows_ = grid->Rows();
+    InvInventory* listed = ListedInventory();
+    const InvItemCollection* collection = listed ? listed->MainItemCollection() : nullptr;
+    const int32_t stacks = collection ? static_cast<int32_t>(collection->Stacks().size()) : 0;
+    const int32_t columns = std::max(grid->Columns(), 1);
+    const int32_t rows = std::max(authoredRows_, (stacks + columns - 1) / columns);
+    grid->SetInventory(listed);
+    grid->SetGridSize(columns, rows);
+    if (ui::ScrollRect* view = scrollView.get()) {
+        if (ui::RectTransform* content = view->content()) content->SetHeight(static_cast<float>(rows) * rowHeight);
+        view->SetVerticalNormalizedPosition(1);
+    }
 }
 
 void InvShopMenu::ScrollInventory(float scroll) {
@@ -76,7 +112,7 @@ bool InvShopMenuOpener::Open(float buyModifier, float sellModifier) {
         return false;
     }
     shop->SetModifiers(buyModifier, sellModifier);
-    if (auto* menu = dynamic_cast<InvShopMenu*>(menu_.get())) menu->Init(shop);
+    if (auto* menu = dynamic_cast<InvShopMenu*>(menu_.get())) menu->Init(shop, ClientInventory());
     return InvMenuOpener::Open();
 }
 

@@ -10,23 +10,32 @@
 namespace engine {
 
 namespace ui {
+class ScrollRect;
 class Scrollbar;
-}
+}  // namespace ui
 
 class InvConfirmCancelPanel;
+class InvInventory;
+class InvInventoryGrid;
 class InvShop;
 
 // The shop screen: a buy tab and a sell tab, the inventory list's scroll bar and the picker of
-// a trade. Fields (beside the panel's): "m_QuantityPickerPanel", "scrollbar", "buyTab",
-// "sellTab" (paths).
+// a trade. The list is a grid inside a scroll view: the buy tab lists the shop's goods, the sell
+// tab the client's bag; it grows a row per "columns" stacks (never fewer than the grid's authored
+// rows), its content is that many rows of "rowHeight" tall, and every tab opens at its top.
+// Fields (beside the panel's): "m_QuantityPickerPanel", "scrollbar", "buyTab", "sellTab",
+// "itemsGrid", "scrollView" (paths), "rowHeight" (default 64).
 class InvShopMenu : public InvDisplayPanel {
 public:
     // Real seconds the stick waits between two scroll steps.
     static constexpr float UI_WaitScrollbarTimeout = 0.05f;
 
-    // Takes the shop to trade with and rebuilds the gamepad links.
-    void Init(InvShop* shop);
+    // Takes the shop to trade with (and the client who sells) and rebuilds the gamepad links.
+    void Init(InvShop* shop, InvInventory* client = nullptr);
     InvShop* Shop() const { return shop_.get(); }
+    InvInventory* Client() const { return client_.get(); }
+    // The inventory the list shows now: the shop's on the buy tab, the client's on the sell tab.
+    InvInventory* ListedInventory() const;
 
     virtual void ConfirmBuySellSelectedItem();
     virtual void CancelBuySellSelectedItem();
@@ -47,6 +56,9 @@ public:
     Ref<ui::Scrollbar> scrollbar;
     Ref<GameObject> buyTab;
     Ref<GameObject> sellTab;
+    Ref<InvInventoryGrid> itemsGrid;
+    Ref<ui::ScrollRect> scrollView;
+    float rowHeight = 64;
     bool m_IsBuying = true;
     bool canScrollScrollbarInventory = true;
     float waitScrollbarTimeout = UI_WaitScrollbarTimeout;
@@ -55,9 +67,12 @@ public:
 
 private:
     void ShowTab(bool buying);
+    void FillList();
     Routine UnblockScrollbarLater();
 
     Ref<InvShop> shop_;
+    Ref<InvInventory> client_;
+    int32_t authoredRows_ = -1;
 };
 
 // The opener of a villager's shop: the trade's modifiers are set on the shop (on this object)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/events/EventHandler.h"
+#include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -12,7 +14,10 @@
 #include "villagers/animals/AnimalInfo.h"
 #include "villagers/animals/AnimalRecordData.h"
 #include "villagers/animals/AnimalsManager.h"
+#include "villagers/animals/AnimalsTestSpecies.h"
+#include "world/buildables/BuildableItemType.h"
 #include "world/buildings/BuildingCoop.h"
+#include "world/time/SceneTimeManager.h"
 #include "world/time/TimeManager.h"
 
 using namespace engine;
@@ -28,6 +33,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         SceneManager::SetActiveScene(SceneManager::CreateScene("Scene1_Farm"));
+        InvRegistry::Use(InvDatabaseLoader::LoadFromText(std::string(R"({"categories": [)") +
+                                                         testsupport::kAnimalCategory + R"(], "items": [)" +
+                                                         testsupport::kHenItem + "]}"));
+        testsupport::RegisterTestHen();
         manager = GameObject::Create("AnimalsManager")->AddComponent<AnimalsManager>();
         LogCapture quiet;  // a house made by hand has no door
         coop = GameObject::Create("Coop")->AddComponent<BuildingCoop>();
@@ -134,7 +143,8 @@ TEST_F(AnimalsManagerTest, SavingTheAnimalsOutsideKeepsOneRecordPerAnimal) {
     EXPECT_TRUE(manager->CheckHasAnimalsInsideTheBuildingCoop(*coop));
 
     AnimalEntry* live = manager->GetAllAnimalEntries().at(0);
-    live->transform().SetPosition({8, 9, 0});
+    ASSERT_TRUE(live->animalGO);
+    live->animalGO->transform().SetPosition({8.5f, 9.5f, 0});
     manager->SaveAnimalsOutsideBuilding(*coop);
     manager->SaveAnimalsOutsideBuilding(*coop);
     const auto stored = Stored();
@@ -225,4 +235,208 @@ TEST_F(AnimalsManagerTest, FeedingWhileAwayEatsFromTheTroughsOfTheSpeciesInOrder
     // The house is stamped with now.
     EXPECT_EQ(coop->TimeOfStateLastUpdate().ToString(), now.ToString());
     InvRegistry::Reset();
+}
+
+namespace {
+
+// A farm whose coop holds animals while the clock runs from a last visit.
+class AnimalsAwayTest : public AnimalsManagerTest {
+protected:
+    SceneTimeManager* visits = nullptr;
+
+    void SetUp() override {
+        AnimalsManagerTest::SetUp();
+        GameObject::Create("TimeManager")->AddComponent<TimeManager>()->StopTimeFromStoryScript();
+        visits = GameObject::Create("SceneTimeManager")->AddComponent<SceneTimeManager>();
+    }
+    // The player left the farm at the hour and minute and is back `minutesAway` later.
+    void AwayFrom(int hour, int minute, int minutesAway, bool doorOpen) {
+        ::TimeInfo& clock = TimeManager::Instance()->TimeInfo();
+        clock.gameYear = 1;
+        clock.gameDay = 10;
+        clock.gameHour = hour;
+        clock.gameMinute = minute;
+        coop->LoadData(std::string(doorOpen ? "True|" : "False|") + clock.ToString());
+        visits->ISaveableStoreScene("Scene1_Farm");
+        visits->ISaveableRestoreScene("Scene1_Farm");
+        for (int i = 0; i < minutesAway; ++i) {
+            if (++clock.gameMinute < 60) continue;
+            clock.gameMinute = 0;
+            ++clock.gameHour;
+        }
+    }
+    static std::string Hen(const std::string& guid, bool inside) {
+        AnimalRecordData record;
+        record.guid = guid;
+        record.inBuilding = inside;
+        record.position = {3, 3, 0};
+        return record.ToText();
+    }
+    AnimalRecordData StoredRecord(size_t i) const { return *AnimalRecordData::Parse(Stored().at(i)); }
+};
+
+}  // namespace
+
+TEST(AnimalTroughTextTest, TroughRecordsRoundTripAndDamagedOnesAreSkippedWithALog) {
+    const std::string text = AnimalsManager::AnimalTroughToString("Scene1_Farm | AnimalTrough | 3 4 0", 77, 0);
+    EXPECT_EQ(text, "Scene1_Farm | AnimalTrough | 3 4 0\t77\t0");
+    const auto back = AnimalsManager::ParseAnimalTroughFromString(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->troughName, "Scene1_Farm | AnimalTrough | 3 4 0");
+    EXPECT_EQ(back->id, 77u);
+    EXPECT_EQ(back->amount, 0);
+    for (const char* damaged : {"t1", "t1\t5", "t1\t\t3", "t1\tx\t3", "t1\t5\t", "t1\t5\tmany", "t1\t-1\t3"}) {
+        LogCapture cap;
+        EXPECT_FALSE(AnimalsManager::ParseAnimalTroughFromString(damaged).has_value()) << damaged;
+        EXPECT_TRUE(cap.Contains("is skipped")) << damaged;
+    }
+}
+
+TEST_F(AnimalsManagerTest, ADamagedTroughRecordStaysAsItWasWhileTheOthersAreEatenFrom) {
+    InvRegistry::Use(InvDatabaseLoader::LoadFromText(R"({"categories": [{"id": 1, "name": "Fodder"}], "items": [
+      {"id": 501, "name": "Hay", "category": "Fodder"}]})"));
+    GameObject::Create("TimeManager")->AddComponent<TimeManager>()->StopTimeFromStoryScript();
+    ::TimeInfo& now = TimeManager::Instance()->TimeInfo();
+    now.gameHour = 12;
+    ::TimeInfo before = now;
+    before.RewindDays(1);
+    coop->LoadData("False|" + before.ToString());
+    AnimalRecordData cow;
+    cow.guid = "cow";
+    cow.type = AnimalType::Cow;
+    cow.inBuilding = true;
+    manager->SaveDataForScene(key, std::vector<std::string>{cow.ToText()},
+                              std::vector<std::string>{"t0\tbroken", "t1\t501\t4"});
+    LogCapture cap;
+    manager->WithoutPlayerAnimalsHaveEaten(*coop, true, false);
+    std::optional<std::vector<std::string>> animals, troughs;
+    ASSERT_TRUE(manager->GetItemsForScene(key, animals, troughs));
+    ASSERT_TRUE(troughs.has_value());
+    EXPECT_EQ(*troughs, (std::vector<std::string>{"t0\tbroken", "t1\t501\t3"}));
+    EXPECT_TRUE(cap.Contains("is skipped"));
+    InvRegistry::Reset();
+}
+
+TEST_F(AnimalsManagerTest, AnAnimalSavedLoadedAndSavedAgainExistsOnce) {
+    // Its stored copy says inside; the live animal walks outdoors.
+    manager->SaveDataForScene(key, std::vector<std::string>{Text("a", true), Text("b", true)}, std::nullopt);
+    ASSERT_TRUE(manager->SpawnOutsideOneAnimalFromInsideOfBuilding(*coop));
+    manager->SaveDataForScene(key, std::vector<std::string>{Text("a", true), Text("b", true)}, std::nullopt);
+    AnimalEntry* live = manager->GetAllAnimalEntries().at(0);
+    ASSERT_TRUE(live->animalGO);
+    live->animalGO->transform().SetPosition({11.5f, 12.5f, 0});
+    for (int round = 0; round < 3; ++round) {
+        manager->SaveAnimalsOutsideBuilding(*coop);
+        const auto stored = Stored();
+        ASSERT_EQ(stored.size(), 2u) << round;
+        const auto b = AnimalRecordData::Parse(stored[0]);
+        const auto a = AnimalRecordData::Parse(stored[1]);
+        EXPECT_EQ(b->guid, "b");
+        EXPECT_EQ(a->guid, "a") << "the live record stands for its animal";
+        EXPECT_FALSE(a->inBuilding);
+        EXPECT_EQ(a->position, Vector3(11, 12, 0));
+        // The farm is loaded again: the outdoor animal comes back alive from the list.
+        manager->SpawnAnimalsOutsideBuilding(*coop);
+        ASSERT_EQ(manager->GetAllAnimalEntries().size(), 1u) << round;
+    }
+}
+
+TEST_F(AnimalsAwayTest, ReturningAtNineInTheEveningWithTheDoorOpenPutsEveryAnimalInside) {
+    manager->SaveDataForScene(
+        key, std::vector<std::string>{Hen("out1", false), Hen("in1", true), Hen("in2", true), Hen("out2", false)},
+        std::nullopt);
+    AwayFrom(18, 0, 180, true);
+    manager->SpawnAnimalsOutsideBuilding(*coop);
+    EXPECT_TRUE(manager->GetAllAnimalEntries().empty()) << "no bodies: everyone is inside";
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(StoredRecord(i).inBuilding) << i;
+    // The last daylight hour within the time away: 19:00.
+    for (size_t i : {1u, 2u}) {
+        const AnimalRecordData record = StoredRecord(i);
+        ASSERT_TRUE(record.timeWhenWasOutside.has_value());
+        EXPECT_EQ(record.timeWhenWasOutside->gameHour, 19) << i;
+        EXPECT_EQ(record.timeInfoChangedScene->gameHour, 19) << i;
+    }
+    EXPECT_FALSE(StoredRecord(0).timeWhenWasOutside.has_value()) << "outdoor records keep their moments";
+}
+
+TEST_F(AnimalsAwayTest, ReturningAtNoonWithTheDoorOpenLetsTheAnimalsOutAndWithinTenMinutesNothingMoves) {
+    manager->SaveDataForScene(key, std::vector<std::string>{Hen("in1", true), Hen("in2", true)}, std::nullopt);
+    AwayFrom(11, 49, 11, true);
+    manager->SpawnAnimalsOutsideBuilding(*coop);
+    const auto live = manager->GetAllAnimalEntries();
+    ASSERT_EQ(live.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const AnimalRecordData record = StoredRecord(i);
+        EXPECT_FALSE(record.inBuilding) << i;
+        EXPECT_EQ(record.timeWhenWasOutside->gameHour, 12) << i;
+        EXPECT_EQ(record.position, Vector3(5.5f, 5.5f, 0)) << "stored at the door's outdoor cell";
+        EXPECT_TRUE(live[i]->animalGO) << i;
+    }
+
+    for (AnimalEntry* entry : manager->GetAllAnimalEntries()) entry->DestroyAnimal();
+    manager->SaveDataForScene(key, std::vector<std::string>{Hen("in1", true), Hen("out1", false)}, std::nullopt);
+    const auto before = Stored();
+    AwayFrom(11, 50, 10, true);
+    manager->SpawnAnimalsOutsideBuilding(*coop);
+    EXPECT_EQ(Stored(), before);
+    const auto outdoors = manager->GetAllAnimalEntries();
+    ASSERT_EQ(outdoors.size(), 1u);
+    EXPECT_EQ(outdoors[0]->record.guid, "out1");
+    ASSERT_TRUE(outdoors[0]->animalGO);
+    EXPECT_EQ(outdoors[0]->animalGO->transform().position(), Vector3(3.5f, 3.5f, 0)) << "at its stored cell";
+}
+
+TEST_F(AnimalsAwayTest, AtDuskTheOutdoorAnimalsComeInOneEveryFiveSecondsAndAgainTheNextEvening) {
+    auto* scenes = GameObject::Create("Scenes")->AddComponent<SceneControllerManager>();
+    scenes->SetCurrentlyPlayerInBuilding(static_cast<int>(BuildableItemType::Coop));
+    ::TimeInfo& clock = TimeManager::Instance()->TimeInfo();
+    clock.gameHour = 20;
+    manager->SaveDataForScene(key, std::vector<std::string>{Hen("a", false), Hen("b", true), Hen("c", false)},
+                              std::nullopt);
+    manager->ISaveableRestoreScene(key);
+    ASSERT_EQ(manager->restoredAnimalEntries.size(), 3u);
+    auto inside = [&] {
+        int count = 0;
+        for (const auto& entry : manager->restoredAnimalEntries) count += entry && entry->record.inBuilding;
+        return count;
+    };
+    EXPECT_EQ(inside(), 1);
+    EXPECT_TRUE(manager->cr_animalGoInside.IsRunning());
+    Tick(24, 0.2);
+    EXPECT_EQ(inside(), 1) << "4.8 s";
+    Tick(2, 0.2);
+    EXPECT_EQ(inside(), 2) << "the first comes in after 5 s";
+    AnimalEntry* first = manager->restoredAnimalEntries[0].get();
+    ASSERT_TRUE(first->animalGO);
+    EXPECT_EQ(first->animalGO->transform().position(), Vector3(2.5f, 1.5f, 0)) << "at the interior exit";
+    Tick(25, 0.2);
+    EXPECT_EQ(inside(), 3);
+    Tick(26, 0.2);
+    EXPECT_FALSE(manager->cr_animalGoInside.IsRunning()) << "ends 5 s after the last one";
+
+    clock.gameHour = 7;
+    EventHandler::CallAdvanceGameHourEvent(clock);
+    EXPECT_FALSE(manager->cr_animalGoInside.IsRunning());
+    manager->restoredAnimalEntries[2]->record.inBuilding = false;
+    clock.gameHour = 20;
+    EventHandler::CallAdvanceGameHourEvent(clock);
+    EXPECT_TRUE(manager->cr_animalGoInside.IsRunning()) << "the next evening";
+    Tick(26, 0.2);
+    EXPECT_EQ(inside(), 3);
+}
+
+TEST_F(AnimalsAwayTest, ABoughtAnimalIsFemaleInAnEmptySceneAndItsMoodIsWorkedOut) {
+    const auto* hen = InvRegistry::GetItemDefinition(std::string_view("Test Hen"));
+    ASSERT_TRUE(hen);
+    AnimalEntry* first = manager->InstantiateAnimal(*hen->DefaultItem());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->record.sex, Sex::Female) << "whatever the probability says";
+    EXPECT_FALSE(first->record.guid.empty());
+    EXPECT_EQ(first->record.mood, 0) << "it has never eaten";
+    EXPECT_EQ(first->record.timeLastMeal->ToString(), ::TimeInfo{}.ToString());
+    AnimalEntry* second = manager->InstantiateAnimal(*hen->DefaultItem());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->record.sex, Sex::Male) << "a probability of 0 with an animal about";
+    EXPECT_NE(second->record.guid, first->record.guid);
+    EXPECT_EQ(first->sexDistribution, 1.0f);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/events/Event.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -15,6 +16,8 @@ public:
     static constexpr int32_t GO_INSIDE_TIME_END = 7;
 
     engine::Ref<AnimalEntry> animalEntry;
+    // Raised by the record once it has given the body its record.
+    Event<> AnimalInitialized;
 
     // Sleeping hours are 22:00 to 05:59.
     static constexpr int32_t SLEEP_TIME_START = 22;

@@ -4,8 +4,11 @@
 
 #include "platform/engine/Time.h"
 #include "platform/inventory/IUINavigationUpdater.h"
+#include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvShop.h"
 #include "platform/inventory/InvShopMenu.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "tests/platform/inventory/InvTestDatabase.h"
 
@@ -47,6 +50,15 @@ protected:
     ui::Scrollbar* bar = nullptr;
     InvShop* shop = nullptr;
     InvShopMenuOpener* opener = nullptr;
+
+    InvInventory* villagerInventory() const {
+        InvInventory* inventory = shop->GetComponent<InvInventory>();
+        if (!inventory) {
+            inventory = shop->gameObject().AddComponent<InvInventory>();
+            if (!inventory->MainItemCollection()) inventory->AddItemCollection("Main");
+        }
+        return inventory;
+    }
 };
 
 TEST_F(InvShopMenuTest, OpeningSetsTheTradesModifiersShowsTheBuyTabAndRebuildsTheLinks) {
@@ -101,6 +113,49 @@ TEST_F(InvShopMenuTest, TheStickScrollsByOneStepOfTheBarOncePerWaitWhileGameTime
     Tick();
     menu->ScrollInventory(1);
     EXPECT_NEAR(bar->value(), 0.7f, 1e-6f);
+}
+
+// The list: a grid of 4 columns and 2 authored rows inside a window 2 rows (128) tall, the
+// scroll bar of 10 steps moving it.
+TEST_F(InvShopMenuTest, TheListShowsTheShopsGoodsOrTheClientsBagAndScrollsWhenItOutgrowsItsWindow) {
+    GameObject* viewObject = GameObject::Create("View");
+    viewObject->AddComponent<ui::RectTransform>()->SetSizeDelta({256, 128});
+    auto* view = viewObject->AddComponent<ui::ScrollRect>();
+    GameObject* contentObject = GameObject::Create("Content");
+    contentObject->SetParent(viewObject, false);
+    auto* content = contentObject->AddComponent<ui::RectTransform>();
+    content->SetSizeDelta({256, 128});
+    auto* grid = contentObject->AddComponent<InvInventoryGrid>();
+    grid->SetGridSize(4, 2);
+    view->SetContent(content);
+    view->SetViewport(viewObject->GetComponent<ui::RectTransform>());
+    bar->SetNumberOfSteps(10);
+    view->SetVerticalScrollbar(bar);
+    menu->itemsGrid = grid;
+    menu->scrollView = view;
+    InvInventory* goods = villagerInventory();
+    for (int i = 0; i < 13; ++i) goods->MainItemCollection()->AddItem(Info("Hammer", 1));  // 13 stacks
+    Tick();
+
+    ASSERT_TRUE(opener->Open(1, 1));
+    EXPECT_EQ(grid->Inventory(), goods);
+    EXPECT_EQ(grid->Rows(), 4);  // 13 stacks in rows of 4
+    EXPECT_FLOAT_EQ(content->height(), 256);
+    EXPECT_FLOAT_EQ(view->ScrollableHeight(), 128);
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1);
+    menu->ScrollInventory(-0.2f);  // one step down: the content follows the bar
+    EXPECT_LT(bar->value(), 1);
+    EXPECT_NEAR(view->VerticalNormalizedPosition(), bar->value(), 1e-4);
+    EXPECT_NEAR(view->ContentY(), (1 - bar->value()) * 128, 1e-3);
+
+    menu->NextTab();  // the bag, nearly empty: the authored two rows, nothing to scroll, at the top
+    EXPECT_EQ(grid->Inventory(), opener->ClientInventory());
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_FLOAT_EQ(view->ScrollableHeight(), 0);
+    EXPECT_FLOAT_EQ(view->ContentY(), 0);
+    menu->PreviousTab();
+    EXPECT_EQ(grid->Inventory(), goods);
+    EXPECT_FLOAT_EQ(view->ContentY(), 0);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "player/Player.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "villagers/animals/AnimalsTestSpecies.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/buildings/Building.h"
 
@@ -44,9 +45,10 @@ inline constexpr const char* kPersistent = R"({"objects": [
 
 inline constexpr const char* kDatabase = R"({
   "categories": [{"id": 1, "name": "Buildable"}, {"id": 2, "name": "Building", "parents": ["Buildable"]},
-                 {"id": 3, "name": "Material"}],
+                 {"id": 3, "name": "Material"}, {"id": 90, "name": "Animal"}],
   "items": [
     {"id": 301, "name": "Wood", "category": "Material"},
+    {"id": 901, "name": "Test Hen", "category": "Animal", "attributes": {"AnimalEntry": {"Template": "T_HenEntry"}}},
     {"id": 201, "name": "Test House", "category": "Building", "attributes": {"Size": {"IntPair": [3, 2]},
      "BuildableItem": {"Template": "T_House"}, "BuildingInterior": {"Template": "T_HouseInside"}}},
     {"id": 202, "name": "Test Chest", "category": "Buildable", "attributes": {"Size": {"IntPair": [1, 1]}, "BuildableItem": {"Template": "T_Chest"}}},
@@ -123,6 +125,7 @@ protected:
         Content::RegisterTemplate("T_House", kHouse);
         Content::RegisterTemplate("T_HouseInside", kHouseInside);
         Content::RegisterTemplate("T_Coop", kCoop);
+        testsupport::RegisterTestHen();
         Content::RegisterTemplate("T_Loose", R"({"name": "T_Loose", "components": [{"type": "InvItemObject"}]})");
         Content::RegisterTemplate("T_Chest", R"({"name": "T_Chest", "components": [{"type": "GenerateGUID"},
           {"type": "BuildableItemBase", "buildableType": "WoodenChest", "itemDefinition": "Test Chest"}]})");
