@@ -52,9 +52,10 @@ void ExpectEveryInteractableAnswersThePointer(const std::string& where) {
         EXPECT_EQ(BrindleMark::UI::GeneralCursor::GetInteractableAtWorldPoint(centre), interactable)
             << where << ": " << interactable->gameObject().name() << " at (" << centre.x << ", " << centre.y << ")";
     }
-    for (const Collider2D* collider : FindObjectsOfType<Collider2D>())
-        if (collider->gameObject().layer() == BrindleMark::Layers::Interactable)
-            EXPECT_TRUE(collider->isTrigger()) << where << ": " << collider->gameObject().name() << " would block";
+    for (const Collider2D* collider : FindObjectsOfType<Collider2D>()) {
+        if (collider->gameObject().layer() != BrindleMark::Layers::Interactable) continue;
+        EXPECT_TRUE(collider->isTrigger()) << where << ": " << collider->gameObject().name() << " would block";
+    }
 }
 
 class PointerTargetsContentTest : public testsupport::EngineTest {
