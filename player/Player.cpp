@@ -199,6 +199,10 @@ void Player::Listen() {
                                                                 engine::InvEventNames::ItemCollection_OnUpdate,
                                                                 [this, equipped] { EquippedItemUpdate(*equipped); }));
         }
+        if (engine::InvItemCollection* main = inventory->GetItemCollection(engine::InvItemCollectionPurpose::Main)) {
+            busHandles_.push_back(engine::InvEventBus::Listen<>(main, engine::InvEventNames::ItemCollection_OnUpdate,
+                                                                [this] { HeldStackUpdate(); }));
+        }
     }
     EventHandler::BeforeSceneUnloadFadeOutEvent.Subscribe(this, &Player::DisablePlayerInputAndResetMovement);
     EventHandler::AfterSceneLoadFadeInEvent.Subscribe(this, &Player::EnablePlayerInput);
@@ -307,6 +311,23 @@ void Player::EquippedItemUpdate(engine::InvItemCollection& /*collection*/) {
     }
     SetSelectedInInventoryItem(found);
     RedrawEquipmentView();
+}
+
+void Player::HeldStackUpdate() {
+    // A tool still working with the held item looks again when it has finished.
+    if (currentItemInfo.IsNone() || playerToolUseDisabled) return;
+    const engine::InvInventory* inventory = playerInventory.get();
+    const engine::InvItemCollection* from = currentItemInfo.ItemCollection();
+    if (!inventory || !from) return;
+    bool fromTheBag = false;
+    const std::shared_ptr<engine::InvItemStack> held = currentItemInfo.ItemStackShared();
+    for (const auto& collection : inventory->ItemCollections()) {
+        if (collection.get() == from) fromTheBag = true;
+        for (const auto& stack : collection->Stacks())
+            if (held && stack == held && held->Amount() > 0) return;
+    }
+    // The hand showed a stack of the bag that is gone: its last unit was used or moved away.
+    if (fromTheBag) ClearItemInfo();
 }
 
 engine::InvItemInfo Player::ClearItemInfo() {
@@ -544,6 +565,7 @@ void Player::SetupToolAfterUsing() {
     if (PlayerInput* input = playerInput.get()) input->EnablePlayerInput();
     playerToolUseDisabled = false;
     if (engine::SpriteRenderer* hand = equippedItemSpriteRenderer.get()) hand->SetEnabled(true);
+    HeldStackUpdate();
 }
 
 void Player::PlayerClickInteractWithItem() {

@@ -85,6 +85,7 @@ public:
     void SetSelectedInInventoryItem(const engine::InvItemInfo& itemInfo);
     void SetDeselectedInInventoryItem(const engine::InvItemInfo& itemInfo);
     void EquippedItemUpdate(engine::InvItemCollection& collection);
+    void HeldStackUpdate();
     engine::InvItemInfo ClearItemInfo();
     void ShowCarriedItem(const engine::InvItemInfo& itemInfo);
     void ClearCarriedItem();

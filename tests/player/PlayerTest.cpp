@@ -387,6 +387,19 @@ TEST_F(PlayerHubTest, TheRightHandItemLeavingTheEquipmentEmptiesTheHand) {
     EXPECT_EQ(player->CurrentItemInfo().Item()->name(), "Rock") << "an item from the bag stays in hand";
 }
 
+TEST_F(PlayerHubTest, TheHandEmptiesWhenTheLastUnitOfItsStackLeavesTheBag) {
+    Inventory().AddItem(Def("Rock"), 1);
+    InHand("Apple");
+    Inventory().AddItem(Def("Apple"), 1);
+    Inventory().RemoveItem(Def("Apple"), 1);
+    EXPECT_EQ(player->CurrentItemInfo().Item()->name(), "Apple") << "one apple is left in the stack in hand";
+    Inventory().RemoveItem(Def("Rock"), 1);
+    EXPECT_EQ(player->CurrentItemInfo().Item()->name(), "Apple") << "another stack leaving changes nothing";
+    Inventory().RemoveItem(Def("Apple"), 1);
+    EXPECT_TRUE(player->CurrentItemInfo().IsNone()) << "the last apple used: nothing stays in hand";
+    EXPECT_EQ(player->CurrentTool(), nullptr);
+}
+
 TEST_F(PlayerHubTest, AToolUseRunsItsStepsWithScaledPausesAndInputOffBetween) {
     InHand("Hoe");
     ToolLibrary::Register("TestHarvest", std::make_shared<JournalTool>());
