@@ -29,6 +29,7 @@ constexpr Entry kScenarios[] = {
     {"cook-and-craft", &scenarios::CookAndCraft},
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
+    {"coop", &scenarios::Coop},
 };
 
 }  // namespace

@@ -57,5 +57,9 @@ std::unique_ptr<Scenario> CookAndCraftContinue();
 // turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
 // the chests between the screens.
 std::unique_ptr<Scenario> Inventory();
+// Before the farm's coop, for app/scripts/coop.txt: the animal door opened, hay and bread taken
+// into the coop, the hay put into its trough by the storage screen (the bread refused), out
+// again; prints the door, the troughs' contents and the coop's stored lists.
+std::unique_ptr<Scenario> Coop();
 
 }  // namespace app::scenarios
