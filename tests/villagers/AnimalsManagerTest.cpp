@@ -339,6 +339,8 @@ TEST_F(AnimalsManagerTest, AnAnimalSavedLoadedAndSavedAgainExistsOnce) {
         // The farm is loaded again: the outdoor animal comes back alive from the list.
         manager->SpawnAnimalsOutsideBuilding(*coop);
         ASSERT_EQ(manager->GetAllAnimalEntries().size(), 1u) << round;
+        EXPECT_EQ(FindObjectsOfType<Animal>().size(), 1u) << "the old body goes with its record";
+        live = manager->GetAllAnimalEntries().at(0);
     }
 }
 
