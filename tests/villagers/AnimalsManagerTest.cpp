@@ -4,9 +4,11 @@
 #include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/inventory/InvDatabaseLoader.h"
+#include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvRegistry.h"
 #include "support/EngineFixture.h"
@@ -17,6 +19,7 @@
 #include "villagers/animals/AnimalsManager.h"
 #include "villagers/animals/AnimalsTestSpecies.h"
 #include "world/buildables/BuildableItemType.h"
+#include "world/buildables/kinds/AnimalTroughBuildableItem.h"
 #include "world/buildings/BuildingCoop.h"
 #include "world/time/SceneTimeManager.h"
 #include "world/time/TimeManager.h"
@@ -517,4 +520,63 @@ TEST_F(AnimalsAwayTest, WithoutTroughFoodForItsSpeciesAnAnimalKeepsItsLastMeal) 
 
 TEST(AnimalHoursTest, AnimalsSleepFromTenInTheEveningToSixInTheMorning) {
     for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(Animal::IsTimeToSleep(hour), hour >= 22 || hour < 6) << hour;
+}
+
+TEST_F(AnimalsAwayTest, TheCoopInteriorKeepsItsAnimalsAndTroughAndWorksOutTheirMoodOnEntry) {
+    InvRegistry::Use(InvDatabaseLoader::LoadFromText(std::string(R"({"categories": [{"id": 1, "name": "Fodder"}, )") +
+                                                     testsupport::kAnimalCategory + R"(], "items": [
+      {"id": 501, "name": "Hay", "category": "Fodder"}, {"id": 1, "name": "Trough", "category": "Fodder"}, )" +
+                                                     testsupport::kHenItem + "]}"));
+    Content::RegisterTemplate("T_Trough", R"({"name": "T_Trough", "components": [
+      {"type": "InvInventory", "collections": [{"name": "Main", "purpose": "Main"}]},
+      {"type": "AnimalTroughBuildableItem", "buildableType": "AnimalTrough", "itemDefinition": "Trough",
+       "position": [4, 3, 0]}]})");
+    auto* scenes = GameObject::Create("Scenes")->AddComponent<SceneControllerManager>();
+    scenes->SetCurrentlyPlayerInBuilding(static_cast<int>(BuildableItemType::Coop));
+    AwayFrom(10, 0, 0, false);
+    LogCapture quiet;
+    auto* trough = Instantiate("T_Trough")->GetComponent<AnimalTroughBuildableItem>();
+    ASSERT_TRUE(trough && trough->troughInventory);
+    const auto* hay = InvRegistry::GetItemDefinition(std::string_view("Hay"));
+    trough->troughInventory->GetItemCollection(size_t{0})->AddItem(*hay, 4);
+
+    ::TimeInfo& clock = TimeManager::Instance()->TimeInfo();
+    ::TimeInfo old = clock;
+    old.RewindDays(9);
+    AnimalRecordData hen;
+    hen.guid = "hen";
+    hen.sex = Sex::Female;
+    hen.inBuilding = true;
+    hen.position = {2, 2, 0};
+    hen.birthDate = old;
+    hen.lastHarvestDate = clock;
+    hen.timeWhenWasOutside = clock;
+    hen.timeLastMeal = clock;
+    hen.mood = 1;
+    manager->SaveDataForScene(key, std::vector<std::string>{hen.ToText()}, std::nullopt);
+    manager->ISaveableRestoreScene(key);
+    ASSERT_EQ(manager->restoredAnimalEntries.size(), 1u);
+    AnimalEntry* entry = manager->restoredAnimalEntries[0].get();
+    EXPECT_TRUE(entry->animalGO) << "inside with the player";
+    EXPECT_EQ(entry->record.mood, 8) << "the mood pass: a female alone";
+
+    manager->ISaveableStoreScene(key);
+    std::optional<std::vector<std::string>> animals, troughs;
+    ASSERT_TRUE(manager->GetItemsForScene(key, animals, troughs));
+    ASSERT_TRUE(animals && troughs);
+    ASSERT_EQ(animals->size(), 1u);
+    EXPECT_EQ(AnimalRecordData::Parse(animals->at(0))->mood, 8);
+    const uint32_t hayID = hay->DefaultItem()->ID();
+    EXPECT_EQ(*troughs, std::vector<std::string>{AnimalsManager::AnimalTroughToString(trough->GetName(), hayID, 4)});
+
+    // Entering again fills the trough from its record.
+    trough->troughInventory->GetItemCollection(size_t{0})->RemoveAll();
+    manager->SaveDataForScene(
+        key, animals,
+        std::vector<std::string>{AnimalsManager::AnimalTroughToString(trough->GetName(), hayID, 2),
+                                 "elsewhere\t501\t9"});
+    manager->ISaveableRestoreScene(key);
+    EXPECT_EQ(trough->troughInventory->GetItemCollection(size_t{0})->GetItemAmount(*hay), 2);
+    EXPECT_EQ(manager->GetAllAnimalEntries().size(), 1u) << "the old live record went";
+    InvRegistry::Reset();
 }
