@@ -33,6 +33,7 @@
 #include "player/animation/AnimationOverrides.h"
 #include "player/animation/PlayerAnimatorLinker.h"
 #include "player/dying/DyingBehaviour.h"
+#include "player/fishing/FishingHandler.h"
 #include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "player/input/PlayerInventoryInput.h"
@@ -78,6 +79,7 @@ void Player::Configure(const engine::ConfigNode& fields) {
     fields.Reference("playerInput", playerInput);
     fields.Reference("sittingBehaviour", sittingBehaviour);
     fields.Reference("sleepingBehavior", sleepingBehavior);
+    fields.Reference("fishingHandler", fishingHandler);
     fields.Reference("dyingBehaviour", dyingBehaviour);
     fields.Reference("playerItemSlotCollectionView", playerItemSlotCollectionView);
     fields.Reference("messageQueue", messageQueue);

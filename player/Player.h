@@ -20,6 +20,7 @@
 
 class AnimationOverrides;
 class DyingBehaviour;
+class FishingHandler;
 class GridPropertyDetails;
 class InputCategories;
 class IPlayerCursor;
@@ -60,7 +61,8 @@ public:
     // "equippedItemSpriteRenderer", "harvestSprite", "playerItemMagnet" (object with the Magnet),
     // "harvestAutoTool" (a tool asset's name), "cursor" (the object with the cursor), "characterStats",
     // "inputCategories", "playerInput", "sittingBehaviour", "sleepingBehavior", "dyingBehaviour",
-    // "playerItemSlotCollectionView", "messageQueue", "playerInventory", "playerMovement", "playerInventoryInput".
+    // "playerItemSlotCollectionView", "messageQueue", "playerInventory", "playerMovement", "playerInventoryInput",
+    // "fishingHandler" (on the fishing interface).
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void OnEnable() override;
@@ -127,6 +129,8 @@ public:
 
     engine::Ref<BrindleMark::MessagesQueue> messageQueue;
     engine::Ref<BrindleMark::SleepingBehavior> sleepingBehavior;
+    // The fishing attempt's controller; none where the scene has no fishing interface.
+    engine::Ref<FishingHandler> fishingHandler;
     engine::Ref<DyingBehaviour> dyingBehaviour;
     engine::Ref<PlayerSittingBehaviour> sittingBehaviour;
     engine::Ref<PlayerInput> playerInput;

@@ -24,8 +24,8 @@ namespace app::scenarios {
 namespace {
 
 using Machine = CraftingTransformerBuildableInteractable;
-constexpr const char* kWatched[] = {"Wood", "Potato", "Baked Potato", "Milk", "Cheese"};
-// Hotbar slots 7 to 9 (keys "InventorySlot7" to "InventorySlot9"); 1 to 6 hold the starting tools and food.
+constexpr const char* kWatched[] = {"Wood", "Potato", "Baked Potato", "Milk", "Cheese", "Vegetable Soup Recipe"};
+// Hotbar slots 7 to 10 (keys "InventorySlot7" to "InventorySlot10"); 1 to 6 hold the starting tools and food.
 constexpr int32_t kFirstSlot = 6;
 
 std::map<std::string, int> bag;
@@ -102,17 +102,18 @@ std::unique_ptr<Scenario> CookAndCraft() {
     bag.clear();
     scenario->Do("start on the farm beside the camp fire", [] {
         EventHandler::GetCookedProduct.Subscribe(&OnCooked);
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {32.7f, 13.5f, 0});
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, {34.7f, 13.5f, 0});
         return true;
     });
     scenario->WaitForSceneSwitch();
     scenario->WaitUntil("the farm is loaded", [] { return OnTheFarm(); });
-    scenario->Do("wood, a potato and milk in hotbar slots 7 to 9", [] {
+    scenario->Do("wood, a potato, milk and the soup recipe in hotbar slots 7 to 10", [] {
         engine::InvInventory* inventory = Bag();
         auto* hotbar = Player::Instance()->GetComponent<engine::InvHotbar>();
         if (!inventory || !hotbar) return false;
         int32_t slot = kFirstSlot;
-        for (const auto& [name, amount] : {std::pair{"Wood", 3}, {"Potato", 1}, {"Milk", 1}}) {
+        for (const auto& [name, amount] :
+             {std::pair{"Wood", 3}, {"Potato", 1}, {"Milk", 1}, {"Vegetable Soup Recipe", 1}}) {
             const engine::InvItemInfo added = inventory->AddItem(*engine::InvRegistry::GetItemDefinition(name), amount);
             if (added.IsNone() || !hotbar->AddItemAt(added, slot++)) return false;
         }
@@ -134,6 +135,12 @@ std::unique_ptr<Scenario> CookAndCraft() {
         ObserveBag();
         const auto* baked = engine::InvRegistry::GetItemDefinition(std::string_view("Baked Potato"));
         return Bag() && baked && Bag()->GetItemAmount(*baked) > 0;
+    });
+    scenario->WaitUntil("the soup recipe is read", [] {
+        ObserveBag();
+        const auto* soup = engine::InvRegistry::GetItemDefinition(std::string_view("Vegetable Soup"));
+        const CraftingRecipeManager* book = CraftingRecipeManager::Instance();
+        return soup && book && book->RecipieLearned(soup->ID());
     });
     scenario->Do("note the last save", [] {
         PrintMachine("CampFire");

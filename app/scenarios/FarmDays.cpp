@@ -17,6 +17,7 @@
 #include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvRegistry.h"
 #include "player/Player.h"
+#include "player/sleeping/SleepingBehavior.h"
 #include "player/stats/CharacterStats.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/buildings/Building.h"
@@ -120,6 +121,11 @@ void OnReaped(engine::Vector3 at, engine::InvItem* item) {
                       std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
 }
 
+int mornings = 0;
+void OnWoke() {
+    ++mornings;
+}
+
 int harvested = 0;
 void OnHarvest(engine::InvItemDefinition* crop, int32_t amount) {
     harvested += amount;
@@ -133,6 +139,7 @@ void Listen() {
     EventHandler::ToolConsumedEnergy.Subscribe(&OnEnergy);
     EventHandler::HarvestActionEffectEvent.Subscribe(&OnReaped);
     EventHandler::HarvestReaped.Subscribe(&OnHarvest);
+    EventHandler::EndSleeping.Subscribe(&OnWoke);
 }
 
 // Waits for what the script does, reporting the row's changes meanwhile.
@@ -212,12 +219,10 @@ std::unique_ptr<Scenario> FarmDays() {
     ScriptDoes(
         *scenario, "walk back to the field", [] { return Arrived("Scene1_Farm"); }, 3600);
     for (int night = 1; night <= kNightsToRipe; ++night) {
-        // The day passes at once; the bed will bring the nights later.
-        scenario->Do("sleep until the next morning", [] {
-            TimeManager::Instance()->TestAdvanceGameDay();
-            return true;
+        ScriptDoes(*scenario, "the script sleeps in the farm house's bed until the next morning", [night] {
+            const Player* player = Player::Instance();
+            return mornings >= night && player && player->sleepingBehavior && !player->sleepingBehavior->IsInSleeping();
         });
-        scenario->WaitFrames(2);
         scenario->Do("look at the field", [] {
             const auto cell = FieldCell(kRowX);
             const WeatherManager* weather = WeatherManager::Instance();

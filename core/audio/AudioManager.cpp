@@ -5,7 +5,7 @@
 #include "core/events/EventHandler.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/types/TimeInfo.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -5,7 +5,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SO_SoundList.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 

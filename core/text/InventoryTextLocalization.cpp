@@ -1,5 +1,6 @@
 #include "core/text/InventoryTextLocalization.h"
 
+#include "core/constants/Constants.h"
 #include "core/text/TextCatalogManager.h"
 #include "platform/engine/Content.h"
 
@@ -7,6 +8,12 @@ namespace BrindleMark {
 
 std::string InventoryTextLocalization::GetText(std::string_view keyName) const {
     return TextCatalog::Manager::GetText(keyName);
+}
+
+std::string InventoryTextLocalization::GetItemName(std::string_view itemName) const {
+    const auto [found, key] =
+        TextCatalog::Manager::TryToWordID(Constants::GetInventoryItemNameIDForLocalisationService(itemName));
+    return found ? TextCatalog::Manager::GetText(key) : std::string();
 }
 
 void InventoryTextLocalization::OnEnable() {

@@ -13,6 +13,8 @@ namespace BrindleMark {
 class InventoryTextLocalization : public engine::Component, public engine::InvTextLocalizer {
 public:
     std::string GetText(std::string_view keyName) const override;
+    // The item's text, quietly empty when the item has none.
+    std::string GetItemName(std::string_view itemName) const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -52,12 +52,18 @@ void CookingManager::Awake() {
 }
 
 void CookingManager::Start() {
+    SetUp();
+}
+
+// The screen may open before its first frame: whichever comes first sets it up.
+void CookingManager::SetUp() {
     if (cookButton && !cookButtonWired_) {
         cookButton->onSubmit().AddListener([this] { StartCooking(); });
         cookButtonWired_ = true;
     }
     if (!playerInventory) playerInventory = interactables::PlayerInventory();
-    if (cookingRecepiesDrawer) cookingRecepiesDrawer->Init(this, openedRecepiesParent.get());
+    if (cookingRecepiesDrawer && !cookingRecepiesDrawer->controller)
+        cookingRecepiesDrawer->Init(this, openedRecepiesParent.get());
 }
 
 void CookingManager::Init(engine::InvInventory* cookingInventory_, engine::InvCrafter* crafter_) {
@@ -66,6 +72,7 @@ void CookingManager::Init(engine::InvInventory* cookingInventory_, engine::InvCr
 }
 
 void CookingManager::CookingActive() {
+    SetUp();
     recipies.clear();
     ingredientsDictionary.clear();
     engine::InvCrafter* station = crafter.get();

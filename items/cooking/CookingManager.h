@@ -72,6 +72,7 @@ public:
     void Start() override;
 
 private:
+    void SetUp();
     void Draw(bool centerOnLastRecipe);
     bool ReturnPotToPlayer();
     bool MoveIngredientsToPot(const engine::InvCraftingRecipe& recipe);

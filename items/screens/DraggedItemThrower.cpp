@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/camera/CameraProjection.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -31,8 +32,8 @@ engine::InvItemInfo ThrowDraggedItemOut(const engine::InvItemInfo& dragged, engi
         return engine::InvItemInfo::None();
     }
     engine::InvEventBus::ExecuteGlobal(engine::InvEventNames::Inventory_OnItemSetDeselected_ItemInfo, removed);
-    engine::Log::Info("Dropped " + std::to_string(removed.Amount()) + " " + removed.Item()->name() + " at " +
-                      std::to_string(at.x) + ", " + std::to_string(at.y));
+    engine::Log::Info(engine::Concat("Dropped ", removed.Amount(), " ", removed.Item()->name(), " at ",
+                                     std::to_string(at.x), ", ", std::to_string(at.y)));
     return removed;
 }
 

@@ -1,5 +1,6 @@
 #include "items/screens/PutIntoInventoryFromItemViewSlot.h"
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -62,8 +63,8 @@ void PutIntoInventoryFromItemViewSlot::Clicked() {
     if (auto* chest = GetComponentInParent<engine::InvChestMenu>()) picker = chest->m_QuantityPickerPanel.get();
     if (picker) picker->MarkConfirmUsedThisFrame();
     if (engine::InvInventoryGrid* grid = TargetGrid()) grid->Draw();
-    engine::Log::Info("Moved " + std::to_string(moved.Amount()) + " " + moved.Item()->name() + " into " +
-                      to->gameObject().name());
+    engine::Log::Info(
+        engine::Concat("Moved ", moved.Amount(), " ", moved.Item()->name(), " into ", to->gameObject().name()));
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(PutIntoInventoryFromItemViewSlot)

@@ -167,7 +167,17 @@ void InvInventory::Configure(const ConfigNode& fields) {
             Log::Error("InvInventory on '" + gameObject().name() + "': unknown purpose '" + purposeName + "'");
         InvItemCollection* collection = nullptr;
         if (c.Has("slots")) {
-            collection = &AddItemSlotCollection(name, c.Int("slots"), purpose);
+            InvItemSlotCollection& slots = AddItemSlotCollection(name, c.Int("slots"), purpose);
+            const std::vector<std::string> categories = c.StringList("slotCategories");
+            for (size_t i = 0; i < categories.size(); ++i) {
+                if (categories[i].empty()) continue;
+                if (const InvItemCategory* category = InvRegistry::GetItemCategory(categories[i]))
+                    slots.SetSlotCategory(static_cast<int32_t>(i), category);
+                else
+                    Log::Error("InvInventory on '" + gameObject().name() + "': unknown slot category '" +
+                               categories[i] + "'");
+            }
+            collection = &slots;
         } else {
             collection = &AddItemCollection(name, purpose);
             collection->SetStackCountLimit(c.Int("stackLimit", 0));

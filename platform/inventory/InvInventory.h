@@ -18,7 +18,8 @@ class InvItemDefinition;
 // A component holding ordered named item collections and the restrictions that govern them.
 // The main collection is the first of purpose Main (else the first). Configured fields:
 //   "collections": [{"name": "Main", "purpose": "Main", "stackLimit": 0}, ...]
-//                  ("slots": n makes a slot collection of n slots)
+//                  ("slots": n makes a slot collection of n slots; "slotCategories":
+//                   [a category name or "" per slot] what each slot takes)
 //                  ("items": [{"item": name, "amount": n}] what the collection starts with)
 //                  (default: one "Main" collection of purpose Main)
 //   "fullSizeLimit": int   a group restriction over every collection (0 or absent: none)

@@ -152,6 +152,11 @@ InvItemInfo InvItemCollection::AddItem(const InvItemInfo& itemInfo) {
     return added;
 }
 
+std::shared_ptr<InvItemStack> InvItemCollection::OpenStack(const std::shared_ptr<InvItem>& item, int32_t amount) {
+    stacks_.push_back(std::make_shared<InvItemStack>(NextStackID(), item, amount, weak_from_this()));
+    return stacks_.back();
+}
+
 InvItemInfo InvItemCollection::AddItem(const InvItemDefinition& definition, int32_t amount) {
     return AddItem(InvRegistry::CreateItemInfo(definition, amount));
 }

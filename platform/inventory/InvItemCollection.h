@@ -81,6 +81,8 @@ protected:
     // How much of amount fits in existing and new stacks.
     int32_t CapacityFor(const InvItem& item, int32_t amount) const;
     void NotifyUpdate();
+    // Appends a new stack without notifying; the caller checked that it may.
+    std::shared_ptr<InvItemStack> OpenStack(const std::shared_ptr<InvItem>& item, int32_t amount);
     void NotifyAdded(const InvItemInfo& added, const std::shared_ptr<InvItemStack>& stack);
 
     std::string name_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvItemCategory.h"
 #include "platform/inventory/InvItemDefinition.h"
 
 namespace engine {
@@ -15,7 +16,9 @@ constexpr int32_t kMaxSlots = 1024;
 }  // namespace
 
 InvItemSlotCollection::InvItemSlotCollection(std::string name, InvItemCollectionPurpose purpose, int32_t slotCount)
-    : InvItemCollection(std::move(name), purpose), slots_(static_cast<size_t>(std::clamp(slotCount, 0, kMaxSlots))) {
+    : InvItemCollection(std::move(name), purpose),
+      slots_(static_cast<size_t>(std::clamp(slotCount, 0, kMaxSlots))),
+      slotCategories_(slots_.size(), nullptr) {
     stackCountLimit_ = static_cast<int32_t>(slots_.size());
 }
 
@@ -44,9 +47,51 @@ int32_t InvItemSlotCollection::SlotOf(const InvItemStack& stack) const {
     return -1;
 }
 
+void InvItemSlotCollection::SetSlotCategory(int32_t slot, const InvItemCategory* category) {
+    if (slot >= 0 && slot < SlotCount()) slotCategories_[static_cast<size_t>(slot)] = category;
+}
+
+const InvItemCategory* InvItemSlotCollection::SlotCategory(int32_t slot) const {
+    return slot >= 0 && slot < SlotCount() ? slotCategories_[static_cast<size_t>(slot)] : nullptr;
+}
+
+bool InvItemSlotCollection::SlotAccepts(int32_t slot, const InvItem& item) const {
+    if (slot < 0 || slot >= SlotCount()) return false;
+    const InvItemCategory* wanted = slotCategories_[static_cast<size_t>(slot)];
+    if (!wanted) return true;
+    const InvItemCategory* category = item.GetCategory();
+    return category && category->IsOrDescendsFrom(*wanted);
+}
+
+int32_t InvItemSlotCollection::TargetSlotIndex(const InvItemInfo& itemInfo) const {
+    if (itemInfo.IsNone()) return -1;
+    Sync();
+    int32_t firstTaken = -1;
+    for (int32_t slot = 0; slot < SlotCount(); ++slot) {
+        if (!SlotAccepts(slot, *itemInfo.Item())) continue;
+        if (slots_[static_cast<size_t>(slot)].expired()) return slot;
+        if (firstTaken < 0) firstTaken = slot;
+    }
+    return firstTaken;
+}
+
 InvItemInfo InvItemSlotCollection::AddItem(const InvItemInfo& itemInfo, int32_t targetSlot) {
     if (itemInfo.IsNone() || targetSlot < -1 || targetSlot >= SlotCount()) return {};
+    if (targetSlot >= 0 && !SlotAccepts(targetSlot, *itemInfo.Item())) return {};
     Sync();
+    if (targetSlot < 0 && std::any_of(slotCategories_.begin(), slotCategories_.end(), [](auto* c) { return c; })) {
+        // Slots with categories: one stack per add, into a slot that takes it.
+        int32_t freeSlot = -1;
+        for (int32_t slot = 0; slot < SlotCount(); ++slot) {
+            if (!SlotAccepts(slot, *itemInfo.Item())) continue;
+            const auto held = slots_[static_cast<size_t>(slot)].lock();
+            if (held && InvItem::SimilarItems(held->Item().get(), itemInfo.Item().get()) &&
+                held->Amount() < held->Item()->GetItemDefinition().StackSizeLimit())
+                return AddItem(itemInfo, slot);
+            if (!held && freeSlot < 0) freeSlot = slot;
+        }
+        return freeSlot < 0 ? InvItemInfo() : AddItem(itemInfo, freeSlot);
+    }
     if (targetSlot >= 0) {
         const auto held = slots_[static_cast<size_t>(targetSlot)].lock();
         if (held && !InvItem::SimilarItems(held->Item().get(), itemInfo.Item().get())) return {};
@@ -62,18 +107,22 @@ InvItemInfo InvItemSlotCollection::AddItem(const InvItemInfo& itemInfo, int32_t 
             NotifyUpdate();
             return added;
         }
+        // A free target slot gets a stack of its own, even when the item lies in another slot.
+        const int32_t limit = itemInfo.Item()->GetItemDefinition().StackSizeLimit();
+        const int32_t allowed = RestrictedAmount(itemInfo.WithAmount(std::min(itemInfo.Amount(), limit)));
+        if (allowed <= 0) return {};
+        const auto stack = OpenStack(itemInfo.Item(), allowed);
+        slots_[static_cast<size_t>(targetSlot)] = stack;
+        const InvItemInfo added(stack->Item(), allowed, shared_from_this(), stack);
+        NotifyAdded(added, stack);
+        NotifyUpdate();
+        return added;
     }
-    // One new stack at most, so the target slot gets exactly one.
-    InvItemInfo wanted = itemInfo;
-    const int32_t limit = itemInfo.Item()->GetItemDefinition().StackSizeLimit();
-    if (targetSlot >= 0) wanted.SetAmount(std::min(itemInfo.Amount(), limit));
     const size_t before = stacks_.size();
-    const InvItemInfo added = InvItemCollection::AddItem(wanted);
+    const InvItemInfo added = InvItemCollection::AddItem(itemInfo);
     for (size_t i = before; i < stacks_.size(); ++i) {
-        size_t slot = targetSlot >= 0 && i == before ? static_cast<size_t>(targetSlot) : slots_.size();
-        if (slot == slots_.size() || !slots_[slot].expired())
-            for (slot = 0; slot < slots_.size() && !slots_[slot].expired(); ++slot) {
-            }
+        size_t slot = 0;
+        while (slot < slots_.size() && !slots_[slot].expired()) ++slot;
         if (slot < slots_.size()) slots_[slot] = stacks_[i];
     }
     return added;

@@ -104,7 +104,7 @@ void InvItemViewName::SetValue(const InvItemInfo& info) {
         Clear();
         return;
     }
-    std::string name = InvTextLocalizer::Localize(info.Item()->name());
+    std::string name = InvTextLocalizer::LocalizeItemName(info.Item()->name());
     text->SetText(name.empty() ? info.Item()->name() : std::move(name));
 }
 

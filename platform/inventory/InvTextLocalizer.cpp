@@ -32,4 +32,9 @@ std::string InvTextLocalizer::Localize(std::string_view key) {
     return localizer ? localizer->GetText(key) : std::string(key);
 }
 
+std::string InvTextLocalizer::LocalizeItemName(std::string_view itemName) {
+    const InvTextLocalizer* localizer = Installed();
+    return localizer ? localizer->GetItemName(itemName) : std::string(itemName);
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvItemAmount.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 
@@ -29,6 +30,8 @@ public:
     bool canScrollScrollbarRunes = true;
     // The inventory side's controls, rebuilt with the screen's navigation.
     std::vector<Ref<ui::Selectable>> inventorySelectables;
+    // The upgrade slots of the item shown, in order (an empty amount for an empty slot).
+    InvItemAmounts upgradeSlots;
 
 private:
     Routine UnblockLater(bool inventorySide);

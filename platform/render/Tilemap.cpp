@@ -94,9 +94,27 @@ void Tilemap::SetTile(const Vector3Int& position, const TilePtr& tile) {
         return;
     }
     Cell& cell = cells_[position];
+    if (cell.tile != tile) cell.transform = Matrix4x4::identity();
     cell.tile = tile;
     Include(position);
     tile->RefreshTile(position, *this);
+}
+
+Matrix4x4 Tilemap::GetTransformMatrix(const Vector3Int& position) const {
+    const auto it = cells_.find(position);
+    return it == cells_.end() ? Matrix4x4::identity() : it->second.transform;
+}
+
+void Tilemap::SetTransformMatrix(const Vector3Int& position, const Matrix4x4& transform) {
+    const auto it = cells_.find(position);
+    if (it != cells_.end()) it->second.transform = transform;
+}
+
+void Tilemap::CopyCellFrom(const Tilemap& source, const Vector3Int& from, const Vector3Int& to) {
+    const auto it = source.cells_.find(from);
+    if (it == source.cells_.end()) return;
+    SetTile(to, it->second.tile);
+    cells_[to].transform = it->second.transform;
 }
 
 void Tilemap::BuildCell(const Vector3Int& position, Cell& cell) {

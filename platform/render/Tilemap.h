@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/render/BoundsInt.h"
+#include "platform/render/Matrix4x4.h"
 #include "platform/render/TileBase.h"
 
 namespace engine {
@@ -42,6 +43,14 @@ public:
     std::optional<TileAnimationData> GetAnimationData(const Vector3Int& position) const;
     void ClearAllTiles();
 
+    // A cell's transform: identity for an empty cell and for a cell painted anew. Setting one on an
+    // empty cell does nothing, as there is no tile to carry it.
+    Matrix4x4 GetTransformMatrix(const Vector3Int& position) const;
+    void SetTransformMatrix(const Vector3Int& position, const Matrix4x4& transform);
+    // The source cell's tile and transform onto the target cell of this map; an empty source cell
+    // leaves the target as it was.
+    void CopyCellFrom(const Tilemap& source, const Vector3Int& from, const Vector3Int& to);
+
     Vector3Int origin() const { return origin_; }
     void SetOrigin(const Vector3Int& origin) { origin_ = origin; }
     Vector3Int size() const { return size_; }
@@ -76,6 +85,7 @@ private:
         TilePtr tile;
         TileData data;
         std::optional<TileAnimationData> animation;
+        Matrix4x4 transform;
     };
     struct Paint {
         TilePtr tile;

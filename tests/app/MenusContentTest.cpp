@@ -3,19 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/text/TextCatalogManager.h"
 #include "core/types/GameMode.h"
+#include "items/cooking/CookingManager.h"
+#include "items/cooking/CookingRecipeUI.h"
+#include "items/cooking/CookingRecipesDrawer.h"
+#include "menus/states/CookingMenuState.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/QuitPanel.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/inventory/InvActionButton.h"
+#include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingRecipe.h"
 #include "platform/inventory/InvDisplayPanel.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvItemView.h"
+#include "platform/inventory/InvRegistry.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/TextLabel.h"
+#include "player/Player.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
+#include "world/interactables/CookingInteractable.h"
 
 using namespace engine;
 using namespace BrindleMark::Menu;
@@ -99,4 +116,81 @@ TEST_F(MenusContentTest, TheInventoryKeysOpenAndCloseTheInventory) {
     Tick();
     EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
+}
+
+TEST_F(MenusContentTest, TheCookingScreenListsAStationsRecipesFillsThePotFromARowAndCooksOnItsButton) {
+    GameObject& screen = Find("Cooking");
+    screen.SetActive(true);
+    Tick();
+    auto* manager = screen.GetComponent<BrindleMark::Cooking::CookingManager>();
+    ASSERT_NE(manager, nullptr);
+    GameObject* station = GameObject::Create("Stove");
+    auto* pot = station->AddComponent<InvInventory>();
+    auto* crafter = station->AddComponent<InvCrafter>();
+    crafter->AddRecipe(*InvRegistry::GetCraftingRecipe("Vegetable Soup"));
+    crafter->AddRecipe(*InvRegistry::GetCraftingRecipe("Baked Potato"));
+    InvInventory* bag = Player::Instance()->playerInventory.get();
+    ASSERT_NE(bag, nullptr);
+    bag->AddItem(*InvRegistry::GetItemDefinition("Potato"), 2);
+
+    manager->Init(pot, crafter);
+    manager->CookingActive();
+    const auto& rows =
+        Find("Cooking/Recipes").GetComponent<BrindleMark::Cooking::CookingRecipesDrawer>()->cookingRecipes;
+    ASSERT_EQ(rows.size(), 2u);
+    const auto* soup = rows[0]->GetComponent<BrindleMark::Cooking::CookingRecipeUI>();
+    const auto* potato = rows[1]->GetComponent<BrindleMark::Cooking::CookingRecipeUI>();
+    EXPECT_EQ(soup->headerText->text(), BrindleMark::TextCatalog::Manager::GetText(std::string_view("UnknownRecipe")))
+        << "the soup must be learned first";
+    EXPECT_TRUE(soup->resultItemVeiw->ItemInfo().IsNone());
+    ASSERT_FALSE(potato->recipeHeaderItemView->ItemInfo().IsNone());
+    EXPECT_EQ(potato->recipeHeaderItemView->ItemInfo().Item()->name(), "Baked Potato");
+    EXPECT_TRUE(potato->ingredientItemVeiws[0]->gameObject().activeSelf());
+    EXPECT_FALSE(potato->ingredientItemVeiws[1]->gameObject().activeSelf());
+
+    potato->Button()->onSubmit().Invoke();
+    EXPECT_EQ(pot->GetItemAmount(*InvRegistry::GetItemDefinition("Potato")), 1);
+    Find("Cooking/CookButton").GetComponent<InvActionButton>()->onSubmit().Invoke();
+    EXPECT_TRUE(pot->AllItemInfos().empty());
+    EXPECT_GE(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Baked Potato")), 1);
+    EXPECT_EQ(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Potato")), 1);
+}
+
+TEST_F(MenusContentTest, ThePlayersHouseHasACookingStationWithItsPotRecipesAndSlotMemory) {
+    LogCapture log;
+    GameObject* interior = Instantiate("PlayerHouseInterior", Vector3{});
+    Tick();
+    GameObject* station = interior ? interior->FindChild("Buildings/CookingStation") : nullptr;
+    ASSERT_NE(station, nullptr);
+    auto* cooking = station->GetComponent<CookingInteractable>();
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_EQ(cooking->cookingInventory.get(), station->GetComponent<InvInventory>());
+    EXPECT_NE(cooking->inventoryIndexesInfo.get(), nullptr);
+    ASSERT_NE(cooking->crafter.get(), nullptr);
+    std::vector<std::string> recipes;
+    for (const InvCraftingRecipe* recipe : cooking->crafter->Recipes()) recipes.push_back(recipe->name());
+    EXPECT_EQ(recipes, (std::vector<std::string>{"Vegetable Soup", "Baked Potato", "Burnt Mess"}));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
+TEST_F(MenusContentTest, ConfirmOnTheOpenCookingScreenCooksThePotAndTheCloseKeyLeaves) {
+    GameObject* station = GameObject::Create("Stove");
+    auto* pot = station->AddComponent<InvInventory>();
+    auto* crafter = station->AddComponent<InvCrafter>();
+    crafter->AddRecipe(*InvRegistry::GetCraftingRecipe("Baked Potato"));
+    locator->CookingMenuState()->SetCookingInfo(pot, nullptr, crafter);
+    locator->MenuStateMachine()->HandleInput(Menu::Cooking);
+    Tick();
+    ASSERT_EQ(testsupport::CurrentGameMode(), GameMode::MenuCooking);
+    pot->AddItem(*InvRegistry::GetItemDefinition("Potato"), 3);
+    InvInventory* bag = Player::Instance()->playerInventory.get();
+
+    Tap("Confirm");
+    Tick();
+    EXPECT_TRUE(pot->AllItemInfos().empty());
+    EXPECT_GE(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Baked Potato")), 1);
+
+    Tap("Menu Inventory Close");
+    Tick();
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
 }

@@ -13,7 +13,7 @@
 #include "core/save/GameSave.h"
 #include "core/save/GenerateGUID.h"
 #include "core/scenes/SceneControllerManager.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

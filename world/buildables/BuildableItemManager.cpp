@@ -9,7 +9,7 @@
 #include "core/constants/Tags.h"
 #include "core/events/EventHandler.h"
 #include "core/save/GenerateGUID.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

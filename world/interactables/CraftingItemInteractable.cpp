@@ -1,6 +1,7 @@
 #include "world/interactables/CraftingItemInteractable.h"
 
 #include "core/constants/Attributes.h"
+#include "items/recipes/CraftingRecipeManager.h"
 #include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -15,8 +16,10 @@
 #include "world/interactables/InteractableServices.h"
 
 namespace {
-// Nothing is learned yet in this build, so any output flagged as must-be-learned stays hidden.
+// Without a recipe book nothing is learned, so a must-learn output stays hidden.
 bool MustBeLearned(const engine::InvItemAmounts& amounts) {
+    if (const CraftingRecipeManager* book = CraftingRecipeManager::Instance())
+        return book->CheckIfItemDefinitionCraftingMustBeLearned(amounts);
     for (const engine::InvItemAmount& amount : amounts)
         if (amount.item &&
             amount.item->GetAttributeValue<bool>(BrindleMark::Attributes::CraftingItemMustBeLearned_Bool, false))

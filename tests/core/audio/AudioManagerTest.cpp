@@ -4,7 +4,8 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/events/EventHandler.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
+#include "dungeon/levels/Generator.h"
 #include "platform/audio/AudioPlayback.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
@@ -254,16 +255,23 @@ TEST_F(AudioManagerTest, TheEveningFadesOutThenInOverFourSecondsEach) {
 }
 
 TEST_F(AudioManagerTest, InTheDungeonOnlyLevelChangesChooseTheSound) {
-    DungeonManager::Instance()->isInDungeon = true;
+    // The dungeon manager stands before the audio in the persistent scene, so the audio hears of
+    // the cave from the same scene load.
+    EnterScene("Scene4_Dungeon");
+    GameObject* cave = GameObject::Create("Generator");
+    cave->AddComponent<BrindleMark::Dungeon::Generator>();
     const size_t before = audio->gameAudioMixer->transitions().size();
-    EventHandler::CallAfterSceneLoadEvent("Scene1_Farm");
+    EventHandler::CallAfterSceneLoadEvent("Scene4_Dungeon");
+    EXPECT_TRUE(DungeonManager::Instance()->IsInDungeon());
     EventHandler::CallWheatherChanged();
     EventHandler::CallEveningStarted();
     EventHandler::CallMorningStarted(TimeManager::Instance()->TimeInfo());
     EXPECT_EQ(audio->gameAudioMixer->transitions().size(), before);
 
-    DungeonManager::Instance()->isInDungeon = false;
+    DestroyImmediate(cave);
+    SceneManager::SetActiveScene(SceneManager::GetSceneByName("Scene1_Farm"));
     EventHandler::CallAfterSceneLoadEvent("Scene1_Farm");
+    EXPECT_FALSE(DungeonManager::Instance()->IsInDungeon());
     EXPECT_EQ(AmbientClip(), "day");
 }
 

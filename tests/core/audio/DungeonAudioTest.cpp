@@ -4,7 +4,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/DungeonAudio.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
 

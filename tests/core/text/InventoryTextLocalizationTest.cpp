@@ -39,3 +39,14 @@ TEST_F(InventoryTextLocalizationTest, TheFrameworkAsksItForTextsWhileItIsEnabled
     Tick();
     EXPECT_EQ(engine::InvTextLocalizer::Current(), nullptr);
 }
+
+TEST_F(InventoryTextLocalizationTest, ItemNamesComeFromTheirItemKeysAndAMissingOneIsQuietlyEmpty) {
+    UseTable(R"({"allText": [{"ID": "I_WoodenChest", "enumID": )" +
+             std::to_string(static_cast<int>(WordIDs::I_WoodenChest)) +
+             R"(, "translations": [{"language": 10, "word": "Chest"}]}]})");
+    engine::GameObject::Create("Inventory")->AddComponent<InventoryTextLocalization>();
+    EXPECT_EQ(engine::InvTextLocalizer::LocalizeItemName("Wooden Chest"), "Chest");
+    engine::LogCapture log;
+    EXPECT_EQ(engine::InvTextLocalizer::LocalizeItemName("Pebble"), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}

@@ -6,9 +6,9 @@
 
 #include "core/pool/ObjectPoolManager.h"
 #include "core/save/GameSave.h"
-#include "dungeon/DungeonManager.h"
 #include "dungeon/enemies/EnemiesFixture.h"
 #include "dungeon/enemies/EnemiesManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvSerializationRecord.h"
 

@@ -53,3 +53,15 @@ TEST_F(AdControllerTest, NothingLoadedShowsNoRewardedVideoAndRaisesNoOutcome) {
     ads->CallIncentivizedFail();
     EXPECT_EQ(outcomes, 1) << "the relays reach their subscribers";
 }
+
+TEST_F(AdControllerTest, AVideoTheNetworkReportsReadyIsShownOnceAndItsOutcomeComesFromTheNetwork) {
+    ads->IncentivizedUserWatchedSuccessfully.Subscribe(&Outcome);
+    ads->SetIncentivizedLoaded(true);
+    EXPECT_TRUE(ads->IncentivizedLoaded());
+    ads->ShowIncentivized();
+    EXPECT_FALSE(ads->IncentivizedLoaded()) << "a video plays once";
+    EXPECT_EQ(outcomes, 0) << "showing raises no outcome by itself";
+    ads->CallIncentivizedUserWatchedSuccessfully();
+    EXPECT_EQ(outcomes, 1);
+    ads->IncentivizedUserWatchedSuccessfully.Unsubscribe(&Outcome);
+}

@@ -148,3 +148,32 @@ TEST_F(TilemapTest, CellsMapToTheWorldThroughTheGrid) {
     EXPECT_EQ(map->GetCellCenterWorld({1, 2, 0}), Vector3(13, 22.5f, 0));
     EXPECT_EQ(map->WorldToCell({11.9f, 19.5f, 0}), Vector3Int(0, -1, 0));
 }
+
+TEST_F(TilemapTest, CellTransformsStayWithTheirTileAndCopyAlongWithIt) {
+    const TilePtr dirt = TileAssets::Load("Dirt");
+    ASSERT_TRUE(dirt);
+    Matrix4x4 flipped;
+    flipped(0, 0) = -1;
+    map->SetTransformMatrix({0, 0, 0}, flipped);
+    EXPECT_EQ(map->GetTransformMatrix({0, 0, 0}), Matrix4x4::identity()) << "an empty cell carries no transform";
+
+    map->SetTile({0, 0, 0}, dirt);
+    map->SetTransformMatrix({0, 0, 0}, flipped);
+    EXPECT_EQ(map->GetTransformMatrix({0, 0, 0}), flipped);
+    map->RefreshAllTiles();
+    EXPECT_EQ(map->GetTransformMatrix({0, 0, 0}), flipped) << "a refresh keeps the transform";
+
+    GameObject* other = GameObject::Create("Other");
+    other->SetParent(map->gameObject().parent());
+    auto* target = other->AddComponent<Tilemap>();
+    target->SetTile({9, 9, 0}, dirt);
+    target->CopyCellFrom(*map, {0, 0, 0}, {5, 1, 0});
+    target->CopyCellFrom(*map, {3, 3, 0}, {9, 9, 0});
+    EXPECT_EQ(target->GetTile({5, 1, 0}), dirt);
+    EXPECT_EQ(target->GetTransformMatrix({5, 1, 0}), flipped);
+    EXPECT_TRUE(target->HasTile({9, 9, 0})) << "an empty source cell erases nothing";
+
+    map->SetTile({0, 0, 0}, nullptr);
+    map->SetTile({0, 0, 0}, dirt);
+    EXPECT_EQ(map->GetTransformMatrix({0, 0, 0}), Matrix4x4::identity()) << "a cell painted anew starts plain";
+}

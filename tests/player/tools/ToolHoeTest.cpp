@@ -6,6 +6,7 @@
 #include "player/Player.h"
 #include "player/tools/ToolHoe.h"
 #include "tests/player/tools/FarmToolFixture.h"
+#include "tests/world/grid/ground/GridDrawingFixture.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/grid/GridPropertyDetails.h"
 
@@ -176,4 +177,30 @@ TEST_F(ToolHoeTest, AReleaseBeforeTheLongPressCompletesDigsOneCellAndHidesTheEff
     for (int y : {4, 3, 2}) EXPECT_EQ(CellAt(5, y)->daysSinceDug, 0) << "facing down, cell " << y;
     EXPECT_EQ(dug, 4);
     EXPECT_FALSE(EffectShown());
+}
+
+namespace {
+
+class ToolHoeDrawingTest : public gridtest::GridDrawingTest {};
+
+}  // namespace
+
+TEST_F(ToolHoeDrawingTest, DiggingInTheRainDrawsTheDugAndTheWateredGround) {
+    WeatherManager* weather = nullptr;
+    {
+        LogCapture quiet;
+        weather = engine::GameObject::Create("WeatherManager")->AddComponent<WeatherManager>();
+    }
+    ToolHoe hoe;
+    for (const bool rain : {false, true}) {
+        SCOPED_TRACE(rain ? "rain" : "dry");
+        weather->currentWeather = rain ? Weather::HeavyRain : Weather::Dry;
+        const int x = rain ? 4 : 1;
+        {
+            LogCapture quiet;  // no player here to take the energy from
+            hoe.DoAfterUseToolAnimation(manager->GetGridPropertyDetails(x, 1), engine::InvItemInfo::None(), {1, 0, 0});
+        }
+        EXPECT_GE(TileIndex(*decoration1, x, 1, ground->dugGround), 0) << "dug ground drawn";
+        EXPECT_EQ(TileIndex(*decoration2, x, 1, watering->wateredGround) >= 0, rain) << "watered ground drawn";
+    }
 }

@@ -12,7 +12,7 @@
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/TitleScreenMenu.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventHandler.h"
-#include "dungeon/DungeonManager.h"
+#include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/inventory/InvSerializationRecord.h"
