@@ -52,9 +52,13 @@ TEST_F(AnimalsContentTest, TheChickenLaysEggsAndTheCowGivesMilkByBucket) {
         const AnimalInfo& info = *entry->animalInfo;
         EXPECT_EQ(info.type, c.type);
         EXPECT_EQ(info.producibleItem.HasItem(), *c.daily != 0) << c.item;
-        if (*c.daily) EXPECT_EQ(info.producibleItem.itemStandart, c.daily);
+        if (*c.daily) {
+            EXPECT_EQ(info.producibleItem.itemStandart, c.daily);
+        }
         EXPECT_EQ(info.producibleItemOnClick.HasItem(), *c.bucket != 0) << c.item;
-        if (*c.bucket) EXPECT_EQ(info.producibleItemOnClick.itemStandart, c.bucket);
+        if (*c.bucket) {
+            EXPECT_EQ(info.producibleItemOnClick.itemStandart, c.bucket);
+        }
         EXPECT_TRUE(InvRegistry::GetItemDefinition(std::string_view(info.foodDefinition))) << c.item;
         for (const std::string& body : {info.babyPrefab, info.adultFemale, info.adultMale})
             EXPECT_TRUE(Content::HasTemplate(body)) << body;
