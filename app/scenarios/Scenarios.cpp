@@ -32,6 +32,7 @@ constexpr Entry kScenarios[] = {
     {"cave", &scenarios::Cave},
     {"fishing-cast", &scenarios::FishingCast},
     {"pointer-interact", &scenarios::PointerInteract},
+    {"coop", &scenarios::Coop},
 };
 
 }  // namespace

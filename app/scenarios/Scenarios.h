@@ -67,5 +67,9 @@ std::unique_ptr<Scenario> Cave();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();
+// Before the farm's coop, for app/scripts/coop.txt: the animal door opened, hay and bread taken
+// into the coop, the hay put into its trough by the storage screen (the bread refused), out
+// again; prints the door, the troughs' contents and the coop's stored lists.
+std::unique_ptr<Scenario> Coop();
 
 }  // namespace app::scenarios

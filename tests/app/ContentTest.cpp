@@ -24,9 +24,7 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"Animal", "placed with the animal bodies and their behaviour"},
         {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
-        {"AnimalEntry", "placed with the farm animals' species and records"},
         {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
         {"CraftingItemInteractable", "placed with the crafting machines"},
         {"InvMenuOpener", "placed with the item screens' framework menus"},

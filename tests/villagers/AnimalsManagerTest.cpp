@@ -4,8 +4,11 @@
 #include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/inventory/InvDatabaseLoader.h"
+#include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItem.h"
 #include "platform/inventory/InvRegistry.h"
 #include "support/EngineFixture.h"
@@ -16,6 +19,7 @@
 #include "villagers/animals/AnimalsManager.h"
 #include "villagers/animals/AnimalsTestSpecies.h"
 #include "world/buildables/BuildableItemType.h"
+#include "world/buildables/kinds/AnimalTroughBuildableItem.h"
 #include "world/buildings/BuildingCoop.h"
 #include "world/time/SceneTimeManager.h"
 #include "world/time/TimeManager.h"
@@ -338,6 +342,8 @@ TEST_F(AnimalsManagerTest, AnAnimalSavedLoadedAndSavedAgainExistsOnce) {
         // The farm is loaded again: the outdoor animal comes back alive from the list.
         manager->SpawnAnimalsOutsideBuilding(*coop);
         ASSERT_EQ(manager->GetAllAnimalEntries().size(), 1u) << round;
+        EXPECT_EQ(FindObjectsOfType<Animal>().size(), 1u) << "the old body goes with its record";
+        live = manager->GetAllAnimalEntries().at(0);
     }
 }
 
@@ -439,4 +445,138 @@ TEST_F(AnimalsAwayTest, ABoughtAnimalIsFemaleInAnEmptySceneAndItsMoodIsWorkedOut
     EXPECT_EQ(second->record.sex, Sex::Male) << "a probability of 0 with an animal about";
     EXPECT_NE(second->record.guid, first->record.guid);
     EXPECT_EQ(first->sexDistribution, 1.0f);
+}
+
+TEST_F(AnimalsAwayTest, AnAnimalInsideGetsAnExtraMealByTheHoursAwayAndAtNight) {
+    InvRegistry::Use(InvDatabaseLoader::LoadFromText(R"({"categories": [{"id": 1, "name": "Fodder"}], "items": [
+      {"id": 502, "name": "Bird food", "category": "Fodder"}]})"));
+    const uint32_t seed = InvRegistry::GetItemDefinition(std::string_view("Bird food"))->DefaultItem()->ID();
+    struct Case {
+        const char* what;
+        int hour, minutesAway;
+        bool hourPassed;
+        bool fed;
+    };
+    const Case cases[] = {
+        {"back after 12 hours: every hungry animal eats", 8, 720, false, true},
+        {"back after 11 hours: a threshold of 0.02", 8, 660, false, true},
+        {"back at once: hours 0 and no hourly call", 8, 0, false, false},
+        {"an hourly call at night", 22, 60, true, true},
+        {"an hourly call at a day change, at noon", 12, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        Random::InitState(3);
+        // Loading the coop's state feeds its stored animals: the list is laid down afterwards.
+        manager->SaveDataForScene(key, std::nullopt, std::nullopt);
+        AwayFrom(c.hour, 0, c.minutesAway, true);
+        if (std::string(c.what).find("day change") != std::string::npos) {
+            ::TimeInfo yesterday = TimeManager::Instance()->TimeInfo();
+            yesterday.RewindDays(1);
+            coop->LoadData("True|" + yesterday.ToString());
+        }
+        manager->SaveDataForScene(key, std::vector<std::string>{Hen("hen", true)},
+                                  std::vector<std::string>{AnimalsManager::AnimalTroughToString("t", seed, 3)});
+        manager->WithoutPlayerAnimalsHaveEaten(*coop, c.hourPassed, true);
+        const AnimalRecordData hen = StoredRecord(0);
+        EXPECT_EQ(hen.haveEaten, c.fed) << c.what;
+        std::optional<std::vector<std::string>> animals, troughs;
+        manager->GetItemsForScene(key, animals, troughs);
+        const bool dayChange = std::string(c.what).find("day change") != std::string::npos;
+        EXPECT_EQ(troughs->at(0), "t\t" + std::to_string(seed) + "\t" + std::to_string(c.fed || dayChange ? 2 : 3))
+            << c.what;
+        if (dayChange) {
+            ::TimeInfo yesterday = TimeManager::Instance()->TimeInfo();
+            yesterday.RewindDays(1);
+            EXPECT_EQ(hen.timeLastMeal->ToString(), yesterday.ToString()) << "one day's meal from the trough";
+        }
+    }
+    InvRegistry::Reset();
+}
+
+TEST_F(AnimalsAwayTest, WithoutTroughFoodForItsSpeciesAnAnimalKeepsItsLastMeal) {
+    InvRegistry::Use(InvDatabaseLoader::LoadFromText(R"({"categories": [{"id": 1, "name": "Fodder"}], "items": [
+      {"id": 501, "name": "Hay", "category": "Fodder"}]})"));
+    const uint32_t hay = InvRegistry::GetItemDefinition(std::string_view("Hay"))->DefaultItem()->ID();
+    AwayFrom(12, 0, 0, true);
+    manager->SaveDataForScene(key, std::nullopt, std::nullopt);
+    ::TimeInfo longAgo = TimeManager::Instance()->TimeInfo();
+    longAgo.RewindDays(5);
+    AnimalRecordData hen;
+    hen.guid = "hen";
+    hen.inBuilding = true;
+    hen.timeLastMeal = longAgo;
+    ::TimeInfo threeDaysAgo = TimeManager::Instance()->TimeInfo();
+    threeDaysAgo.RewindDays(3);
+    coop->LoadData("True|" + threeDaysAgo.ToString());
+    manager->SaveDataForScene(key, std::vector<std::string>{hen.ToText()},
+                              std::vector<std::string>{AnimalsManager::AnimalTroughToString("t", hay, 4)});
+    manager->WithoutPlayerAnimalsHaveEaten(*coop, false, true);
+    EXPECT_EQ(StoredRecord(0).timeLastMeal->ToString(), longAgo.ToString());
+    std::optional<std::vector<std::string>> animals, troughs;
+    manager->GetItemsForScene(key, animals, troughs);
+    EXPECT_EQ(troughs->at(0), "t\t" + std::to_string(hay) + "\t4") << "the cows' hay is left";
+    InvRegistry::Reset();
+}
+
+TEST(AnimalHoursTest, AnimalsSleepFromTenInTheEveningToSixInTheMorning) {
+    for (int hour = 0; hour < 24; ++hour) EXPECT_EQ(Animal::IsTimeToSleep(hour), hour >= 22 || hour < 6) << hour;
+}
+
+TEST_F(AnimalsAwayTest, TheCoopInteriorKeepsItsAnimalsAndTroughAndWorksOutTheirMoodOnEntry) {
+    InvRegistry::Use(InvDatabaseLoader::LoadFromText(std::string(R"({"categories": [{"id": 1, "name": "Fodder"}, )") +
+                                                     testsupport::kAnimalCategory + R"(], "items": [
+      {"id": 501, "name": "Hay", "category": "Fodder"}, {"id": 1, "name": "Trough", "category": "Fodder"}, )" +
+                                                     testsupport::kHenItem + "]}"));
+    Content::RegisterTemplate("T_Trough", R"({"name": "T_Trough", "components": [
+      {"type": "InvInventory", "collections": [{"name": "Main", "purpose": "Main"}]},
+      {"type": "AnimalTroughBuildableItem", "buildableType": "AnimalTrough", "itemDefinition": "Trough",
+       "position": [4, 3, 0]}]})");
+    auto* scenes = GameObject::Create("Scenes")->AddComponent<SceneControllerManager>();
+    scenes->SetCurrentlyPlayerInBuilding(static_cast<int>(BuildableItemType::Coop));
+    AwayFrom(10, 0, 0, false);
+    LogCapture quiet;
+    auto* trough = Instantiate("T_Trough")->GetComponent<AnimalTroughBuildableItem>();
+    ASSERT_TRUE(trough && trough->troughInventory);
+    const auto* hay = InvRegistry::GetItemDefinition(std::string_view("Hay"));
+    trough->troughInventory->GetItemCollection(size_t{0})->AddItem(*hay, 4);
+
+    ::TimeInfo& clock = TimeManager::Instance()->TimeInfo();
+    ::TimeInfo old = clock;
+    old.RewindDays(9);
+    AnimalRecordData hen;
+    hen.guid = "hen";
+    hen.sex = Sex::Female;
+    hen.inBuilding = true;
+    hen.position = {2, 2, 0};
+    hen.birthDate = old;
+    hen.lastHarvestDate = clock;
+    hen.timeWhenWasOutside = clock;
+    hen.timeLastMeal = clock;
+    hen.mood = 1;
+    manager->SaveDataForScene(key, std::vector<std::string>{hen.ToText()}, std::nullopt);
+    manager->ISaveableRestoreScene(key);
+    ASSERT_EQ(manager->restoredAnimalEntries.size(), 1u);
+    AnimalEntry* entry = manager->restoredAnimalEntries[0].get();
+    EXPECT_TRUE(entry->animalGO) << "inside with the player";
+    EXPECT_EQ(entry->record.mood, 8) << "the mood pass: a female alone";
+
+    manager->ISaveableStoreScene(key);
+    std::optional<std::vector<std::string>> animals, troughs;
+    ASSERT_TRUE(manager->GetItemsForScene(key, animals, troughs));
+    ASSERT_TRUE(animals && troughs);
+    ASSERT_EQ(animals->size(), 1u);
+    EXPECT_EQ(AnimalRecordData::Parse(animals->at(0))->mood, 8);
+    const uint32_t hayID = hay->DefaultItem()->ID();
+    EXPECT_EQ(*troughs, std::vector<std::string>{AnimalsManager::AnimalTroughToString(trough->GetName(), hayID, 4)});
+
+    // Entering again fills the trough from its record.
+    trough->troughInventory->GetItemCollection(size_t{0})->RemoveAll();
+    manager->SaveDataForScene(
+        key, animals,
+        std::vector<std::string>{AnimalsManager::AnimalTroughToString(trough->GetName(), hayID, 2),
+                                 "elsewhere\t501\t9"});
+    manager->ISaveableRestoreScene(key);
+    EXPECT_EQ(trough->troughInventory->GetItemCollection(size_t{0})->GetItemAmount(*hay), 2);
+    EXPECT_EQ(manager->GetAllAnimalEntries().size(), 1u) << "the old live record went";
+    InvRegistry::Reset();
 }

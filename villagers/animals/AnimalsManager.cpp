@@ -489,7 +489,7 @@ void AnimalsManager::WithoutPlayerAnimalsHaveEaten(BuildingCoop& coop, bool hour
 
 void AnimalsManager::SpawnAnimalsOutsideBuilding(BuildingCoop& coop) {
     const std::string key = KeyOf(coop);
-    for (AnimalEntry* entry : LiveEntriesOf(key)) engine::DestroyImmediate(&entry->gameObject());
+    for (AnimalEntry* entry : LiveEntriesOf(key)) entry->DestroyAnimal();
     std::optional<std::vector<std::string>> animals, troughs;
     GetItemsForScene(key, animals, troughs);
     if (!animals || animals->empty()) return;
