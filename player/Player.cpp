@@ -320,13 +320,12 @@ void Player::HeldStackUpdate() {
     const engine::InvItemCollection* from = currentItemInfo.ItemCollection();
     if (!inventory || !from) return;
     bool fromTheBag = false;
-    const std::shared_ptr<engine::InvItemStack> held = currentItemInfo.ItemStackShared();
     for (const auto& collection : inventory->ItemCollections()) {
         if (collection.get() == from) fromTheBag = true;
         for (const auto& stack : collection->Stacks())
-            if (held && stack == held && held->Amount() > 0) return;
+            if (stack && stack->Item() == currentItemInfo.Item() && stack->Amount() > 0) return;
     }
-    // The hand showed a stack of the bag that is gone: its last unit was used or moved away.
+    // The hand showed an item of the bag that is gone: its last unit was used or moved away.
     if (fromTheBag) ClearItemInfo();
 }
 
