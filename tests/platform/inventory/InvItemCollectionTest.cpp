@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvItemTransfer.h"
 #include "tests/platform/inventory/InvTestDatabase.h"
 
 namespace {
@@ -161,6 +162,25 @@ TEST_F(InvItemCollectionTest, CategoryRestrictionRefusesAndTellsOnlyOnRealAdds) 
     EXPECT_TRUE(inventory.AddItem(Info("Apple", 1)).IsNone());
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(inventory.AddItem(Info("Wheat", 2)).Amount(), 2);  // Grain descends from Fodder
+}
+
+TEST_F(InvItemCollectionTest, AMoveTheReceiverRefusesTellsItOnceAndMovesNothing) {
+    InvInventory& bag = MakeInventory("Bag");
+    InvInventory& trough = MakeInventory("Trough");
+    trough.AddRestriction(std::make_unique<InvCategoryItemRestriction>(
+        std::vector<const InvItemCategory*>{InvRegistry::GetItemCategory("Fodder")}));
+    int refusals = 0;
+    InvEventBus::Listen<const InvItemInfo&>(trough.MainItemCollection(),
+                                            InvEventNames::c_ItemCollection_OnCategoryRestriction_ItemInfo,
+                                            [&](const InvItemInfo&) { ++refusals; });
+    const InvItemInfo apple = bag.AddItem(Info("Apple", 3));
+    EXPECT_TRUE(InvMoveItem(bag, apple, trough).IsNone());
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(bag.GetItemAmount(Def("Apple")), 3);
+    EXPECT_EQ(trough.GetItemAmount(Def("Apple")), 0);
+    const InvItemInfo wheat = bag.AddItem(Info("Wheat", 2));
+    EXPECT_EQ(InvMoveItem(bag, wheat, trough).Amount(), 2);
+    EXPECT_EQ(refusals, 1) << "what the trough takes is no refusal";
 }
 
 TEST_F(InvItemCollectionTest, InventoryRaisesAddAndUpdateEventsAndCachesInfos) {
