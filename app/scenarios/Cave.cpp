@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scenarios/Scenarios.h"
 #include "core/events/EventHandler.h"
@@ -41,9 +42,23 @@ bool In(const char* scene) {
 // What the run compares between visits: the level's seed and where its rocks lie.
 struct CaveWatch {
     int32_t firstSeed = 0;
+    std::vector<engine::Vector3> firstRocks;
     engine::Vector3 mined;
     bool broken = false;
+    int32_t mornings = 0;
 };
+
+std::vector<engine::Vector3> RockPlaces() {
+    std::vector<engine::Vector3> places;
+    for (const engine::InvItemObject* item : engine::FindObjectsOfType<engine::InvItemObject>())
+        if (!item->gameObject().IsBeingDestroyed() && !item->ItemInfo().IsNone())
+            places.push_back(item->transform().position());
+    return places;
+}
+
+bool Near(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+}
 
 std::string RockList() {
     std::string list;
@@ -53,13 +68,6 @@ std::string RockList() {
                                FormatExtensions::Vector3ToFixed2(item->transform().position()));
     }
     return list.empty() ? "none" : list;
-}
-
-int32_t RockCount() {
-    int32_t count = 0;
-    for (const engine::InvItemObject* item : engine::FindObjectsOfType<engine::InvItemObject>())
-        if (!item->gameObject().IsBeingDestroyed() && !item->ItemInfo().IsNone()) ++count;
-    return count;
 }
 
 void PrintLevel(const std::string& visit) {
@@ -107,11 +115,16 @@ void OnRockBroken(engine::InvItemDefinition* definition) {
     engine::Log::Info("Broken: " + (definition ? definition->name() : std::string("a rock")));
 }
 
+void OnWoke() {
+    ++watch->mornings;
+}
+
 }  // namespace
 
 // From the north forest's east edge app/scripts/cave.txt walks into the cave, mines a rock with
-// the pickaxe, walks out and in again (the same level, the rock still gone), and after a night
-// comes in once more (a new level). Each visit prints the level's seed, rooms and resources.
+// the pickaxe, walks out and in again (the same level, the rock still gone), walks to the farm
+// house's bed and sleeps, and the next day comes in once more (a new level). The scenario only
+// sets the start and prints: each visit's seed, rooms and resources, the mined rock, the morning.
 std::unique_ptr<Scenario> Cave() {
     auto scenario = std::make_unique<Scenario>("cave");
     watch = std::make_shared<CaveWatch>();
@@ -127,37 +140,26 @@ std::unique_ptr<Scenario> Cave() {
             if (!In(kCave)) return false;
             PrintLevel("first visit");
             watch->firstSeed = DungeonManager::Instance()->Seed();
+            watch->firstRocks = RockPlaces();
+            EventHandler::PickaxeItemHarvestedEvent.Subscribe(&OnRockBroken);
             return true;
         },
         900);
-    // The rocks lie where the day's seed put them, so the player is led to stand west of one; the
-    // script then swings the pickaxe east.
-    scenario->Do("stand west of the first small rock", [] {
-        engine::InvItemObject* rock = nullptr;
-        for (engine::InvItemObject* item : engine::FindObjectsOfType<engine::InvItemObject>()) {
-            if (item->ItemInfo().IsNone() || item->gameObject().IsBeingDestroyed()) continue;
-            if (!rock) rock = item;
-            if (item->ItemInfo().Item()->name() == "Small Rock") {
-                rock = item;
-                break;
-            }
-        }
-        Player* player = Player::Instance();
-        if (!rock || !player) return false;
-        watch->mined = rock->transform().position();
-        player->transform().SetPosition(watch->mined + engine::Vector3{-1, 0, 0});
-        engine::Log::Info(engine::Concat("Standing west of ", rock->ItemInfo().Item()->name(), " at ",
-                                         FormatExtensions::Vector3ToFixed2(watch->mined)));
-        EventHandler::PickaxeItemHarvestedEvent.Subscribe(&OnRockBroken);
-        return true;
-    });
     scenario->WaitUntil(
-        "mine the rock", [] { return watch->broken; }, 900);
-    scenario->Do("back to the entrance", [] {
-        EventHandler::PickaxeItemHarvestedEvent.Unsubscribe(&OnRockBroken);
-        if (Player* player = Player::Instance()) player->transform().SetPosition({-3, 1, 0});
-        engine::Log::Info(engine::Concat("Rocks left in the level: ", RockCount()));
-        return true;
+        "mine a rock", [] { return watch->broken; }, 1200);
+    scenario->WaitUntil("the mined rock is gone", [] {
+        const std::vector<engine::Vector3> now = RockPlaces();
+        for (const engine::Vector3& rock : watch->firstRocks) {
+            bool there = false;
+            for (const engine::Vector3& at : now) there = there || Near(at, rock);
+            if (there) continue;
+            EventHandler::PickaxeItemHarvestedEvent.Unsubscribe(&OnRockBroken);
+            watch->mined = rock;
+            engine::Log::Info(engine::Concat("Mined the rock at ", FormatExtensions::Vector3ToFixed2(rock),
+                                             "; rocks left in the level: ", now.size()));
+            return true;
+        }
+        return false;
     });
     scenario->WaitUntil(
         "walk out to the forest", [] { return In(kForest); }, 900);
@@ -168,12 +170,7 @@ std::unique_ptr<Scenario> Cave() {
             PrintLevel("same day");
             const DungeonManager* dungeon = DungeonManager::Instance();
             bool rockThere = false;
-            for (const engine::InvItemObject* item : engine::FindObjectsOfType<engine::InvItemObject>()) {
-                const engine::Vector3 at = item->transform().position();
-                if (!item->gameObject().IsBeingDestroyed() && std::abs(at.x - watch->mined.x) < 0.01f &&
-                    std::abs(at.y - watch->mined.y) < 0.01f)
-                    rockThere = true;
-            }
+            for (const engine::Vector3& at : RockPlaces()) rockThere = rockThere || Near(at, watch->mined);
             engine::Log::Info(engine::Concat("Same level again: ", dungeon->Seed() == watch->firstSeed ? "yes" : "no",
                                              "; the mined rock is ", rockThere ? "back" : "still gone"));
             return true;
@@ -181,15 +178,22 @@ std::unique_ptr<Scenario> Cave() {
         900);
     scenario->WaitUntil(
         "walk out to the forest again", [] { return In(kForest); }, 900);
-    // The bed is on the farm, far from here: the calendar turns to the next day instead, without
-    // the late hours that would send the player to bed.
-    scenario->Do("a night passes", [] {
-        TimeManager* clock = TimeManager::Instance();
-        if (!clock || clock->TimeInfo().gameDay >= 30) return false;
-        ++clock->TimeInfo().gameDay;
-        engine::Log::Info(engine::Concat("Next day: day ", clock->Day()));
+    scenario->Do("listen for the morning", [] {
+        EventHandler::EndSleeping.Subscribe(&OnWoke);
         return true;
     });
+    scenario->WaitUntil(
+        "walk to the farm house's bed and sleep until the next morning",
+        [] {
+            const Player* player = Player::Instance();
+            if (watch->mornings < 1 || !player || !player->sleepingBehavior || player->sleepingBehavior->IsInSleeping())
+                return false;
+            EventHandler::EndSleeping.Unsubscribe(&OnWoke);
+            const TimeManager* clock = TimeManager::Instance();
+            engine::Log::Info(engine::Concat("Next day: day ", clock ? clock->Day() : 0, " in ", ActiveScene()));
+            return true;
+        },
+        2400);
     scenario->WaitUntil(
         "walk into the cave on the next day",
         [] {
@@ -199,7 +203,7 @@ std::unique_ptr<Scenario> Cave() {
                 engine::Concat("A new level: ", DungeonManager::Instance()->Seed() != watch->firstSeed ? "yes" : "no"));
             return true;
         },
-        900);
+        1800);
     return scenario;
 }
 

@@ -62,7 +62,8 @@ std::unique_ptr<Scenario> Inventory();
 std::unique_ptr<Scenario> FishingCast();
 
 // From the north forest into the cave: a rock mined, out and in again the same day, and in once
-// more after a night (app/scripts/cave.txt); each visit's seed, rooms and resources are printed.
+// more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
+// resources are printed.
 std::unique_ptr<Scenario> Cave();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.

@@ -1,5 +1,7 @@
 #include "dungeon/levels/DungeonManager.h"
 
+#include <string_view>
+
 #include "core/constants/Tags.h"
 #include "core/events/EventHandler.h"
 #include "core/scenes/SceneControllerManager.h"
@@ -25,8 +27,12 @@ using Enemies = NPC::Enemies::EnemiesManager;
 
 constexpr std::string_view kCaveScene = "Scene4_Dungeon";
 
-int32_t SeedFromClock() {
-    return static_cast<int32_t>(static_cast<uint32_t>(engine::SystemClock::NowTicks()));
+// The clock makes each level new; the level's key tells apart levels made at one moment (a pinned
+// clock in a repeated run, or two levels within a clock tick), so each day and depth has its own.
+int32_t SeedFromClock(std::string_view levelKey) {
+    uint32_t hash = 2166136261u;
+    for (const char c : levelKey) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return static_cast<int32_t>(static_cast<uint32_t>(engine::SystemClock::NowTicks()) ^ hash);
 }
 
 std::string ActiveSceneName() {
@@ -164,7 +170,7 @@ void DungeonManager::LoadDungeon(const DungeonSaveData& dungeonSave, const Dunge
 
 void DungeonManager::GenerateNewDungeon() {
     if (!dungeonGenerator) return;
-    const int32_t made = SeedFromClock();
+    const int32_t made = SeedFromClock(GetDungeonKey(dungeonLevel));
     restoringDungeon = false;
     seed = made;
     dungeonGenerator->SetSeed(made);

@@ -6,6 +6,7 @@
 #include "dungeon/levels/CaveFixture.h"
 #include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SystemClock.h"
 #include "support/EngineFixture.h"
 
 using BrindleMark::Dungeon::DungeonManager;
@@ -113,6 +114,23 @@ TEST_F(CaveManagerTest, TheSameDayTheLevelComesBackAsLeftAndALaterDayItIsNew) {
     EXPECT_EQ(Rocks(), 4);
     EXPECT_TRUE(dungeon->HasKeyForBossInDungeon(EnemyType::BossSlime)) << "boss entries outlast the day";
     EXPECT_EQ(engine::GameObject::Find("Boss(Clone)"), nullptr) << "a defeated boss is left out";
+}
+
+TEST_F(CaveManagerTest, UnderAPinnedClockEachDayAndDepthStillGetsItsOwnLevel) {
+    const engine::LocalDateTime pinned{2026, 12, 29, 10, 0, 0, 0};
+    EnterCave();
+    const int32_t first = dungeon->Seed();
+    dungeon->ChangeDungeonLevel(1);
+    EXPECT_FALSE(dungeon->RestoringDungeon());
+    EXPECT_NE(dungeon->Seed(), first) << "the deeper level, made at the same moment";
+    dungeon->ChangeDungeonLevel(0);
+    EXPECT_EQ(dungeon->Seed(), first);
+    LeaveCave();
+    SetDate(8, Season::Summer, 2024);
+    engine::SystemClock::SetOverride(pinned);
+    EnterCave();
+    EXPECT_FALSE(dungeon->RestoringDungeon());
+    EXPECT_NE(dungeon->Seed(), first) << "the next day's level, made at the same moment";
 }
 
 TEST_F(CaveManagerTest, MidnightInsideTheCaveKeepsTheLevelsSlotsUntilTheCaveIsLeft) {
