@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenarios/Scenarios.h"
+#include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/utils/FormatExtensions.h"
@@ -30,10 +31,6 @@ using BrindleMark::Dungeon::DungeonManager;
 
 constexpr const char* kCave = "Scene4_Dungeon";
 constexpr const char* kForest = "Scene5_NorthForest";
-
-std::string ActiveScene() {
-    return engine::SceneManager::GetActiveScene().name();
-}
 
 bool In(const char* scene) {
     return GameSettled() && ActiveScene() == scene;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/scenarios/Scenarios.h"
+#include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
@@ -40,25 +41,6 @@ constexpr int kNightsToRipe = 8;
 std::string Today() {
     const ::TimeInfo& now = TimeManager::Instance()->TimeInfo();
     return std::string(ToString(now.gameSeason)) + " " + std::to_string(now.gameDay);
-}
-
-std::string ActiveScene() {
-    return engine::SceneManager::GetActiveScene().name();
-}
-
-template <class T>
-std::vector<T*> InActiveScene() {
-    std::vector<T*> found;
-    const engine::Scene active = engine::SceneManager::GetActiveScene();
-    for (T* component : engine::FindObjectsOfType<T>())
-        if (component->gameObject().scene() == active) found.push_back(component);
-    return found;
-}
-
-Building* StandingHouse() {
-    for (Building* building : InActiveScene<Building>())
-        if (building->type == BuildableItemType::PlayerHouseTier1) return building;
-    return nullptr;
 }
 
 BuildableItemBase* ChestHere() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/scenarios/Scenarios.h"
+#include "app/scenarios/SceneQueries.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/types/SkillName.h"
 #include "core/utils/FormatExtensions.h"
@@ -29,10 +30,6 @@ using BrindleMark::NPC::Enemies::Enemy;
 using BrindleMark::NPC::Enemies::EnemyInfo;
 
 constexpr const char* kForest = "Scene5_NorthForest";
-
-std::string ActiveScene() {
-    return engine::SceneManager::GetActiveScene().name();
-}
 
 std::string Shown(std::string lines) {
     for (char& c : lines)

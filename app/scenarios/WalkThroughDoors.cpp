@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/scenarios/Scenarios.h"
+#include "app/scenarios/SceneQueries.h"
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/SceneTeleport.h"
@@ -20,25 +21,6 @@
 namespace app::scenarios {
 
 namespace {
-
-std::string ActiveScene() {
-    return engine::SceneManager::GetActiveScene().name();
-}
-
-template <class T>
-std::vector<T*> InActiveScene() {
-    std::vector<T*> found;
-    const engine::Scene active = engine::SceneManager::GetActiveScene();
-    for (T* component : engine::FindObjectsOfType<T>())
-        if (component->gameObject().scene() == active) found.push_back(component);
-    return found;
-}
-
-Building* StandingHouse() {
-    for (Building* building : InActiveScene<Building>())
-        if (building->type == BuildableItemType::PlayerHouseTier1) return building;
-    return nullptr;
-}
 
 bool Arrived(const std::string& scene) {
     if (ActiveScene() != scene) return false;
