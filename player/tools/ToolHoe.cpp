@@ -82,22 +82,6 @@ void ToolHoe::DoAfterUseToolAnimation(const Cell& cell, const engine::InvItemInf
     toolservices::HideLongHoldEffect();
 }
 
-void ToolHoe::DoBeforeUseToolLongPressHoldingAnimation(const Cells& /*cells*/, const engine::InvItemInfo& item,
-                                                       const engine::Vector3Int& direction,
-                                                       MovementInfo& movementInfo) {
-    movementInfo.holding = true;
-    if (longPressRun.StartsRun(engine::Time::frameCount())) {
-        DoBeforeUseToolAnimation(nullptr, item, direction, movementInfo);
-        toolservices::ShowLongHoldEffect();
-    }
-}
-
-void ToolHoe::DoBeforeUseToolLongPressAnimation(const Cells& /*cells*/, const engine::InvItemInfo& item,
-                                                const engine::Vector3Int& direction, MovementInfo& movementInfo) {
-    movementInfo.holding = false;
-    DoBeforeUseToolAnimation(nullptr, item, direction, movementInfo);
-}
-
 void ToolHoe::DoAfterUseToolLongPressAnimation(const Cells& cells, const engine::InvItemInfo& /*item*/,
                                                const engine::Vector3Int& /*direction*/) {
     const bool rain = toolservices::IsRainy();

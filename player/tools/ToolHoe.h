@@ -4,16 +4,14 @@
 #include <cstdint>
 
 #include "core/audio/SoundName.h"
-#include "player/tools/Tool.h"
-#include "player/tools/ToolSupport.h"
+#include "player/tools/GroupCellsTool.h"
 
 // Digs diggable, empty ground through the grid cursor: one cell, or on a long press the
 // item's group of cells ("ListOfGridPropertyDetailOffsets"), each tested when the hoe acts.
 // Asset settings: "checkCollisionsForToolLayerMask" (layers whose colliders block digging)
 // and "checkTriggersForToolLayerMask" (layers on which trigger colliders block as well).
-class ToolHoe : public Tool {
+class ToolHoe : public GroupCellsTool {
 public:
-    static constexpr float kLongPressPause = 0.4f;
     static constexpr std::array<SoundName, 5> SOUNDS{SoundName::Hoe1, SoundName::Hoe2, SoundName::Hoe3, SoundName::Hoe4,
                                                      SoundName::Hoe5};
 
@@ -32,22 +30,13 @@ public:
     void DoAfterUseToolAnimation(const Cell& cell, const engine::InvItemInfo& item,
                                  const engine::Vector3Int& direction) override;
 
-    bool HasLongPressAction() const override { return true; }
-    void DoBeforeUseToolLongPressHoldingAnimation(const Cells& cells, const engine::InvItemInfo& item,
-                                                  const engine::Vector3Int& direction,
-                                                  MovementInfo& movementInfo) override;
-    void DoBeforeUseToolLongPressAnimation(const Cells& cells, const engine::InvItemInfo& item,
-                                           const engine::Vector3Int& direction, MovementInfo& movementInfo) override;
     void DoAfterUseToolLongPressAnimation(const Cells& cells, const engine::InvItemInfo& item,
                                           const engine::Vector3Int& direction) override;
     void DoToCancelUseToolLongPressAnimation(MovementInfo& movementInfo) override;
-    float GetLongPressUseToolAnimationPause() override { return kLongPressPause; }
 
     void ReadSettings(const nlohmann::json& asset, const std::string& where) override;
 
 private:
     void Dig(const Cell& cell, bool rain);
     static void PlayRandomSound();
-
-    LongPressRun longPressRun;
 };

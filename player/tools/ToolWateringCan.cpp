@@ -35,23 +35,6 @@ void ToolWateringCan::DoAfterUseToolAnimation(const Cell& cell, const engine::In
     toolservices::HideLongHoldEffect();
 }
 
-void ToolWateringCan::DoBeforeUseToolLongPressHoldingAnimation(const Cells& /*cells*/, const engine::InvItemInfo& item,
-                                                               const engine::Vector3Int& direction,
-                                                               MovementInfo& movementInfo) {
-    movementInfo.holding = true;
-    if (longPressRun.StartsRun(engine::Time::frameCount())) {
-        DoBeforeUseToolAnimation(nullptr, item, direction, movementInfo);
-        toolservices::ShowLongHoldEffect();
-    }
-}
-
-void ToolWateringCan::DoBeforeUseToolLongPressAnimation(const Cells& /*cells*/, const engine::InvItemInfo& item,
-                                                        const engine::Vector3Int& direction,
-                                                        MovementInfo& movementInfo) {
-    movementInfo.holding = false;
-    DoBeforeUseToolAnimation(nullptr, item, direction, movementInfo);
-}
-
 void ToolWateringCan::DoAfterUseToolLongPressAnimation(const Cells& cells, const engine::InvItemInfo& /*item*/,
                                                        const engine::Vector3Int& /*direction*/) {
     for (const Cell& cell : cells)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "player/tools/Tool.h"
-#include "player/tools/ToolSupport.h"
+#include "player/tools/GroupCellsTool.h"
 
 // Waters dug, dry ground through the grid cursor: one cell, or on a long press every dug, dry
 // cell of the item's group. Energy is taken only for a cell that was dry.
-class ToolWateringCan : public Tool {
+class ToolWateringCan : public GroupCellsTool {
 public:
-    static constexpr float kLongPressPause = 0.4f;
-
     Validity Validate(const engine::Vector3& cursorPosition, const Cell& cell,
                       const engine::InvItemInfo& item) override;
     // A record that exists, is dug and is dry.
@@ -20,19 +17,10 @@ public:
     void DoAfterUseToolAnimation(const Cell& cell, const engine::InvItemInfo& item,
                                  const engine::Vector3Int& direction) override;
 
-    bool HasLongPressAction() const override { return true; }
-    void DoBeforeUseToolLongPressHoldingAnimation(const Cells& cells, const engine::InvItemInfo& item,
-                                                  const engine::Vector3Int& direction,
-                                                  MovementInfo& movementInfo) override;
-    void DoBeforeUseToolLongPressAnimation(const Cells& cells, const engine::InvItemInfo& item,
-                                           const engine::Vector3Int& direction, MovementInfo& movementInfo) override;
     void DoAfterUseToolLongPressAnimation(const Cells& cells, const engine::InvItemInfo& item,
                                           const engine::Vector3Int& direction) override;
     void DoToCancelUseToolLongPressAnimation(MovementInfo& movementInfo) override;
-    float GetLongPressUseToolAnimationPause() override { return kLongPressPause; }
 
 private:
     void Water(const Cell& cell);
-
-    LongPressRun longPressRun;
 };
