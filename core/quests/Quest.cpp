@@ -5,8 +5,7 @@
 namespace BrindleMark::Quest {
 
 void Quest::ResetInfo() {
-    for (const std::shared_ptr<QuestObjective>& objective : objectives)
-        objective->ResetInfo();
+    for (const std::shared_ptr<QuestObjective>& objective : objectives) objective->ResetInfo();
 }
 
 }  // namespace BrindleMark::Quest
