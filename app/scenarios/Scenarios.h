@@ -49,7 +49,8 @@ std::unique_ptr<Scenario> ChopMineEat();
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
 std::unique_ptr<Scenario> ForestSlime();
 // On the farm beside the camp fire, for app/scripts/cook-and-craft.txt: the fire lit with wood, a
-// potato baked and collected, the cheese maker's refusal, a save; prints each GetCookedProduct,
+// potato baked and collected, the cheese maker's refusal, the house's soup and crafted fence, a
+// save; prints each GetCookedProduct,
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
