@@ -73,5 +73,11 @@ std::unique_ptr<Scenario> PointerInteract();
 // into the coop, the hay put into its trough by the storage screen (the bread refused), out
 // again; prints the door, the troughs' contents and the coop's stored lists.
 std::unique_ptr<Scenario> Coop();
+// Before the farm's coop at 20:30 with hay, bird food and a chicken, then a cow, in hotbar slot
+// 12, for app/scripts/animals.txt: both placed in the coop, fed, asleep, the chicken renamed on
+// its data screen, the cow hit with the sword, out again and saved; the bodies print their
+// states, the hits and drops. AnimalsContinue prints the coop's stored animals after a continue.
+std::unique_ptr<Scenario> Animals();
+std::unique_ptr<Scenario> AnimalsContinue();
 
 }  // namespace app::scenarios

@@ -24,8 +24,6 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
-        {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
         {"InvShop", "placed with the villagers' shops"},
         {"InvShopMenuOpener", "placed with the villagers' shops"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
