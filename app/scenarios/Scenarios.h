@@ -66,6 +66,9 @@ std::unique_ptr<Scenario> FishingCast();
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
 // resources are printed.
 std::unique_ptr<Scenario> Cave();
+// From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
+// prints each entry onto the trap, each clang and each hurt with the health left.
+std::unique_ptr<Scenario> CaveSpikes();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();

@@ -34,6 +34,11 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"TradingItemInteractable", "placed with the villagers' shops"},
         {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
+        {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
+         "placed with the regular kinds whose strikes change shape"},
+        {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},
+        {"EnemyAttackSensorConstantSound", "placed with the kinds whose strikes hum"},
+        {"StreamRangedWithBaseWeapon", "placed with the bosses' jets"},
     };
     return later;
 }
