@@ -1,9 +1,9 @@
-#include "core/predicates/Condition.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
+
+#include "core/predicates/Condition.h"
 
 using BrindleMark::Predicates::IPredicateEvaluator;
 using BrindleMark::Predicates::PredicateType;
