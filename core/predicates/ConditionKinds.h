@@ -27,8 +27,8 @@ public:
 
 }  // namespace BrindleMark::Predicates
 
-#define HOLLOWMERE_REGISTER_CONDITION(Type)                                                     \
-    namespace {                                                                                 \
+#define HOLLOWMERE_REGISTER_CONDITION(Type)                                                      \
+    namespace {                                                                                  \
     const bool registeredCondition_##Type = ::BrindleMark::Predicates::ConditionKinds::Register( \
-        #Type, [] { return std::shared_ptr<::Condition>(std::make_shared<Type>()); });          \
+        #Type, [] { return std::shared_ptr<::Condition>(std::make_shared<Type>()); });           \
     }

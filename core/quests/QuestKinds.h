@@ -31,13 +31,13 @@ public:
 
 }  // namespace BrindleMark::Quest
 
-#define HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(Type)                                         \
-    namespace {                                                                           \
-    const bool registeredObjective_##Type = ::BrindleMark::Quest::QuestKinds::RegisterObjective( \
+#define HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(Type)                                                               \
+    namespace {                                                                                                 \
+    const bool registeredObjective_##Type = ::BrindleMark::Quest::QuestKinds::RegisterObjective(                \
         #Type, [] { return std::shared_ptr<::BrindleMark::Quest::QuestObjective>(std::make_shared<Type>()); }); \
     }
-#define HOLLOWMERE_REGISTER_QUEST_REWARD(Type)                                            \
-    namespace {                                                                           \
-    const bool registeredReward_##Type = ::BrindleMark::Quest::QuestKinds::RegisterReward( \
+#define HOLLOWMERE_REGISTER_QUEST_REWARD(Type)                                                               \
+    namespace {                                                                                              \
+    const bool registeredReward_##Type = ::BrindleMark::Quest::QuestKinds::RegisterReward(                   \
         #Type, [] { return std::shared_ptr<::BrindleMark::Quest::QuestReward>(std::make_shared<Type>()); }); \
     }

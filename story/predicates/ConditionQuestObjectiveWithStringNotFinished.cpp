@@ -8,7 +8,8 @@ namespace BrindleMark::Predicates {
 
 HOLLOWMERE_REGISTER_CONDITION(ConditionQuestObjectiveWithStringNotFinished)
 
-void ConditionQuestObjectiveWithStringNotFinished::ReadFields(const engine::ConfigNode& node, const std::string& where) {
+void ConditionQuestObjectiveWithStringNotFinished::ReadFields(const engine::ConfigNode& node,
+                                                              const std::string& where) {
     quest = ReadQuest(node, "quest", where);
     key = node.String("key");
 }

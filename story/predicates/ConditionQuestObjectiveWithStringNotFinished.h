@@ -11,7 +11,8 @@ class Quest;
 
 namespace BrindleMark::Predicates {
 
-// Holds while the quest's first unmet key objective waits for this key. Content fields: "quest" (a name under "Quests/"), "key".
+// Holds while the quest's first unmet key objective waits for this key. Content fields: "quest" (a name under
+// "Quests/"), "key".
 class ConditionQuestObjectiveWithStringNotFinished : public Condition {
 public:
     bool Check(std::span<IPredicateEvaluator* const> evaluators) override;

@@ -11,7 +11,8 @@ class Quest;
 
 namespace BrindleMark::Predicates {
 
-// Holds while the player holds the quest unfinished with every objective met. Content fields: "quest" (a name under "Quests/").
+// Holds while the player holds the quest unfinished with every objective met. Content fields: "quest" (a name under
+// "Quests/").
 class ConditionReadyToFinishQuest : public Condition {
 public:
     bool Check(std::span<IPredicateEvaluator* const> evaluators) override;

@@ -11,7 +11,8 @@ class Quest;
 
 namespace BrindleMark::Predicates {
 
-// Holds while the quest can be finished with the key "finish"; asking meets an objective that waits for it. Content fields: "quest" (a name under "Quests/").
+// Holds while the quest can be finished with the key "finish"; asking meets an objective that waits for it. Content
+// fields: "quest" (a name under "Quests/").
 class ConditionReadyToFinishQuestWithQuestKey : public Condition {
 public:
     bool Check(std::span<IPredicateEvaluator* const> evaluators) override;

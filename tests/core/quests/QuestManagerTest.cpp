@@ -1,5 +1,3 @@
-#include "core/quests/QuestManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/events/EventHandler.h"
 #include "core/messages/MessagesQueue.h"
+#include "core/quests/QuestManager.h"
 #include "core/quests/QuestWaitForStringKeyObjective.h"
 #include "core/save/GameSave.h"
 #include "core/save/GenerateGUID.h"
@@ -135,7 +134,7 @@ TEST_F(QuestManagerTest, AnAutoFinishingQuestMetWhenGivenFinishesBeforeItsNewQue
     book->AddQuestToPlayer(quest.get());
 
     EXPECT_EQ(journal.entries, (std::vector<std::string>{
-                                   "open | ",                          // the first count, while being built
+                                   "open | ",                                // the first count, while being built
                                    "finished | " + std::string(kCompleted),  // inside the finish
                                    "finished | " + std::string(kCompleted) + " | sound played",  // after it
                                }));

@@ -60,8 +60,8 @@ public:
 };
 
 inline std::shared_ptr<BrindleMark::Quest::Quest> MakeQuest(
-    const std::string& id, std::vector<std::shared_ptr<BrindleMark::Quest::QuestObjective>> objectives,
-    bool autoFinish, std::vector<std::shared_ptr<BrindleMark::Quest::QuestReward>> rewards = {}) {
+    const std::string& id, std::vector<std::shared_ptr<BrindleMark::Quest::QuestObjective>> objectives, bool autoFinish,
+    std::vector<std::shared_ptr<BrindleMark::Quest::QuestReward>> rewards = {}) {
     auto quest = std::make_shared<BrindleMark::Quest::Quest>();
     quest->id = id;
     quest->title = "Quest_VillageNeeds_Title";

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/events/EventHandler.h"
 #include "core/predicates/ConditionKinds.h"
@@ -102,7 +101,7 @@ TEST_F(ConditionKindsTest, AConjunctionStopsAtItsFirstFalseMemberAndHoldsWhenEmp
     ConditionNot negation;
     negation.condition = std::make_shared<ConditionAnd>();
     static_cast<ConditionAnd&>(*negation.condition).conditions = {std::make_shared<Fixed>(true),
-                                                                   std::make_shared<Fixed>(false)};
+                                                                  std::make_shared<Fixed>(false)};
     EXPECT_TRUE(negation.Check({}));
 }
 
