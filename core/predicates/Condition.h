@@ -7,8 +7,12 @@
 #include "core/predicates/IPredicateEvaluator.h"
 #include "core/predicates/PredicateType.h"
 
+namespace engine {
+class ConfigNode;
+}
+
 // An authored question with its text parameters, answered by whichever evaluators know it.
-// Kinds derive from it and may compute their answer otherwise.
+// Kinds derive from it and may compute their answer otherwise (see ConditionKinds for content).
 class Condition {
 public:
     virtual ~Condition() = default;
@@ -20,6 +24,12 @@ public:
     // True when none says false, also when nobody answers or the list is empty.
     virtual bool Check(std::span<BrindleMark::Predicates::IPredicateEvaluator* const> evaluators);
 
+    // The plain question's "predicate" and "parameters", then the kind's own fields.
+    void Read(const engine::ConfigNode& node, const std::string& where);
+
     std::vector<std::string> parameters;
     BrindleMark::Predicates::PredicateType predicate = BrindleMark::Predicates::PredicateType::HasQuest;
+
+protected:
+    virtual void ReadFields(const engine::ConfigNode&, const std::string&) {}
 };

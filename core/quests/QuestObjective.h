@@ -5,10 +5,16 @@
 
 #include "core/events/Event.h"
 
+namespace engine {
+class ConfigNode;
+}
+
 namespace BrindleMark::Quest {
 
 // One counted goal of a quest. Kinds listen to the event they count from OnObjectiveStart to
 // OnObjectiveClose and raise StatusChanged after every change; the quest's status recounts then.
+// Content: {"kind": "<type>", "addObjectiveAfterPreviousFinished": false, "description":
+// "Quest_<Name>_Obj1", "needCount": 1, ...the kind's own fields}
 class QuestObjective {
 public:
     virtual ~QuestObjective() = default;
@@ -27,6 +33,9 @@ public:
         currentCount = 0;
     }
 
+    // The base fields, then the kind's own.
+    void Read(const engine::ConfigNode& node);
+
     // Hidden until every earlier objective of the quest is met.
     bool addObjectiveAfterPreviousFinished = false;
     // Text key of what the diary shows.
@@ -37,6 +46,9 @@ public:
     int32_t currentCount = 0;
     // A hidden objective has been revealed.
     bool active = false;
+
+protected:
+    virtual void ReadFields(const engine::ConfigNode&) {}
 };
 
 }  // namespace BrindleMark::Quest
