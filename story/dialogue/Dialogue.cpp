@@ -117,7 +117,8 @@ std::string Dialogue::GetLocalizedText(Sex playerSex, const DialogueNode& node) 
 }
 
 std::string Dialogue::GetLocalizedText(const Dialogue& dialogue, const DialogueNode& node) {
-    return TextCatalog::Manager::GetText(Constants::GetDialogueNameIDForLocalisationService(dialogue.name(), node.name()));
+    return TextCatalog::Manager::GetText(
+        Constants::GetDialogueNameIDForLocalisationService(dialogue.name(), node.name()));
 }
 
 std::string Dialogue::GetLocalizedText(Sex playerSex, const Dialogue& dialogue, const DialogueNode& node) {
@@ -170,13 +171,11 @@ void Dialogue::CheckTextsAgainstTranslationTable() const {
     const auto& words = TextCatalog::Manager::GetAllWords();
     for (const auto& [nodeName, node] : nodeLookup) {
         const std::string key = Constants::GetDialogueNameIDForLocalisationService(node->dialogueName, nodeName);
-        const auto entry =
-            std::find_if(words.begin(), words.end(), [&](const auto& word) { return word.id == key; });
+        const auto entry = std::find_if(words.begin(), words.end(), [&](const auto& word) { return word.id == key; });
         if (entry == words.end()) continue;
-        const auto russian =
-            std::find_if(entry->translations.begin(), entry->translations.end(), [](const auto& translation) {
-                return translation.first == static_cast<int>(SupportedLanguages::Russian);
-            });
+        const auto russian = std::find_if(
+            entry->translations.begin(), entry->translations.end(),
+            [](const auto& translation) { return translation.first == static_cast<int>(SupportedLanguages::Russian); });
         if (russian == entry->translations.end()) continue;
         std::string translation = russian->second;
         std::erase(translation, '\r');

@@ -38,9 +38,9 @@ public:
 }  // namespace BrindleMark::NPC::Dialogue
 
 // Registers a kind under its type name; once, in its source.
-#define HOLLOWMERE_REGISTER_DIALOGUE_ACTION(Kind)                                                           \
-    namespace {                                                                                             \
-    const bool registered_##Kind = ::BrindleMark::NPC::Dialogue::DialogueAction::RegisterKind(              \
-        #Kind, [] { return std::static_pointer_cast<::BrindleMark::NPC::Dialogue::DialogueAction>(          \
-                        std::make_shared<Kind>()); });                                                      \
+#define HOLLOWMERE_REGISTER_DIALOGUE_ACTION(Kind)                                                                \
+    namespace {                                                                                                  \
+    const bool registered_##Kind = ::BrindleMark::NPC::Dialogue::DialogueAction::RegisterKind(#Kind, [] {        \
+        return std::static_pointer_cast<::BrindleMark::NPC::Dialogue::DialogueAction>(std::make_shared<Kind>()); \
+    });                                                                                                          \
     }

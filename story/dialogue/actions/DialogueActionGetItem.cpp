@@ -23,7 +23,8 @@ void DialogueActionGetItem::Execute(const DialogueNode*) const {
         return;
     }
     Player* player = Player::Instance();
-    if (player && player->playerInventory) player->playerInventory->RemoveItem(definition->DefaultItem()->name(), amount);
+    if (player && player->playerInventory)
+        player->playerInventory->RemoveItem(definition->DefaultItem()->name(), amount);
 }
 
 HOLLOWMERE_REGISTER_DIALOGUE_ACTION(DialogueActionGetItem)

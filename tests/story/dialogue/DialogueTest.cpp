@@ -1,5 +1,3 @@
-#include "story/dialogue/Dialogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/translation/TranslationFixture.h"
+#include "story/dialogue/Dialogue.h"
 #include "story/dialogue/DialogueNode.h"
 
 using namespace BrindleMark;
