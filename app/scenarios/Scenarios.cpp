@@ -30,6 +30,7 @@ constexpr Entry kScenarios[] = {
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
+    {"cave-spikes", &scenarios::CaveSpikes},
     {"fishing-cast", &scenarios::FishingCast},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},

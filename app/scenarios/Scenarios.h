@@ -49,7 +49,8 @@ std::unique_ptr<Scenario> ChopMineEat();
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
 std::unique_ptr<Scenario> ForestSlime();
 // On the farm beside the camp fire, for app/scripts/cook-and-craft.txt: the fire lit with wood, a
-// potato baked and collected, the cheese maker's refusal, a save; prints each GetCookedProduct,
+// potato baked and collected, the cheese maker's refusal, the house's soup and crafted fence, a
+// save; prints each GetCookedProduct,
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
@@ -65,6 +66,9 @@ std::unique_ptr<Scenario> FishingCast();
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
 // resources are printed.
 std::unique_ptr<Scenario> Cave();
+// From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
+// prints each entry onto the trap, each clang and each hurt with the health left.
+std::unique_ptr<Scenario> CaveSpikes();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();
