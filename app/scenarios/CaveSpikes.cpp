@@ -63,8 +63,7 @@ void CountClangs() {
     std::set<const Sound*> now;
     for (const Sound* sound : engine::FindObjectsOfType<Sound>()) {
         const engine::AudioSource* source = sound->audioSource();
-        if (source && source->isPlaying() && source->clip() && source->clip()->name() == kClangClip)
-            now.insert(sound);
+        if (source && source->isPlaying() && source->clip() && source->clip()->name() == kClangClip) now.insert(sound);
     }
     for (const Sound* sound : now)
         if (!watch->ringing.count(sound)) {
@@ -127,8 +126,7 @@ std::unique_ptr<Scenario> CaveSpikes() {
         "step onto the spikes, off and on within two seconds, and on again once they re-armed",
         [] {
             Follow();
-            return watch->entries >= kEntries &&
-                   engine::Time::time() > watch->lastEntryAt + kSecondsAfterLastEntry;
+            return watch->entries >= kEntries && engine::Time::time() > watch->lastEntryAt + kSecondsAfterLastEntry;
         },
         1200);
     scenario->Do("count", [] {

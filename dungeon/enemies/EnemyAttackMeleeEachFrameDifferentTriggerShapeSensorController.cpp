@@ -61,7 +61,7 @@ void EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController::Start() {
 }
 
 void EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController::HandleAttackAnimationStart(Direction dir,
-                                                                                               int32_t frame) {
+                                                                                                int32_t frame) {
     std::vector<size_t> lengths;
     for (const TriggerSensorColliderPoints& entry : triggersAndInfo) {
         if (entry.sensor) entry.sensor->gameObject().SetActive(true);

@@ -14,14 +14,14 @@ namespace BrindleMark::NPC::Enemies {
 
 engine::Vector2 FrameAndPosition::For(Direction dir) const {
     switch (dir) {
-    case Direction::Up:
-        return upDirectionTriggerSensorPosition;
-    case Direction::Down:
-        return downDirectionTriggerSensorPosition;
-    case Direction::Right:
-        return rightDirectionTriggerSensorPosition;
-    default:
-        return leftDirectionTriggerSensorPosition;
+        case Direction::Up:
+            return upDirectionTriggerSensorPosition;
+        case Direction::Down:
+            return downDirectionTriggerSensorPosition;
+        case Direction::Right:
+            return rightDirectionTriggerSensorPosition;
+        default:
+            return leftDirectionTriggerSensorPosition;
     }
 }
 
@@ -32,10 +32,9 @@ void EnemyAttackMeleeSensorController::Configure(const engine::ConfigNode& field
     for (size_t i = 0; i < entries.size(); ++i) {
         entries[i].Reference("sensor", triggersAndInfo[i].sensor);
         for (const engine::ConfigNode& frame : entries[i].List("frameAndPositions"))
-            triggersAndInfo[i].frameAndPositions.push_back({frame.Vec2("downDirectionTriggerSensorPosition"),
-                                                            frame.Vec2("upDirectionTriggerSensorPosition"),
-                                                            frame.Vec2("rightDirectionTriggerSensorPosition"),
-                                                            frame.Vec2("leftDirectionTriggerSensorPosition")});
+            triggersAndInfo[i].frameAndPositions.push_back(
+                {frame.Vec2("downDirectionTriggerSensorPosition"), frame.Vec2("upDirectionTriggerSensorPosition"),
+                 frame.Vec2("rightDirectionTriggerSensorPosition"), frame.Vec2("leftDirectionTriggerSensorPosition")});
     }
 }
 

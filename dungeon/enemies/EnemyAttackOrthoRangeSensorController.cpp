@@ -16,14 +16,14 @@ struct Shot {
 
 Shot ShotFor(Direction dir) {
     switch (dir) {
-    case Direction::Right:
-        return {{1, 0}, -90};
-    case Direction::Up:
-        return {{0, 1}, 0};
-    case Direction::Down:
-        return {{0, -1}, 180};
-    default:
-        return {{-1, 0}, 90};
+        case Direction::Right:
+            return {{1, 0}, -90};
+        case Direction::Up:
+            return {{0, 1}, 0};
+        case Direction::Down:
+            return {{0, -1}, 180};
+        default:
+            return {{-1, 0}, 90};
     }
 }
 

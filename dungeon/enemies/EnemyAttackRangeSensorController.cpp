@@ -24,14 +24,14 @@ void BulletSpawnPositions::Configure(const engine::ConfigNode& fields) {
 
 engine::Vector2 BulletSpawnPositions::For(Direction dir) const {
     switch (dir) {
-    case Direction::Up:
-        return up;
-    case Direction::Down:
-        return down;
-    case Direction::Right:
-        return right;
-    default:
-        return left;
+        case Direction::Up:
+            return up;
+        case Direction::Down:
+            return down;
+        case Direction::Right:
+            return right;
+        default:
+            return left;
     }
 }
 

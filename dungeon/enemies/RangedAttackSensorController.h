@@ -22,8 +22,7 @@ class RangedWeapon;
 // What the controllers that fire projectiles share: the projectile template, the list of the
 // live projectiles they fired and their hand-back. A strike's end and a dealt hit change
 // nothing: every projectile that reaches the player raises the event.
-class RangedAttackSensorController : public EnemyAttackSensorController,
-                                     public Weapons::IAttackRangeSensorController {
+class RangedAttackSensorController : public EnemyAttackSensorController, public Weapons::IAttackRangeSensorController {
 public:
     // Those of the base, "bulletPrefab" (a template with a pool).
     void Configure(const engine::ConfigNode& fields) override;

@@ -33,8 +33,8 @@ protected:
                                  const std::string& children = "") {
         engine::Content::RegisterTemplate(name, R"({"name": ")" + name + R"(", "tag": "Enemy", "components": [
             {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "Animator"},
-            {"type": "EnemyAnimationEvents"}, {)" + controller + R"(}], "children": [)" +
-                                                    children + "]}");
+            {"type": "EnemyAnimationEvents"}, {)" + controller +
+                                                    R"(}], "children": [)" + children + "]}");
     }
 
     // Made, started, its relay and controller found, its hits counted.

@@ -1,10 +1,9 @@
-#include "dungeon/enemies/Bullet.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/utils/ITriggerListener.h"
+#include "dungeon/enemies/Bullet.h"
 #include "dungeon/enemies/IAttackRangeSensorController.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"

@@ -1,9 +1,8 @@
-#include "dungeon/enemies/EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "dungeon/enemies/EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "tests/dungeon/enemies/AttackSensorsFixture.h"
 

@@ -1,10 +1,9 @@
-#include "dungeon/enemies/EnemyAttackMeleeSensorController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dungeon/enemies/EnemyAttackMeleeSensorController.h"
 #include "tests/dungeon/enemies/AttackSensorsFixture.h"
 
 namespace {
@@ -19,7 +18,8 @@ class MeleeTest : public AttackSensorsTest {
 protected:
     void SetUp() override {
         AttackSensorsTest::SetUp();
-        RegisterAttacker("Biter", R"("type": "EnemyAttackMeleeSensorController", "triggersAndInfo": [
+        RegisterAttacker(
+            "Biter", R"("type": "EnemyAttackMeleeSensorController", "triggersAndInfo": [
             {"sensor": "Jaw", "frameAndPositions": [
                 {"downDirectionTriggerSensorPosition": [0, -1], "upDirectionTriggerSensorPosition": [0, 1],
                  "rightDirectionTriggerSensorPosition": [1, 0], "leftDirectionTriggerSensorPosition": [-1, 0]},
@@ -30,7 +30,7 @@ protected:
             {"sensor": "Tail", "frameAndPositions": [
                 {"downDirectionTriggerSensorPosition": [0.5, 0.5], "upDirectionTriggerSensorPosition": [0.5, -0.5],
                  "rightDirectionTriggerSensorPosition": [-0.5, 0.5], "leftDirectionTriggerSensorPosition": [0.5, 0]}]}])",
-                         R"({"name": "Jaw", "components": [{"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true},
+            R"({"name": "Jaw", "components": [{"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true},
                 {"type": "TriggerSensor"}]},
             {"name": "Tail", "position": [9, 9, 0], "components": [
                 {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true}, {"type": "TriggerSensor"}]})");

@@ -1,5 +1,3 @@
-#include "dungeon/enemies/EnemyAttackRangeSensorController.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "dungeon/enemies/Bullet.h"
 #include "dungeon/enemies/EnemyAttackOrthoRangeSensorController.h"
+#include "dungeon/enemies/EnemyAttackRangeSensorController.h"
 #include "dungeon/enemies/StreamRangedWeapon.h"
 #include "platform/engine/Time.h"
 #include "tests/dungeon/enemies/AttackSensorsFixture.h"
@@ -41,11 +40,12 @@ protected:
         ObjectPoolManager& pools = ObjectPoolManager::Instance();
         pools.Add(engine::ObjectTemplate("Dart"), "Dart", 4);
         pools.Add(engine::ObjectTemplate("Breath"), "Breath", 2);
-        RegisterAttacker("Archer", std::string(R"("type": "EnemyAttackRangeSensorController", "bulletPrefab": "Dart", )") +
-                                       kOffsets);
-        RegisterAttacker("Dragon",
-                         std::string(R"("type": "EnemyAttackOrthoRangeSensorController", "bulletPrefab": "Breath", )") +
-                             kOffsets);
+        RegisterAttacker(
+            "Archer",
+            std::string(R"("type": "EnemyAttackRangeSensorController", "bulletPrefab": "Dart", )") + kOffsets);
+        RegisterAttacker(
+            "Dragon",
+            std::string(R"("type": "EnemyAttackOrthoRangeSensorController", "bulletPrefab": "Breath", )") + kOffsets);
     }
 
     static engine::ObjectPoolLibrary::Pool& PoolOf(const std::string& name) {

@@ -1,17 +1,16 @@
-#include "dungeon/enemies/EnemyAttackSensorConstantSound.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dungeon/enemies/EnemiesFixture.h"
 #include "dungeon/enemies/EnemyAnimationEvents.h"
+#include "dungeon/enemies/EnemyAttackSensorConstantSound.h"
 #include "platform/audio/AudioSource.h"
 
 namespace {
 
-using BrindleMark::NPC::Enemies::EnemyAnimationEvents;
 using BrindleMark::NPC::Enemies::Enemy;
+using BrindleMark::NPC::Enemies::EnemyAnimationEvents;
 using enemiestest::EnemiesTest;
 using enemiestest::FakeHitter;
 

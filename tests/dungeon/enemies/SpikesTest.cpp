@@ -1,9 +1,8 @@
-#include "dungeon/enemies/Spikes.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "dungeon/enemies/Spikes.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
