@@ -34,6 +34,8 @@ constexpr Entry kScenarios[] = {
     {"fishing-cast", &scenarios::FishingCast},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},
+    {"animals", &scenarios::Animals},
+    {"animals-continue", &scenarios::AnimalsContinue},
 };
 
 }  // namespace

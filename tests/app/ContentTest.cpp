@@ -24,10 +24,6 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
-        {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
-        {"CraftingItemInteractable", "placed with a crafting table opening the crafting screen's recipe grid"},
-        {"InvMenuOpener", "placed with the item screens' framework menus"},
         {"InvShop", "placed with the villagers' shops"},
         {"InvShopMenuOpener", "placed with the villagers' shops"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
