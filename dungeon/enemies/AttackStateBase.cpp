@@ -30,7 +30,8 @@ bool AttackStateBase::CommonStart(float deltaTime, EnemyStateMachine& machine) {
     attackCurrentCooldown = std::max(kCooldownFloor, attackCurrentCooldown - deltaTime);
     CountDown(deltaTime);
     const EnemyInfo& info = machine.Info();
-    if (PlayerDistance(machine) > info.distToPlayerToAttackActivation + info.distToPlayerToAttackActivationHysteresisOffset) {
+    if (PlayerDistance(machine) >
+        info.distToPlayerToAttackActivation + info.distToPlayerToAttackActivationHysteresisOffset) {
         StopListening();
         OnGiveUp(machine);
         machine.ChangeStateTo(StateType::Wander);

@@ -9,8 +9,9 @@
 
 namespace BrindleMark::NPC::Enemies {
 
-BugEnemyStateMachine::BugEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo, engine::Collider2D* collider,
-    engine::Rigidbody2D* rigidbody, engine::Animator* animator, StateType stateType)
+BugEnemyStateMachine::BugEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo,
+                                           engine::Collider2D* collider, engine::Rigidbody2D* rigidbody,
+                                           engine::Animator* animator, StateType stateType)
     : EnemyStateMachine(enemy, std::move(enemyInfo), collider, rigidbody, animator, stateType, true) {}
 
 void BugEnemyStateMachine::SetBotStates() {

@@ -8,7 +8,7 @@ namespace BrindleMark::NPC::Enemies {
 class BugEnemyStateMachine : public EnemyStateMachine {
 public:
     BugEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo, engine::Collider2D* collider,
-        engine::Rigidbody2D* rigidbody, engine::Animator* animator, StateType stateType);
+                         engine::Rigidbody2D* rigidbody, engine::Animator* animator, StateType stateType);
 
 protected:
     void SetBotStates() override;

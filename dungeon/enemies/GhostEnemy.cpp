@@ -6,8 +6,8 @@
 namespace BrindleMark::NPC::Enemies {
 
 std::unique_ptr<EnemyStateMachine> GhostEnemy::GetEnemyStateMachine() {
-    return std::make_unique<GhostEnemyStateMachine>(*this, enemyInfo, characterCollider.get(), rigidBody2D.get(), animator.get(),
-                                 StateType::Wander);
+    return std::make_unique<GhostEnemyStateMachine>(*this, enemyInfo, characterCollider.get(), rigidBody2D.get(),
+                                                    animator.get(), StateType::Wander);
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(GhostEnemy)

@@ -9,8 +9,9 @@
 
 namespace BrindleMark::NPC::Enemies {
 
-GhostEnemyStateMachine::GhostEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo, engine::Collider2D* collider,
-    engine::Rigidbody2D* rigidbody, engine::Animator* animator, StateType stateType)
+GhostEnemyStateMachine::GhostEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo,
+                                               engine::Collider2D* collider, engine::Rigidbody2D* rigidbody,
+                                               engine::Animator* animator, StateType stateType)
     : EnemyStateMachine(enemy, std::move(enemyInfo), collider, rigidbody, animator, stateType, true) {}
 
 void GhostEnemyStateMachine::SetBotStates() {

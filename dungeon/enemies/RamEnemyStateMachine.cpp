@@ -9,8 +9,9 @@
 
 namespace BrindleMark::NPC::Enemies {
 
-RamEnemyStateMachine::RamEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo, engine::Collider2D* collider,
-    engine::Rigidbody2D* rigidbody, engine::Animator* animator, StateType stateType)
+RamEnemyStateMachine::RamEnemyStateMachine(Enemy& enemy, std::shared_ptr<const EnemyInfo> enemyInfo,
+                                           engine::Collider2D* collider, engine::Rigidbody2D* rigidbody,
+                                           engine::Animator* animator, StateType stateType)
     : EnemyStateMachine(enemy, std::move(enemyInfo), collider, rigidbody, animator, stateType, true) {}
 
 void RamEnemyStateMachine::SetBotStates() {

@@ -50,10 +50,12 @@ bool RandomTarget::ChangeTargetToRandom(EnemyStateMachine& machine, engine::Vect
     }
     const float v = engine::Random::value();
     if (v > kStepAwayAbove) {
-        const engine::Vector2 closest = lastHit ? lastHit->ClosestPoint({body.x, body.y}) : engine::Vector2{body.x, body.y};
+        const engine::Vector2 closest =
+            lastHit ? lastHit->ClosestPoint({body.x, body.y}) : engine::Vector2{body.x, body.y};
         engine::Vector3 away{body.x - closest.x, body.y - closest.y, body.z};
         const float length = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
-        away = length <= kShortest ? engine::Vector3{} : engine::Vector3{away.x / length, away.y / length, away.z / length};
+        away = length <= kShortest ? engine::Vector3{}
+                                   : engine::Vector3{away.x / length, away.y / length, away.z / length};
         const float awayLength = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
         if (awayLength >= kShortestStepAway)
             target = body + away * machine.Info().wanderDistanceMultiplier;

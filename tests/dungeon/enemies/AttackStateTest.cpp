@@ -1,11 +1,10 @@
-#include "dungeon/enemies/AttackState.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "dungeon/enemies/AttackState.h"
 #include "dungeon/enemies/AttackStateRam.h"
 #include "dungeon/enemies/AttackStateSlime.h"
 #include "dungeon/enemies/EnemyAttackSensorController.h"
@@ -31,7 +30,9 @@ protected:
         machine.ChangeStateTo(StateType::Attack);
         return machine;
     }
-    AttackStateBase& State(EnemyStateMachine& machine) { return *dynamic_cast<AttackStateBase*>(machine.CurrentState()); }
+    AttackStateBase& State(EnemyStateMachine& machine) {
+        return *dynamic_cast<AttackStateBase*>(machine.CurrentState());
+    }
     // Strikes seen so far: the animator's "Attack" trigger, consumed.
     bool Struck(EnemyStateMachine& machine) {
         const bool set = machine.Animator()->IsTriggerSet("Attack");
@@ -98,8 +99,8 @@ TEST_F(AttackTest, TheCooldownNeverDropsBelowMinusATenthSoALongWaitBanksNoStrike
 }
 
 TEST_F(AttackTest, TheGiveUpDistanceIsTheActivationDistancePlusItsHysteresis) {
-    for (const auto& [distance, after] : std::vector<std::pair<float, StateType>>{{4.9f, StateType::Attack},
-                                                                                  {5.01f, StateType::Wander}}) {
+    for (const auto& [distance, after] :
+         std::vector<std::pair<float, StateType>>{{4.9f, StateType::Attack}, {5.01f, StateType::Wander}}) {
         EnemyStateMachine& machine = Fighting("SlimeEnemy", distance);
         Step(machine);
         EXPECT_EQ(machine.CurrentStateType(), after) << distance;

@@ -1,10 +1,9 @@
-#include "dungeon/enemies/IdleState.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dungeon/enemies/IdleState.h"
 #include "dungeon/enemies/IdleStateRam.h"
 #include "tests/dungeon/enemies/StatesFixture.h"
 
@@ -26,8 +25,8 @@ TEST_F(IdleTest, IdlersWanderAtTheFirstStepPastTheirIdleTimeOrAttackAPlayerWithi
         StateType after;
     };
     const std::vector<Case> cases{
-        {"SlimeEnemy", 10, 8, StateType::Idle},      // 4.0 s: not past 4
-        {"SlimeEnemy", 10, 9, StateType::Wander},    // 4.5 s
+        {"SlimeEnemy", 10, 8, StateType::Idle},    // 4.0 s: not past 4
+        {"SlimeEnemy", 10, 9, StateType::Wander},  // 4.5 s
         {"SkeletonEnemy", 10, 9, StateType::Wander},
         {"SlimeEnemy", 3.49f, 1, StateType::Attack},  // just inside the activation distance
         {"SlimeEnemy", 3.51f, 1, StateType::Idle},    // just outside

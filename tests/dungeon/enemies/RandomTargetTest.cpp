@@ -1,9 +1,8 @@
-#include "dungeon/enemies/RandomTarget.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "dungeon/enemies/RandomTarget.h"
 #include "tests/dungeon/enemies/StatesFixture.h"
 
 namespace {
@@ -40,7 +39,8 @@ TEST_F(RandomTargetTest, OnOpenGroundTheFirstCandidateIsKept) {
     engine::Random::InitState(3);
     const engine::Vector3 first = Candidate(kAt);
     engine::Random::InitState(3);
-    EXPECT_TRUE(RandomTarget::ChangeTargetToRandom(*enemy->GetStateMachine(), target, RandomTarget::ImpassableFilter()));
+    EXPECT_TRUE(
+        RandomTarget::ChangeTargetToRandom(*enemy->GetStateMachine(), target, RandomTarget::ImpassableFilter()));
     EXPECT_EQ(target, first);
 }
 
@@ -51,7 +51,8 @@ TEST_F(RandomTargetTest, TriggerAreasAndOtherLayersDoNotBlockARay) {
     sensor->SetLayer(18);
     Tick();
     engine::Random::InitState(SeedForBlockedSearch(0, 0.3f));
-    EXPECT_TRUE(RandomTarget::ChangeTargetToRandom(*enemy->GetStateMachine(), target, RandomTarget::ImpassableFilter()));
+    EXPECT_TRUE(
+        RandomTarget::ChangeTargetToRandom(*enemy->GetStateMachine(), target, RandomTarget::ImpassableFilter()));
 }
 
 TEST_F(RandomTargetTest, ThreeBlockedRaysStepAwayTakeAnUncheckedCandidateOrIdle) {
@@ -64,8 +65,8 @@ TEST_F(RandomTargetTest, ThreeBlockedRaysStepAwayTakeAnUncheckedCandidateOrIdle)
         bool found;
         const char* what;
     };
-    for (const Case& c : {Case{0.6f, 1, true, "step away"}, Case{0.3f, 0.6f, true, "unchecked"},
-                          Case{0, 0.3f, false, "idle"}}) {
+    for (const Case& c :
+         {Case{0.6f, 1, true, "step away"}, Case{0.3f, 0.6f, true, "unchecked"}, Case{0, 0.3f, false, "idle"}}) {
         SCOPED_TRACE(c.what);
         // A state whose entry draws nothing, so the seed below serves the search alone.
         machine.ChangeStateTo(StateType::Attack);

@@ -1,10 +1,9 @@
-#include "dungeon/enemies/WanderState.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "dungeon/enemies/RandomTarget.h"
+#include "dungeon/enemies/WanderState.h"
 #include "dungeon/enemies/WanderStateSkeleton.h"
 #include "platform/animation/Animator.h"
 #include "tests/dungeon/enemies/StatesFixture.h"

@@ -1,8 +1,8 @@
-#include "platform/engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/engine/Random.h"
 
 namespace {
 
