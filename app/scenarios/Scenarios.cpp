@@ -31,6 +31,7 @@ constexpr Entry kScenarios[] = {
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
     {"cave-spikes", &scenarios::CaveSpikes},
+    {"dungeon-fight", &scenarios::DungeonFight},
     {"fishing-cast", &scenarios::FishingCast},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},

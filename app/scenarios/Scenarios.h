@@ -69,6 +69,10 @@ std::unique_ptr<Scenario> Cave();
 // From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
 // prints each entry onto the trap, each clang and each hurt with the health left.
 std::unique_ptr<Scenario> CaveSpikes();
+// From the north forest into the cave with the sword, for app/scripts/dungeon-fight.txt: level 1's
+// slimes notice the player, strike and are fought until they die; prints their state changes,
+// the blows both ways with the health left, the kills and the loot picked up.
+std::unique_ptr<Scenario> DungeonFight();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();
