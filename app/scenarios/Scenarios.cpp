@@ -31,6 +31,8 @@ constexpr Entry kScenarios[] = {
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
     {"fishing-cast", &scenarios::FishingCast},
+    {"fishing", &scenarios::Fishing},
+    {"fishing-continue", &scenarios::FishingContinue},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},
 };
