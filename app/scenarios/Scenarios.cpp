@@ -30,11 +30,14 @@ constexpr Entry kScenarios[] = {
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
+    {"cave-spikes", &scenarios::CaveSpikes},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},
+    {"animals", &scenarios::Animals},
+    {"animals-continue", &scenarios::AnimalsContinue},
 };
 
 }  // namespace

@@ -24,10 +24,6 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
-        {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
-        {"CraftingItemInteractable", "placed with a crafting table opening the crafting screen's recipe grid"},
-        {"InvMenuOpener", "placed with the item screens' framework menus"},
         {"InvShop", "placed with the villagers' shops"},
         {"InvShopMenuOpener", "placed with the villagers' shops"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
@@ -38,6 +34,11 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"TradingItemInteractable", "placed with the villagers' shops"},
         {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
+        {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
+         "placed with the regular kinds whose strikes change shape"},
+        {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},
+        {"EnemyAttackSensorConstantSound", "placed with the kinds whose strikes hum"},
+        {"StreamRangedWithBaseWeapon", "placed with the bosses' jets"},
     };
     return later;
 }
