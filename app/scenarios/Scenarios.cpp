@@ -33,6 +33,8 @@ constexpr Entry kScenarios[] = {
     {"cave-spikes", &scenarios::CaveSpikes},
     {"dungeon-fight", &scenarios::DungeonFight},
     {"fishing-cast", &scenarios::FishingCast},
+    {"fishing", &scenarios::Fishing},
+    {"fishing-continue", &scenarios::FishingContinue},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},
     {"animals", &scenarios::Animals},

@@ -61,6 +61,10 @@ std::unique_ptr<Scenario> Inventory();
 // Beside the farm's pond with a fishing rod, for app/scripts/fishing-cast.txt: the cast onto grass
 // refused, the bob resting in the pond, a fish biting, the interrupted attempt back in Default.
 std::unique_ptr<Scenario> FishingCast();
+// The pond fished for app/scripts/fishing.txt: a fish landed and one lost, then a save;
+// FishingContinue, on the continued game, finds the records and lands the same kind again.
+std::unique_ptr<Scenario> Fishing();
+std::unique_ptr<Scenario> FishingContinue();
 
 // From the north forest into the cave: a rock mined, out and in again the same day, and in once
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
