@@ -60,8 +60,8 @@ float SegmentDistanceSquared(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b) 
 bool CircleMeetsPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture) {
     const auto& circle = static_cast<const b2CircleShape&>(*circleFixture.GetShape());
     const auto& polygon = static_cast<const b2PolygonShape&>(*polygonFixture.GetShape());
-    const b2Vec2 centre = b2MulT(polygonFixture.GetBody()->GetTransform(),
-                                 b2Mul(circleFixture.GetBody()->GetTransform(), circle.m_p));
+    const b2Vec2 centre =
+        b2MulT(polygonFixture.GetBody()->GetTransform(), b2Mul(circleFixture.GetBody()->GetTransform(), circle.m_p));
     const float reach = circle.m_radius + kTouchTolerance;
     bool inside = true;
     for (int32 i = 0; i < polygon.m_count; ++i) {
