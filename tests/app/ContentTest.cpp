@@ -27,17 +27,13 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
         {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
         {"CraftingItemInteractable", "placed with a crafting table opening the crafting screen's recipe grid"},
-        {"InvMenuOpener", "placed with the item screens' framework menus"},
-        {"InvShop", "placed with the villagers' shops"},
-        {"InvShopMenuOpener", "placed with the villagers' shops"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
+        {"NPCSpecialAnimationNPCHandler_Beryozich", "placed with the fisher villager and his rod"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"DialogueUI", "placed with the dialogue panel and its nodes"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
-        {"TradingItemInteractable", "placed with the villagers' shops"},
-        {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
     };
     return later;
 }
