@@ -28,6 +28,8 @@ constexpr Entry kScenarios[] = {
     {"forest-slime", &scenarios::ForestSlime},
     {"cook-and-craft", &scenarios::CookAndCraft},
     {"cook-and-craft-continue", &scenarios::CookAndCraftContinue},
+    {"town-shop", &scenarios::TownShop},
+    {"town-shop-continue", &scenarios::TownShopContinue},
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
     {"cave-spikes", &scenarios::CaveSpikes},

@@ -54,6 +54,12 @@ std::unique_ptr<Scenario> ForestSlime();
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
+// In town before the shop's counter, for app/scripts/town-shop.txt: the shop opened, seeds bought
+// and a parsnip sold, the relationships page opened, a save; prints the goods and their prices,
+// the money after each trade, the rows and where the villagers stand. TownShopContinue prints
+// the places and the bag the continued game found on the farm.
+std::unique_ptr<Scenario> TownShop();
+std::unique_ptr<Scenario> TownShopContinue();
 // Fills the bag and the farm's locked chest and stands the player before the farm's chests in
 // turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
 // the chests between the screens.
