@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Grid.h"
 #include "platform/render/SpriteRenderer.h"
+#include "villagers/npc/NPC.h"
 #include "villagers/npc/NPCManager.h"
 #include "villagers/npc/NPCMovement.h"
 #include "villagers/npc/NPCPath.h"
@@ -85,6 +86,7 @@ struct Town {
             movement->spriteRenderer = sprite;
             movement->npcCurrentScene = SceneName::Scene2_Town;
             schedule->npcPath = path;
+            object->AddComponent<BrindleMark::NPC::NPC>()->npcMovement = movement;
             // Each sets off in the same minute, from the west side to the east side of the town.
             schedule->SetEvents(
                 {std::make_shared<NPCScheduleEvent>(8, 0, 0, 0, Weather::None, Season::None, SceneName::Scene2_Town,

@@ -54,6 +54,12 @@ std::unique_ptr<Scenario> ForestSlime();
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
+// In town before the shop's counter, for app/scripts/town-shop.txt: the shop opened, seeds bought
+// and a parsnip sold, the relationships page opened, a save; prints the goods and their prices,
+// the money after each trade, the rows and where the villagers stand. TownShopContinue prints
+// the places and the bag the continued game found on the farm.
+std::unique_ptr<Scenario> TownShop();
+std::unique_ptr<Scenario> TownShopContinue();
 // Fills the bag and the farm's locked chest and stands the player before the farm's chests in
 // turn, for app/scripts/inventory.txt to sort, drag and move items by input; prints the bag and
 // the chests between the screens.
@@ -61,6 +67,10 @@ std::unique_ptr<Scenario> Inventory();
 // Beside the farm's pond with a fishing rod, for app/scripts/fishing-cast.txt: the cast onto grass
 // refused, the bob resting in the pond, a fish biting, the interrupted attempt back in Default.
 std::unique_ptr<Scenario> FishingCast();
+// The pond fished for app/scripts/fishing.txt: a fish landed and one lost, then a save;
+// FishingContinue, on the continued game, finds the records and lands the same kind again.
+std::unique_ptr<Scenario> Fishing();
+std::unique_ptr<Scenario> FishingContinue();
 
 // From the north forest into the cave: a rock mined, out and in again the same day, and in once
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and

@@ -8,6 +8,7 @@
 #include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "villagers/npc/NPC.h"
 #include "villagers/npc/NPCManager.h"
 #include "villagers/npc/NPCMovement.h"
 #include "villagers/npc/NPCPath.h"
@@ -56,7 +57,7 @@ public:
         const NPCManager* manager = NPCManager::Instance();
         if (!manager) return false;
         for (const auto& ref : manager->npcArray)
-            if (const NPCMovement* movement = ref.get()) Look(*movement);
+            if (const NPCMovement* movement = ref ? ref->npcMovement.get() : nullptr) Look(*movement);
         const TimeManager* clock = TimeManager::Instance();
         return clock && clock->GetGameTime().count() >= kWatchUntilSeconds;
     }

@@ -8,8 +8,11 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/IUINavigationUpdater.h"
 #include "platform/inventory/InvConfirmCancelPanel.h"
+#include "platform/inventory/InvCurrencyOwner.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvItemViewSlotContainer.h"
+#include "platform/inventory/InvQuantityPicker.h"
 #include "platform/inventory/InvShop.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -35,9 +38,63 @@ void InvShopMenu::Configure(const ConfigNode& fields) {
 void InvShopMenu::Init(InvShop* shop, InvInventory* client) {
     shop_ = shop;
     client_ = client;
+    ListenToSlotClicks();
     ShowTab(true);
     if (auto* navigation = gameObject().GetComponent<BrindleMark::Navigation::IUINavigationUpdater>())
         navigation->UpdateUINavigation(nullptr);
+}
+
+void InvShopMenu::ListenToSlotClicks() {
+    if (clickedContainer_) return;
+    InvInventoryGrid* grid = itemsGrid.get();
+    InvItemViewSlotContainer* container = grid ? grid->GetComponent<InvItemViewSlotContainer>() : nullptr;
+    if (!container) return;
+    clickedContainer_ = container;
+    clickHandle_ = container->OnItemViewSlotClicked.Add(
+        [this](const InvItemViewSlotEventData& slot) { TradeListedSlot(slot.index); });
+}
+
+void InvShopMenu::OnDestroy() {
+    if (InvItemViewSlotContainer* container = clickedContainer_.get())
+        container->OnItemViewSlotClicked.Remove(clickHandle_);
+    clickedContainer_ = nullptr;
+}
+
+void InvShopMenu::TradeListedSlot(int32_t index) {
+    InvInventoryGrid* grid = itemsGrid.get();
+    InvShop* shop = shop_.get();
+    InvInventory* client = client_.get();
+    if (!grid || !shop || !client) return;
+    const InvItemInfo listed = grid->ItemInfoAt(index);
+    if (listed.IsNone() || listed.Amount() <= 0) return;
+    InvConfirmCancelPanel* panel = m_QuantityPickerPanel.get();
+    InvQuantityPicker* picker = panel ? panel->QuantityPicker() : nullptr;
+    const bool buying = m_IsBuying;
+    auto trade = [this, listed, buying] {
+        InvShop* tradingShop = shop_.get();
+        InvInventory* tradingClient = client_.get();
+        InvCurrencyOwner* wallet =
+            tradingClient ? tradingClient->gameObject().GetComponent<InvCurrencyOwner>() : nullptr;
+        if (!tradingShop || !wallet) {
+            Log::Error("InvShopMenu: no shop or no money to trade with");
+            return;
+        }
+        InvConfirmCancelPanel* answered = m_QuantityPickerPanel.get();
+        const int32_t amount = answered && answered->QuantityPicker() ? answered->QuantityPicker()->Quantity() : 1;
+        const InvItemInfo wanted(listed.Item(), amount);
+        if (buying)
+            tradingShop->BuyItem(*tradingClient, *wallet, wanted);
+        else
+            tradingShop->SellItem(*tradingClient, *wallet, wanted);
+        FillList();
+    };
+    if (!panel || !picker) {
+        trade();
+        return;
+    }
+    picker->SetRange(1, listed.Amount());
+    picker->SetQuantity(1);
+    panel->Open(trade);
 }
 
 void InvShopMenu::ConfirmBuySellSelectedItem() {

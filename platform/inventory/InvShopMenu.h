@@ -18,6 +18,7 @@ class InvConfirmCancelPanel;
 class InvInventory;
 class InvInventoryGrid;
 class InvShop;
+class InvItemViewSlotContainer;
 
 // The shop screen: a buy tab and a sell tab, the inventory list's scroll bar and the picker of
 // a trade. The list is a grid inside a scroll view: the buy tab lists the shop's goods, the sell
@@ -64,15 +65,24 @@ public:
     float waitScrollbarTimeout = UI_WaitScrollbarTimeout;
 
     void Configure(const ConfigNode& fields) override;
+    void OnDestroy() override;
+
+    // A listed stack clicked: the picker asks how many (1 to the stack's amount), and a confirm
+    // buys them from the shop or sells them from the client's bag, paid through the client's
+    // currency owner (on the client inventory's object).
+    void TradeListedSlot(int32_t index);
 
 private:
     void ShowTab(bool buying);
+    void ListenToSlotClicks();
     void FillList();
     Routine UnblockScrollbarLater();
 
     Ref<InvShop> shop_;
     Ref<InvInventory> client_;
     int32_t authoredRows_ = -1;
+    Ref<InvItemViewSlotContainer> clickedContainer_;
+    int clickHandle_ = 0;
 };
 
 // The opener of a villager's shop: the trade's modifiers are set on the shop (on this object)

@@ -425,6 +425,10 @@ Plant* CursorManager::HasHarvest() {
     return generalCursor ? generalCursor->GetPlantAtCursorPosition(GetInputCursorPosition()) : nullptr;
 }
 
+engine::Component* CursorManager::HasPseudoPlant() {
+    return generalCursor ? generalCursor->GetPseudoPlantAtCursorPosition(GetInputCursorPosition()) : nullptr;
+}
+
 IItemInteractable* CursorManager::GetInteractibleAtCursorPosition() {
     return generalCursor ? generalCursor->GetInteractableAtCursorPosition(GetInputCursorPosition()) : nullptr;
 }

@@ -103,8 +103,8 @@ public:
     static bool CursorAboveInteractableUI(const std::vector<engine::ui::RaycastResult>& hits);
 
     Plant* HasHarvest();
-    // The garden's decoy plants are not in the game yet.
-    engine::Component* HasPseudoPlant() { return nullptr; }
+    // The garden's decoy plant under the cursor, or null.
+    engine::Component* HasPseudoPlant();
     bool IsBuildableRotatableMulticellular(const engine::InvItemInfo& item) const;
     MulticellularInfo GetInfoForBuildableRotatableMulticellular(const engine::InvItemInfo& item) const;
 

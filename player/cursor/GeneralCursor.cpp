@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/cursor/PlayerInputGridCursor.h"
+#include "villagers/extras/OyaPseudoPlant.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/ground/Plant.h"
 #include "world/interactables/IItemInteractable.h"
@@ -95,8 +96,8 @@ void GeneralCursor::KeepInteractableLayerOutOfCollisions() {
     for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(Layers::Interactable, layer);
 }
 
-engine::Component* GeneralCursor::GetPseudoPlantAtCursorPosition(const engine::Vector3& /*position*/) const {
-    return nullptr;
+engine::Component* GeneralCursor::GetPseudoPlantAtCursorPosition(const engine::Vector3& position) const {
+    return dynamic_cast<BrindleMark::NPC::OyaPseudoPlant*>(GetInteractableAtCursorPosition(position));
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(GeneralCursor)

@@ -24,16 +24,13 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"InvShop", "placed with the villagers' shops"},
-        {"InvShopMenuOpener", "placed with the villagers' shops"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
+        {"NPCSpecialAnimationNPCHandler_Beryozich", "placed with the fisher villager and his rod"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"DialogueUI", "placed with the dialogue panel and its nodes"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
-        {"TradingItemInteractable", "placed with the villagers' shops"},
-        {"UpgradeItemInteractable", "placed with the villagers' upgrades"},
         {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
          "placed with the regular kinds whose strikes change shape"},
         {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},

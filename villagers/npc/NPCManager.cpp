@@ -1,18 +1,63 @@
 #include "villagers/npc/NPCManager.h"
 
+#include <algorithm>
+
 #include "core/events/EventHandler.h"
+#include "core/text/TextCatalogManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
+#include "player/Player.h"
+#include "villagers/npc/NPC.h"
 #include "villagers/npc/NPCMovement.h"
 #include "villagers/npc/NPCPath.h"
+#include "villagers/npc/NPCRelationships.h"
+#include "villagers/npc/NPC_Data.h"
 #include "villagers/pathfinding/AStar.h"
 #include "villagers/pathfinding/AStarInterruptable.h"
+#include "villagers/shops/NPCShop.h"
+#include "villagers/shops/NPCUpgradesToItems.h"
 
 namespace BrindleMark::NPC {
 
 HOLLOWMERE_REGISTER_COMPONENT(NPCManager)
+
+namespace {
+
+constexpr const char* kSmileTag = "<sprite=\"emotionSmilesSPR\" name=\"emotionSmiles_smile\">";
+constexpr const char* kSadTag = "<sprite=\"emotionSmilesSPR\" name=\"emotionSmiles_sad\">";
+
+std::string NameOf(const NPC_Data* npcData) {
+    return npcData ? npcData->charName : std::string("(none)");
+}
+
+void WritePlayerMessage(const std::string& text) {
+    Player* player = Player::Instance();
+    if (engine::IsAlive(player) && player->messageQueue)
+        player->messageQueue->Write(text);
+    else
+        engine::Log::Info("Message: " + text);
+}
+
+engine::Routine OpenShopNextFrame(engine::Ref<NPCShop> shop) {
+    co_await engine::NextFrame{};
+    NPCShop* opened = shop.get();
+    if (!opened) co_return;
+    if (!opened->Initialized() || opened->forceInitializeEachTime) opened->Initialize();
+    opened->OpenShop();
+}
+
+engine::Routine OpenUpgradesNextFrame(engine::Ref<NPCUpgradesToItems> upgrades) {
+    co_await engine::NextFrame{};
+    NPCUpgradesToItems* opened = upgrades.get();
+    if (!opened) co_return;
+    if (!opened->Initialized()) opened->Initialize();
+    opened->OpenUpgrades();
+}
+
+}  // namespace
 
 void NPCManager::Configure(const engine::ConfigNode& fields) {
     const std::string list = fields.String("so_SceneRouteList");
@@ -26,6 +71,10 @@ void NPCManager::Awake() {
     aStar = GetComponent<AStar2D::AStar>();
     aStarInterruptable = GetComponent<AStar2D::AStarInterruptable>();
     FindNPCs();
+}
+
+void NPCManager::Start() {
+    RegisterNPCs();
 }
 
 void NPCManager::OnEnable() {
@@ -52,13 +101,89 @@ void NPCManager::BuildRouteTable(const SO_SceneRouteList* list) {
     }
 }
 
-// Until villagers carry their own record component, the movers are the villagers.
 void NPCManager::FindNPCs() {
     npcArray.clear();
-    for (NPCMovement* movement : engine::FindObjectsOfType<NPCMovement>()) {
-        npcArray.emplace_back(movement);
-        if (auto* path = movement->GetComponent<NPCPath>()) path->Init(this);
+    for (NPC* npc : engine::FindObjectsOfType<NPC>()) {
+        npcArray.emplace_back(npc);
+        if (auto* path = npc->GetComponent<NPCPath>()) path->Init(this);
     }
+}
+
+void NPCManager::RegisterNPCs() {
+    dictionaryNPC_DataAndNPC.Clear();
+    for (const auto& ref : npcArray) {
+        NPC* npc = ref.get();
+        const NPCRelationships* relationships = npc ? npc->NpcRelationships() : nullptr;
+        if (!relationships || !relationships->npcData) {
+            if (npc) engine::Log::Error("NPCManager: villager " + npc->gameObject().name() + " has no identity");
+            continue;
+        }
+        const NPC_Data* identity = relationships->npcData.get();
+        if (dictionaryNPC_DataAndNPC.ContainsKey(identity)) {
+            engine::Log::Error("NPCManager: villager " + npc->gameObject().name() + " shares the identity " +
+                               identity->charName + " with another; the first keeps it");
+            continue;
+        }
+        dictionaryNPC_DataAndNPC.Add(identity, ref);
+    }
+}
+
+NPC* NPCManager::GetNPC(const NPC_Data* npcData) const {
+    const engine::Ref<NPC>* found = npcData ? dictionaryNPC_DataAndNPC.Find(npcData) : nullptr;
+    NPC* npc = found ? found->get() : nullptr;
+    if (!npc) engine::Log::Error("NPCManager: no villager registered as " + NameOf(npcData));
+    return npc;
+}
+
+void NPCManager::ChangeRelationshipsWithNPC(const NPC_Data* npcData, int amount) {
+    NPC* npc = GetNPC(npcData);
+    NPCRelationships* relationships = npc ? npc->NpcRelationships() : nullptr;
+    if (!relationships) return;
+    const int64_t changed = static_cast<int64_t>(relationships->Relationships()) + amount;
+    relationships->SetRelationships(static_cast<int32_t>(std::clamp<int64_t>(
+        changed, NPCRelationships::MIN_RELATIONSHIP_VALUE, NPCRelationships::MAX_RELATIONSHIP_VALUE)));
+    if (amount == 0) return;
+    WritePlayerMessage(std::string(amount > 0 ? kSmileTag : kSadTag) + "    " +
+                       TextCatalog::Manager::GetText(WordIDs::Message_YouVeChangedRelationship) + " " +
+                       TextCatalog::Manager::GetText(npcData->charName) + " .");
+}
+
+void NPCManager::NPCAcquaintanceHappened(const NPC_Data* npcData) {
+    NPC* npc = GetNPC(npcData);
+    NPCRelationships* relationships = npc ? npc->NpcRelationships() : nullptr;
+    if (!relationships) return;
+    if (relationships->AddOrRemoveKeyToNPCInfoKeys(true, NPCRelationships::KEY_ACQUAINTED))
+        EventHandler::CallNPCAcquainted(relationships->npcData.get());
+}
+
+void NPCManager::NPCGivenKey(const NPC_Data* npcData, const std::string& key) {
+    NPC* npc = GetNPC(npcData);
+    NPCRelationships* relationships = npc ? npc->NpcRelationships() : nullptr;
+    if (!relationships) return;
+    relationships->SetKey(key);
+    EventHandler::CallNPCStringKey(relationships->npcData.get(), key);
+}
+
+void NPCManager::OpenNPCShop(const NPC_Data* npcData) {
+    NPC* npc = GetNPC(npcData);
+    if (!npc) return;
+    NPCShop* shop = npc->GetComponentInChildren<NPCShop>(true);
+    if (!shop) {
+        engine::Log::Error("NPCManager: villager " + NameOf(npcData) + " has no shop");
+        return;
+    }
+    StartRoutine(OpenShopNextFrame(engine::Ref<NPCShop>(shop)));
+}
+
+void NPCManager::OpenNPCUpgrades(const NPC_Data* npcData) {
+    NPC* npc = GetNPC(npcData);
+    if (!npc) return;
+    NPCUpgradesToItems* upgrades = npc->GetComponentInChildren<NPCUpgradesToItems>(true);
+    if (!upgrades) {
+        engine::Log::Error("NPCManager: villager " + NameOf(npcData) + " has no upgrade panel");
+        return;
+    }
+    StartRoutine(OpenUpgradesNextFrame(engine::Ref<NPCUpgradesToItems>(upgrades)));
 }
 
 void NPCManager::AfterSceneLoad(const std::string&) {
@@ -77,7 +202,7 @@ const SceneRoute* NPCManager::GetSceneRoute(const std::string& fromSceneName, co
 void NPCManager::SetNPCsActiveStatus() {
     const std::string active = engine::SceneManager::GetActiveScene().name();
     for (const auto& ref : npcArray) {
-        NPCMovement* movement = ref.get();
+        NPCMovement* movement = ref ? ref->npcMovement.get() : nullptr;
         if (!movement) continue;
         if (SceneNameToString(movement->npcCurrentScene) == active)
             movement->SetNPCActiveInScene();

@@ -111,11 +111,14 @@ void NPCPath::ClearPath() {
 }
 
 void NPCPath::UpdateTimesOnPath() {
+    UpdateTimesOnPath(*npcMovementStepStack, npcMovement ? npcMovement->npcNormalSpeed : 2.0f);
+}
+
+void NPCPath::UpdateTimesOnPath(NPCMovementStepStack& stack, float speed) {
     const TimeManager* clock = TimeManager::Instance();
     int64_t seconds = clock ? clock->GetGameTime().count() : 0;
-    const float speed = npcMovement ? npcMovement->npcNormalSpeed : 2.0f;
     const NPCMovementStep* previous = nullptr;
-    for (auto it = npcMovementStepStack->rbegin(); it != npcMovementStepStack->rend(); ++it) {
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         NPCMovementStep& step = *it;
         // A speed that is not positive would make a move last for ever; such steps are all due now.
         if (previous && speed > 0) {

@@ -45,6 +45,8 @@ public:
     // step (the cell stood on) now, each later one 41 s straight or 58 s diagonal after the one
     // before at speed 2, past midnight from hour 0 again.
     void UpdateTimesOnPath();
+    // The same stamping of any stack, at the given speed.
+    static void UpdateTimesOnPath(NPCMovementStepStack& stack, float speed);
     void FinialisePathFinding(NPCMovementStepStack& stack, const ScheduleEventRef& event);
     // Whether the running request is over (or there is none).
     bool TaskFinished() const;

@@ -43,6 +43,13 @@ void WriteMessage(const std::string& text) {
         engine::Log::Info("Message: " + text);
 }
 
+engine::InvShopMenu* ShopMenu() {
+    auto* locator = BrindleMark::Menu::MenuLocator::Instance();
+    engine::InvShopMenu* menu = engine::IsAlive(locator) ? locator->ShopMenu() : nullptr;
+    if (!menu) engine::Log::Error("No shop menu to open a shop in");
+    return menu;
+}
+
 bool RequestMenu(BrindleMark::Menu::Menu menu) {
     auto* locator = BrindleMark::Menu::MenuLocator::Instance();
     auto* machine = engine::IsAlive(locator) ? locator->MenuStateMachine() : nullptr;

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "core/utils/InterfaceRef.h"
-#include "world/interactables/INPCShop.h"
+#include <string>
+
+#include "platform/engine/Object.h"
 #include "world/interactables/ItemInteractableWithTriggerSensor.h"
 
-// The counter of a villager's shop. Content fields: those of the base, "npcShop" (path of an
-// object whose first INPCShop component is the shop; else the first one on this object or
-// above it).
+namespace BrindleMark::NPC {
+class NPCShop;
+}
+
+// The counter of a villager's shop. Content fields: those of the base, "npcShop" (path of the
+// object whose NPCShop is opened), or "npcShopVillager" (the name of a villager of the persistent
+// scene who keeps it); else the first one on this object or above it.
 class TradingItemInteractable : public ItemInteractableWithTriggerSensor {
 public:
-    BrindleMark::Utils::InterfaceRef<INPCShop> npcShop;
+    engine::Ref<BrindleMark::NPC::NPCShop> npcShop;
 
     void Configure(const engine::ConfigNode& fields) override;
     void Start() override;
@@ -17,4 +22,5 @@ public:
 
 private:
     engine::Ref<engine::GameObject> npcShopObject_;
+    std::string npcShopVillager_;
 };

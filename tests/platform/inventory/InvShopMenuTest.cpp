@@ -4,7 +4,11 @@
 
 #include "platform/engine/Time.h"
 #include "platform/inventory/IUINavigationUpdater.h"
+#include "platform/inventory/InvConfirmCancelPanel.h"
+#include "platform/inventory/InvCurrencyOwner.h"
 #include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvItemViewSlotContainer.h"
+#include "platform/inventory/InvQuantityPicker.h"
 #include "platform/inventory/InvShop.h"
 #include "platform/inventory/InvShopMenu.h"
 #include "platform/ui/RectTransform.h"
@@ -156,6 +160,54 @@ TEST_F(InvShopMenuTest, TheListShowsTheShopsGoodsOrTheClientsBagAndScrollsWhenIt
     menu->PreviousTab();
     EXPECT_EQ(grid->Inventory(), goods);
     EXPECT_FLOAT_EQ(view->ContentY(), 0);
+}
+
+TEST_F(InvShopMenuTest, AClickedStackIsBoughtOrSoldInTheQuantityPickedOnConfirm) {
+    GameObject* contentObject = GameObject::Create("Content");
+    auto* grid = contentObject->AddComponent<InvInventoryGrid>();
+    grid->SetGridSize(4, 2);
+    auto* slots = contentObject->AddComponent<InvItemViewSlotContainer>();
+    menu->itemsGrid = grid;
+    GameObject* pickerObject = GameObject::Create("Picker");
+    pickerObject->AddComponent<InvQuantityPicker>();
+    auto* panel = pickerObject->AddComponent<InvConfirmCancelPanel>();
+    menu->m_QuantityPickerPanel = panel;
+    InvInventory* goods = villagerInventory();
+    shop->SetInfiniteStock(false);
+    goods->AddItem(Def("Apple"), 5);
+    InvInventory* bag = opener->ClientInventory();
+    auto* wallet = bag->gameObject().AddComponent<InvCurrencyOwner>();
+    wallet->AddInRoot(1000);
+    Tick();
+    ASSERT_TRUE(opener->Open(1, 1));
+    ASSERT_TRUE(slots != nullptr);
+
+    menu->TradeListedSlot(0);
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->QuantityPicker()->MaxQuantity(), 5) << "up to the stack";
+    panel->QuantityPicker()->SetQuantity(2);
+    menu->ConfirmBuySellSelectedItem();
+    EXPECT_EQ(bag->GetItemAmount(Def("Apple")), 2);
+    EXPECT_EQ(goods->GetItemAmount(Def("Apple")), 3);
+    EXPECT_EQ(wallet->TotalInRoot(), 1000u - 2 * 150);
+
+    menu->NextTab();
+    menu->TradeListedSlot(0);
+    panel->QuantityPicker()->SetQuantity(1);
+    menu->ConfirmBuySellSelectedItem();
+    EXPECT_EQ(bag->GetItemAmount(Def("Apple")), 1);
+    EXPECT_EQ(goods->GetItemAmount(Def("Apple")), 4) << "a shop with a stock takes what it buys";
+    EXPECT_EQ(wallet->TotalInRoot(), 1000u - 2 * 150 + 40);
+
+    menu->TradeListedSlot(7);
+    EXPECT_FALSE(panel->IsOpen()) << "an empty slot trades nothing";
+    menu->PreviousTab();
+    menu->TradeListedSlot(0);
+    panel->QuantityPicker()->SetQuantity(3);
+    wallet->RemoveInRoot(wallet->TotalInRoot());
+    menu->ConfirmBuySellSelectedItem();
+    EXPECT_EQ(bag->GetItemAmount(Def("Apple")), 1) << "no money, no apples";
+    EXPECT_EQ(goods->GetItemAmount(Def("Apple")), 4);
 }
 
 }  // namespace

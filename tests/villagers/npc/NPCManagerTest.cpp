@@ -2,14 +2,36 @@
 
 #include <string>
 
+#include "core/text/TextCatalogManager.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvShop.h"
+#include "platform/inventory/InvShopMenu.h"
 #include "tests/villagers/npc/VillagerFixture.h"
+#include "villagers/shops/NPCShop.h"
+#include "villagers/shops/NPCUpgradesToItems.h"
 
 namespace {
 
 using namespace villagertest;
 
 class NPCManagerTest : public VillagerTest {};
+
+std::vector<NPC_Data*> acquaintedWith;
+std::vector<std::string> keysGiven;
+void OnAcquainted(NPC_Data* data) {
+    acquaintedWith.push_back(data);
+}
+void OnKey(NPC_Data*, const std::string& key) {
+    keysGiven.push_back(key);
+}
+
+std::string RelationshipLine(const char* tag) {
+    using BrindleMark::TextCatalog::Manager;
+    return std::string("Message: <sprite=\"emotionSmilesSPR\" name=\"emotionSmiles_") + tag + "\">    " +
+           Manager::GetText(BrindleMark::WordIDs::Message_YouVeChangedRelationship) + " " + Manager::GetText("Mila") +
+           " .";
+}
 
 TEST_F(NPCManagerTest, RoutesAreKeyedByBothScenesAndTheFirstOfTwinsIsKept) {
     engine::LogCapture log;
@@ -46,10 +68,13 @@ TEST_F(NPCManagerTest, FindsTheVillagersInStableOrderAndHandsThemItself) {
     auto* secondPath = second->AddComponent<NPCPath>();
     auto* secondMovement = second->AddComponent<NPCMovement>();
     secondMovement->npcCurrentScene = SceneName::Scene2_Town;
+    auto* secondNPC = second->AddComponent<NPC>();
+    secondNPC->npcMovement = secondMovement;
+    engine::GameObject::Create("Mover without a record")->AddComponent<NPCMovement>();
     manager->FindNPCs();
-    ASSERT_EQ(manager->npcArray.size(), 2u);
-    EXPECT_EQ(manager->npcArray[0].get(), movement);
-    EXPECT_EQ(manager->npcArray[1].get(), secondMovement);
+    ASSERT_EQ(manager->npcArray.size(), 2u) << "a villager is found by its record";
+    EXPECT_EQ(manager->npcArray[0].get(), npc);
+    EXPECT_EQ(manager->npcArray[1].get(), secondNPC);
     EXPECT_EQ(secondPath->npcManager.get(), manager);
     EXPECT_EQ(path->npcManager.get(), manager);
 
@@ -72,6 +97,93 @@ TEST_F(NPCManagerTest, ThePathWrappersForwardToTheFinders) {
     EXPECT_EQ(finder->TaskAndStatuses().size(), 1u);
     manager->StopBuildPathInteruptable("Oya");
     EXPECT_TRUE(finder->TaskAndStatuses().empty());
+}
+
+TEST_F(NPCManagerTest, ARelationshipChangeIsClampedAndToldEvenWhenTheValueCannotMove) {
+    Build(SceneName::Scene1_Farm, {1, 1});
+    struct Case {
+        int before, amount, after;
+        const char* line;
+    };
+    for (const Case& c : {Case{95, 20, 100, "smile"}, Case{0, -5, 0, "sad"}, Case{40, 0, 40, nullptr},
+                          Case{100, 1, 100, "smile"}, Case{30, -12, 18, "sad"}}) {
+        SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
+        relationships->SetRelationships(c.before);
+        engine::LogCapture log;
+        manager->ChangeRelationshipsWithNPC(identity.get(), c.amount);
+        EXPECT_EQ(relationships->Relationships(), c.after);
+        if (c.line)
+            EXPECT_TRUE(log.Contains(RelationshipLine(c.line)));
+        else
+            EXPECT_FALSE(log.Contains("emotionSmiles")) << "no change, no line";
+    }
+}
+
+TEST_F(NPCManagerTest, AcquaintanceIsRaisedOnceAndAGivenKeyIsStoredOnceButRaisedEachTime) {
+    Build(SceneName::Scene1_Farm, {1, 1});
+    acquaintedWith.clear();
+    keysGiven.clear();
+    EventHandler::OnNPCAcquainted.Subscribe(&OnAcquainted);
+    EventHandler::OnNPCStringKey.Subscribe(&OnKey);
+    manager->NPCAcquaintanceHappened(identity.get());
+    manager->NPCAcquaintanceHappened(identity.get());
+    manager->NPCGivenKey(identity.get(), "Berries");
+    manager->NPCGivenKey(identity.get(), "Berries");
+    EventHandler::OnNPCAcquainted.Unsubscribe(&OnAcquainted);
+    EventHandler::OnNPCStringKey.Unsubscribe(&OnKey);
+    EXPECT_EQ(acquaintedWith, (std::vector<NPC_Data*>{identity.get()}));
+    EXPECT_EQ(keysGiven, (std::vector<std::string>{"Berries", "Berries"}));
+    EXPECT_EQ(relationships->NpcInfoKeys(), (std::vector<std::string>{"Acquainted", "Berries"}));
+    EXPECT_TRUE(relationships->Acquainted());
+}
+
+TEST_F(NPCManagerTest, CallsNamingNoRegisteredVillagerOrNoShopChangeNothingAndAreLogged) {
+    Build(SceneName::Scene1_Farm, {1, 1});
+    NPC_Data stranger;
+    stranger.charName = "Stranger";
+    relationships->SetRelationships(10);
+    engine::LogCapture log;
+    EXPECT_EQ(manager->GetNPC(&stranger), nullptr);
+    manager->ChangeRelationshipsWithNPC(&stranger, 30);
+    manager->NPCAcquaintanceHappened(&stranger);
+    manager->NPCGivenKey(&stranger, "Key");
+    manager->OpenNPCShop(&stranger);
+    manager->OpenNPCUpgrades(nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no villager registered as Stranger"));
+    manager->OpenNPCShop(identity.get());
+    manager->OpenNPCUpgrades(identity.get());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "villager Mila has no shop"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "villager Mila has no upgrade panel"));
+    Tick(2);
+    EXPECT_EQ(relationships->Relationships(), 10);
+    EXPECT_TRUE(relationships->NpcInfoKeys().empty());
+}
+
+TEST_F(NPCManagerTest, TheFirstVillagerOfAnIdentityKeepsIt) {
+    Build(SceneName::Scene1_Farm, {1, 1});
+    engine::GameObject* twin = engine::GameObject::Create("Twin");
+    auto* twinRelationships = twin->AddComponent<NPCRelationships>();
+    twinRelationships->npcData = identity;
+    twin->AddComponent<NPC>()->npcRelationships = twinRelationships;
+    manager->FindNPCs();
+    engine::LogCapture log;
+    manager->RegisterNPCs();
+    EXPECT_EQ(manager->GetNPC(identity.get()), npc);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Twin shares the identity Mila"));
+}
+
+TEST_F(NPCManagerTest, AVillagersShopOpensInTheFrameAfterTheCall) {
+    Build(SceneName::Scene1_Farm, {1, 1});
+    engine::GameObject* counter = engine::GameObject::Create("Counter");
+    counter->SetParent(villagerObject);
+    counter->AddComponent<engine::InvInventory>();
+    counter->AddComponent<engine::InvShop>();
+    counter->AddComponent<engine::InvShopMenuOpener>();
+    auto* shop = counter->AddComponent<BrindleMark::NPC::NPCShop>();
+    manager->OpenNPCShop(identity.get());
+    EXPECT_FALSE(shop->Initialized()) << "not in the frame of the call";
+    Tick();
+    EXPECT_TRUE(shop->Initialized());
 }
 
 }  // namespace

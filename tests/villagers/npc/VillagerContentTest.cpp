@@ -69,7 +69,7 @@ TEST_F(VillagerContentTest, EveryVillagerHasARouteBetweenTheScenesOfItsDay) {
             }
         }
     }
-    EXPECT_EQ(villagers, 2);
+    EXPECT_EQ(villagers, 5);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "nothing in the villagers' assets fails to read";
 }
 

@@ -12,10 +12,13 @@
 #include "platform/render/Grid.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/villagers/pathfinding/PathGridFixture.h"
+#include "villagers/npc/NPC.h"
 #include "villagers/npc/NPCManager.h"
 #include "villagers/npc/NPCMovement.h"
 #include "villagers/npc/NPCPath.h"
+#include "villagers/npc/NPCRelationships.h"
 #include "villagers/npc/NPCSchedule.h"
+#include "villagers/npc/NPC_Data.h"
 #include "villagers/npc/SO_SceneRouteList.h"
 #include "villagers/pathfinding/AStar.h"
 #include "villagers/pathfinding/AStarInterruptable.h"
@@ -24,11 +27,13 @@
 
 namespace villagertest {
 
+using BrindleMark::NPC::NPC;
 using BrindleMark::NPC::NPCManager;
 using BrindleMark::NPC::NPCMovement;
 using BrindleMark::NPC::NPCMovementStep;
 using BrindleMark::NPC::NPCMovementStepStack;
 using BrindleMark::NPC::NPCPath;
+using BrindleMark::NPC::NPCRelationships;
 using BrindleMark::NPC::NPCSchedule;
 using BrindleMark::NPC::NPCScheduleEvent;
 using BrindleMark::NPC::SceneRoute;
@@ -100,12 +105,20 @@ protected:
         path = villagerObject->AddComponent<NPCPath>();
         movement = villagerObject->AddComponent<NPCMovement>();
         schedule = villagerObject->AddComponent<NPCSchedule>();
+        relationships = villagerObject->AddComponent<NPCRelationships>();
+        identity = std::make_shared<NPC_Data>();
+        identity->charName = "Mila";
+        relationships->npcData = identity;
+        npc = villagerObject->AddComponent<NPC>();
+        npc->npcMovement = movement;
+        npc->npcRelationships = relationships;
         path->npcMovement = movement;
         movement->npcPath = path;
         movement->spriteRenderer = sprite;
         movement->npcCurrentScene = villagerScene;
         schedule->npcPath = path;
         manager->FindNPCs();
+        manager->RegisterNPCs();
         Tick();  // the components start
     }
 
@@ -165,6 +178,9 @@ protected:
     NPCPath* path = nullptr;
     NPCMovement* movement = nullptr;
     NPCSchedule* schedule = nullptr;
+    NPCRelationships* relationships = nullptr;
+    std::shared_ptr<NPC_Data> identity;
+    NPC* npc = nullptr;
 };
 
 }  // namespace villagertest

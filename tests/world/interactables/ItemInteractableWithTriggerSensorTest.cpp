@@ -13,13 +13,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "villagers/animals/Animal.h"
 #include "villagers/animals/AnimalEntry.h"
+#include "villagers/shops/NPCShop.h"
+#include "villagers/shops/NPCUpgradesToItems.h"
 #include "world/buildables/kinds/DoorBuildableItem.h"
 #include "world/buildables/savers/LightInfoSaver.h"
 #include "world/buildings/BuildingCoop.h"
 #include "world/interactables/AnimalDataWindowOpenerInteractable.h"
 #include "world/interactables/ContainerItemInteractable.h"
 #include "world/interactables/CookingInteractable.h"
-#include "world/interactables/INPCShop.h"
 #include "world/interactables/InteractablesFixture.h"
 #include "world/interactables/ItemInteractableWithTriggerSensor.h"
 
@@ -27,13 +28,6 @@ using namespace engine;
 using interactablestest::InteractableTemplate;
 
 namespace {
-
-class CountingShop : public Component, public INPCShop {
-public:
-    void Open() override { ++opened; }
-    int opened = 0;
-};
-HOLLOWMERE_REGISTER_COMPONENT(CountingShop)
 
 struct KindCase {
     std::string kind;
@@ -73,12 +67,15 @@ const std::vector<KindCase>& Cases() {
         {"CookingInteractable", R"({"type": "InvInventory"}, {"type": "InvCrafter"}, {"type": "InventoryIndexesInfo"})",
          "", MenuOnly, true},
         {"CraftingItemInteractable", R"({"type": "InvCrafter"}, {"type": "InvMenuOpener"})", "", MenuOnly, true},
-        {"UpgradeItemInteractable", R"({"type": "InvMenuOpener"})", "", MenuOnly, true},
+        {"UpgradeItemInteractable", R"({"type": "InvMenuOpener"}, {"type": "NPCUpgradesToItems"})", "", MenuOnly, true},
         {"PlayerCustomisationItemInteractable", "", "", MenuOnly, true},
         {"PianoItemInteractable", "", "", MenuOnly, true},
-        {"TradingItemInteractable", R"({"type": "CountingShop"})", "",
-         [](GameObject& o, const std::string&) { return std::to_string(o.GetComponent<CountingShop>()->opened); },
-         false},
+        {"TradingItemInteractable",
+         R"({"type": "InvInventory"}, {"type": "InvShop"}, {"type": "InvShopMenuOpener"}, {"type": "NPCShop"})", "",
+         [](GameObject& o, const std::string& openMenu) {
+             return openMenu + (o.GetComponent<BrindleMark::NPC::NPCShop>()->Initialized() ? " stocked" : "");
+         },
+         true},
     };
     return cases;
 }
