@@ -72,10 +72,11 @@ TEST_F(FishOnHookUIHandlerTest, TheReelPatternDecidesWhetherTheFishStaysOn) {
         EXPECT_EQ(lostAt, c.lostAtStep) << c.name;
         if (lostAt != 0) {
             EXPECT_FALSE(bar->gameObject().activeSelf()) << c.name << ": a lost fish hides the bar";
-            if (c.lostRight)
+            if (c.lostRight) {
                 EXPECT_GT(icon->anchoredPosition().x, tension->RightBoundary()) << c.name;
-            else
+            } else {
                 EXPECT_LT(icon->anchoredPosition().x, tension->LeftBoundary()) << c.name;
+            }
         }
     }
 }

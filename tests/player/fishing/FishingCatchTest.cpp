@@ -8,7 +8,9 @@
 #include "items/recipes/CraftingRecipeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItemObject.h"
 #include "platform/inventory/InvRegistry.h"
 #include "platform/translation/DeviceLanguage.h"
 #include "platform/translation/TranslationTable.h"
@@ -136,6 +138,24 @@ TEST_F(FishingCatchTest, AFirstCatchIsGivenCelebratedAsNewAndBecomesTheRecord) {
     EXPECT_EQ(stats->CurrentEnergy(), energy - 1);
     EXPECT_EQ(energyReported, 1);
     EXPECT_EQ(player->GetInputCategories()->CurrentGameMode(), GameMode::Default);
+}
+
+TEST_F(FishingCatchTest, AFishThatDoesNotFitInTheBagLandsAtThePlayersFeet) {
+    for (const char* filler : {"Axe", "Pickaxe", "Stone", "Small Rock", "Big Rock", "Painted Rock", "Bread", "Tea",
+                               "Bitter Root", "Pebble Candy", "Sword", "Stick", "Bread Recipe", "Blank Scroll",
+                               "Mythril Rod", "Gold Rod", "Odd Rod", "Pike", "Chair Recipe"}) {
+        if (!player->CanAddToInventory(*Definition("Carp"), 1)) break;
+        for (int i = 0; i < 20; ++i) player->playerInventory->AddItem(*Definition(filler), 1);
+    }
+    ASSERT_FALSE(player->CanAddToInventory(*Definition("Carp"), 1)) << "the bag could not be filled";
+    Land("Carp", 40);
+    Present();
+    EXPECT_EQ(Count("Carp"), 0);
+    int lying = 0;
+    for (const engine::InvItemObject* object : engine::FindObjectsOfType<engine::InvItemObject>())
+        if (!object->ItemInfo().IsNone() && object->ItemInfo().Item()->name() == "Carp") ++lying;
+    EXPECT_EQ(lying, 1);
+    EXPECT_EQ(caught, (std::vector<std::string>{"Carp"})) << "still a catch";
 }
 
 TEST_F(FishingCatchTest, OnlyALongerFishIsANewRecord) {

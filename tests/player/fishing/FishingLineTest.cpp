@@ -75,7 +75,9 @@ TEST_F(FishingLineTest, TheLineHangsWhileRestingAndGoesStraightTheStepReelingSta
     for (size_t i = 0; i < rope.size(); ++i) {
         EXPECT_NEAR(rope[i].posNow.y, 0, 1e-6f) << i;
         EXPECT_EQ(rope[i].posNow, rope[i].posOld) << "a straightened point starts at rest";
-        if (i > 0) EXPECT_GT(rope[i].posNow.x, rope[i - 1].posNow.x) << "in order along the segment";
+        if (i > 0) {
+            EXPECT_GT(rope[i].posNow.x, rope[i - 1].posNow.x) << "in order along the segment";
+        }
     }
     EXPECT_NEAR(rope.back().posNow.x, 3, 1e-5f);
 
