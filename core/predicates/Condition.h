@@ -21,8 +21,9 @@ public:
     BrindleMark::Predicates::PredicateType Predicate() const { return predicate; }
 
     // Asks the evaluators in order; the first false answer decides and the rest are not asked.
-    // True when none says false, also when nobody answers or the list is empty.
-    virtual bool Check(std::span<BrindleMark::Predicates::IPredicateEvaluator* const> evaluators);
+    // True when none says false, also when nobody answers or the list is empty. A check changes
+    // nothing of the condition, which dialogues share.
+    virtual bool Check(std::span<BrindleMark::Predicates::IPredicateEvaluator* const> evaluators) const;
 
     // The plain question's "predicate" and "parameters", then the kind's own fields.
     void Read(const engine::ConfigNode& node, const std::string& where);
@@ -31,5 +32,9 @@ public:
     BrindleMark::Predicates::PredicateType predicate = BrindleMark::Predicates::PredicateType::HasQuest;
 
 protected:
+    // The base check for the given question; kinds ask theirs through it.
+    static bool Ask(BrindleMark::Predicates::PredicateType asked, const std::vector<std::string>& askedParameters,
+                    std::span<BrindleMark::Predicates::IPredicateEvaluator* const> evaluators);
+
     virtual void ReadFields(const engine::ConfigNode&, const std::string&) {}
 };

@@ -14,7 +14,7 @@ void ConditionAnd::ReadFields(const engine::ConfigNode& node, const std::string&
             conditions.push_back(std::move(member));
 }
 
-bool ConditionAnd::Check(std::span<IPredicateEvaluator* const> evaluators) {
+bool ConditionAnd::Check(std::span<IPredicateEvaluator* const> evaluators) const {
     for (const std::shared_ptr<Condition>& member : conditions)
         if (!member->Check(evaluators)) return false;
     return true;

@@ -12,7 +12,7 @@ namespace BrindleMark::Predicates {
 class ConditionAnd : public Condition {
 public:
     ConditionAnd() { predicate = PredicateType::AndCombined; }
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::vector<std::shared_ptr<Condition>> conditions;
 

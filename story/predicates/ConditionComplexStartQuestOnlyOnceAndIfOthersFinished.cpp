@@ -16,19 +16,18 @@ void ConditionComplexStartQuestOnlyOnceAndIfOthersFinished::ReadFields(const eng
     quest = ReadQuest(node, "quest", where);
 }
 
-bool ConditionComplexStartQuestOnlyOnceAndIfOthersFinished::Ask(PredicateType asked,
-                                                                const std::shared_ptr<Quest::Quest>& about,
-                                                                std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = asked;
-    parameters = {QuestId(about)};
-    return Condition::Check(evaluators);
+bool ConditionComplexStartQuestOnlyOnceAndIfOthersFinished::AskAbout(PredicateType asked,
+                                                                     const std::shared_ptr<Quest::Quest>& about,
+                                                                     std::span<IPredicateEvaluator* const> evaluators) {
+    return Ask(asked, {QuestId(about)}, evaluators);
 }
 
-bool ConditionComplexStartQuestOnlyOnceAndIfOthersFinished::Check(std::span<IPredicateEvaluator* const> evaluators) {
+bool ConditionComplexStartQuestOnlyOnceAndIfOthersFinished::Check(
+    std::span<IPredicateEvaluator* const> evaluators) const {
     for (const std::shared_ptr<Quest::Quest>& before : questsToBeFinishedBefore)
-        if (!Ask(PredicateType::QuestFinished, before, evaluators)) return false;
-    if (Ask(PredicateType::QuestFinished, quest, evaluators)) return false;
-    return !Ask(PredicateType::HasQuest, quest, evaluators);
+        if (!AskAbout(PredicateType::QuestFinished, before, evaluators)) return false;
+    if (AskAbout(PredicateType::QuestFinished, quest, evaluators)) return false;
+    return !AskAbout(PredicateType::HasQuest, quest, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

@@ -18,7 +18,7 @@ public:
     ConditionComplexStartQuestOnlyOnceAndIfOthersFinished() {
         predicate = PredicateType::ComplexStartQuestOnlyOnceAndIfOthersFinished;
     }
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::vector<std::shared_ptr<Quest::Quest>> questsToBeFinishedBefore;
     std::shared_ptr<Quest::Quest> quest;
@@ -27,8 +27,8 @@ protected:
     void ReadFields(const engine::ConfigNode& node, const std::string& where) override;
 
 private:
-    bool Ask(PredicateType asked, const std::shared_ptr<Quest::Quest>& about,
-             std::span<IPredicateEvaluator* const> evaluators);
+    static bool AskAbout(PredicateType asked, const std::shared_ptr<Quest::Quest>& about,
+                         std::span<IPredicateEvaluator* const> evaluators);
 };
 
 }  // namespace BrindleMark::Predicates

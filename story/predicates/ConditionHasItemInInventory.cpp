@@ -18,12 +18,11 @@ void ConditionHasItemInInventory::ReadFields(const engine::ConfigNode& node, con
     amount = node.Int("amount");
 }
 
-bool ConditionHasItemInInventory::Check(std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = PredicateType::HasItem;
+bool ConditionHasItemInInventory::Check(std::span<IPredicateEvaluator* const> evaluators) const {
     const engine::InvItemDefinition* definition = engine::InvRegistry::GetItemDefinition(itemDefinition);
     // Without an item the ID is left empty, which no inventory holds.
-    parameters = {definition ? std::to_string(definition->ID()) : std::string(), std::to_string(amount)};
-    return Condition::Check(evaluators);
+    return Ask(PredicateType::HasItem,
+               {definition ? std::to_string(definition->ID()) : std::string(), std::to_string(amount)}, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

@@ -14,7 +14,8 @@ namespace BrindleMark::Predicates {
 // item's name, looked up when asked), "amount".
 class ConditionHasItemInInventory : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    ConditionHasItemInInventory() { predicate = PredicateType::HasItem; }
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::string itemDefinition;
     int32_t amount = 0;

@@ -21,7 +21,7 @@ int64_t ConditionHasMoney::AmountInBronze() const {
     return int64_t{bronze} + int64_t{silver} * 100 + int64_t{gold} * 10000;
 }
 
-bool ConditionHasMoney::Check(std::span<IPredicateEvaluator* const>) {
+bool ConditionHasMoney::Check(std::span<IPredicateEvaluator* const>) const {
     const Player* player = Player::Instance();
     if (!player) {
         engine::Log::Error("A money condition found no player");

@@ -10,7 +10,7 @@ namespace BrindleMark::Predicates {
 // Content fields: "gold", "silver", "bronze".
 class ConditionHasMoney : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
     // 1 Gold = 100 Silver = 10,000 Bronze.
     int64_t AmountInBronze() const;
 

@@ -12,10 +12,8 @@ void ConditionHasQuest::ReadFields(const engine::ConfigNode& node, const std::st
     quest = ReadQuest(node, "quest", where);
 }
 
-bool ConditionHasQuest::Check(std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = PredicateType::HasQuest;
-    parameters = {QuestId(quest)};
-    return Condition::Check(evaluators);
+bool ConditionHasQuest::Check(std::span<IPredicateEvaluator* const> evaluators) const {
+    return Ask(PredicateType::HasQuest, {QuestId(quest)}, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

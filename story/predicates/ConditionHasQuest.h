@@ -14,7 +14,8 @@ namespace BrindleMark::Predicates {
 // Holds while the player holds the quest, unfinished. Content fields: "quest" (a name under "Quests/").
 class ConditionHasQuest : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    ConditionHasQuest() { predicate = PredicateType::HasQuest; }
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::shared_ptr<Quest::Quest> quest;
 

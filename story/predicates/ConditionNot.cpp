@@ -15,7 +15,7 @@ void ConditionNot::ReadFields(const engine::ConfigNode& node, const std::string&
         engine::Log::Error(where + ": a negation without its \"condition\"");
 }
 
-bool ConditionNot::Check(std::span<IPredicateEvaluator* const> evaluators) {
+bool ConditionNot::Check(std::span<IPredicateEvaluator* const> evaluators) const {
     return condition ? !condition->Check(evaluators) : false;
 }
 

@@ -10,7 +10,7 @@ namespace BrindleMark::Predicates {
 // a condition does. Content fields: "condition".
 class ConditionNot : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::shared_ptr<Condition> condition;
 

@@ -12,10 +12,8 @@ void ConditionQuestFinished::ReadFields(const engine::ConfigNode& node, const st
     quest = ReadQuest(node, "quest", where);
 }
 
-bool ConditionQuestFinished::Check(std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = PredicateType::QuestFinished;
-    parameters = {QuestId(quest)};
-    return Condition::Check(evaluators);
+bool ConditionQuestFinished::Check(std::span<IPredicateEvaluator* const> evaluators) const {
+    return Ask(PredicateType::QuestFinished, {QuestId(quest)}, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

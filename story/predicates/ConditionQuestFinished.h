@@ -14,7 +14,8 @@ namespace BrindleMark::Predicates {
 // Holds while the player holds the quest, finished. Content fields: "quest" (a name under "Quests/").
 class ConditionQuestFinished : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    ConditionQuestFinished() { predicate = PredicateType::QuestFinished; }
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::shared_ptr<Quest::Quest> quest;
 

@@ -14,10 +14,8 @@ void ConditionQuestObjectiveWithStringNotFinished::ReadFields(const engine::Conf
     key = node.String("key");
 }
 
-bool ConditionQuestObjectiveWithStringNotFinished::Check(std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = PredicateType::QuestObjectiveWithStringNotFinished;
-    parameters = {QuestId(quest), key};
-    return Condition::Check(evaluators);
+bool ConditionQuestObjectiveWithStringNotFinished::Check(std::span<IPredicateEvaluator* const> evaluators) const {
+    return Ask(PredicateType::QuestObjectiveWithStringNotFinished, {QuestId(quest), key}, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

@@ -15,7 +15,8 @@ namespace BrindleMark::Predicates {
 // "Quests/"), "key".
 class ConditionQuestObjectiveWithStringNotFinished : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    ConditionQuestObjectiveWithStringNotFinished() { predicate = PredicateType::QuestObjectiveWithStringNotFinished; }
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::shared_ptr<Quest::Quest> quest;
     std::string key;

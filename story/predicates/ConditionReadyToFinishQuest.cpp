@@ -12,10 +12,8 @@ void ConditionReadyToFinishQuest::ReadFields(const engine::ConfigNode& node, con
     quest = ReadQuest(node, "quest", where);
 }
 
-bool ConditionReadyToFinishQuest::Check(std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = PredicateType::ReadyToFinishQuest;
-    parameters = {QuestId(quest)};
-    return Condition::Check(evaluators);
+bool ConditionReadyToFinishQuest::Check(std::span<IPredicateEvaluator* const> evaluators) const {
+    return Ask(PredicateType::ReadyToFinishQuest, {QuestId(quest)}, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

@@ -15,7 +15,8 @@ namespace BrindleMark::Predicates {
 // "Quests/").
 class ConditionReadyToFinishQuest : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    ConditionReadyToFinishQuest() { predicate = PredicateType::ReadyToFinishQuest; }
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::shared_ptr<Quest::Quest> quest;
 

@@ -13,10 +13,9 @@ void ConditionReadyToFinishQuestWithQuestKey::ReadFields(const engine::ConfigNod
     quest = ReadQuest(node, "quest", where);
 }
 
-bool ConditionReadyToFinishQuestWithQuestKey::Check(std::span<IPredicateEvaluator* const> evaluators) {
-    predicate = PredicateType::ReadyToFinishQuestWithKey;
-    parameters = {QuestId(quest), std::string(Constants::QuestWaitForFinishKey)};
-    return Condition::Check(evaluators);
+bool ConditionReadyToFinishQuestWithQuestKey::Check(std::span<IPredicateEvaluator* const> evaluators) const {
+    return Ask(PredicateType::ReadyToFinishQuestWithKey,
+               {QuestId(quest), std::string(Constants::QuestWaitForFinishKey)}, evaluators);
 }
 
 }  // namespace BrindleMark::Predicates

@@ -15,7 +15,8 @@ namespace BrindleMark::Predicates {
 // fields: "quest" (a name under "Quests/").
 class ConditionReadyToFinishQuestWithQuestKey : public Condition {
 public:
-    bool Check(std::span<IPredicateEvaluator* const> evaluators) override;
+    ConditionReadyToFinishQuestWithQuestKey() { predicate = PredicateType::ReadyToFinishQuestWithKey; }
+    bool Check(std::span<IPredicateEvaluator* const> evaluators) const override;
 
     std::shared_ptr<Quest::Quest> quest;
 

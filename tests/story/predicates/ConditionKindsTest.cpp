@@ -13,17 +13,21 @@
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvCurrencyOwner.h"
+#include "story/predicates/ConditionAcquaintance.h"
 #include "story/predicates/ConditionAnd.h"
 #include "story/predicates/ConditionComplexStartQuestOnlyOnceAndIfOthersFinished.h"
 #include "story/predicates/ConditionHasItemInInventory.h"
 #include "story/predicates/ConditionHasMoney.h"
 #include "story/predicates/ConditionHasQuest.h"
+#include "story/predicates/ConditionNPCHaveNotKey.h"
 #include "story/predicates/ConditionNot.h"
 #include "story/predicates/ConditionQuestFinished.h"
 #include "story/predicates/ConditionQuestObjectiveWithStringNotFinished.h"
 #include "story/predicates/ConditionReadyToFinishQuest.h"
 #include "story/predicates/ConditionReadyToFinishQuestWithQuestKey.h"
+#include "story/predicates/ConditionRelationships.h"
 #include "tests/story/quests/QuestWorldFixture.h"
+#include "villagers/npc/NPC_Data.h"
 
 using namespace BrindleMark::Predicates;
 using BrindleMark::Quest::Quest;
@@ -48,12 +52,12 @@ public:
 class Fixed : public Condition {
 public:
     explicit Fixed(bool holds) : holds(holds) {}
-    bool Check(std::span<IPredicateEvaluator* const>) override {
+    bool Check(std::span<IPredicateEvaluator* const>) const override {
         ++checks;
         return holds;
     }
     bool holds;
-    int checks = 0;
+    mutable int checks = 0;
 };
 
 class ConditionKindsTest : public questworldtest::QuestWorldTest {
@@ -223,4 +227,26 @@ TEST_F(ConditionKindsTest, ConditionsAreReadFromContentByKind) {
     LogCapture capture;
     EXPECT_EQ(Read(R"({"kind": "ConditionWeather"})"), nullptr);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "ConditionWeather"));
+}
+
+TEST_F(ConditionKindsTest, VillagerKindsAskTheRegistryByTheVillagersName) {
+    const std::vector<std::shared_ptr<Condition>> conditions{
+        Read(R"({"kind": "ConditionRelationships", "npc": "Oya", "minRelationships": 25})"),
+        Read(R"({"kind": "СonditionAcquaintance", "npc": "Oya"})"),
+        Read(R"({"kind": "ConditionNPCHaveNotKey", "npc": "Oya", "key": "Berries"})"),
+    };
+    Recorder recorder(true);
+    std::vector<IPredicateEvaluator*> evaluators{&recorder};
+    for (const auto& condition : conditions) {
+        ASSERT_TRUE(condition);
+        EXPECT_TRUE(condition->Check(evaluators));
+    }
+    EXPECT_EQ(recorder.asked, (std::vector<std::string>{"2 Oya 25", "3 Oya", "9 Oya Berries"}));
+    EXPECT_NE(dynamic_cast<const СonditionAcquaintance*>(conditions[1].get()), nullptr);
+
+    ConditionNPCHaveNotKey nobody;
+    nobody.key = "Berries";
+    recorder.asked.clear();
+    nobody.Check(evaluators);
+    EXPECT_EQ(recorder.asked, (std::vector<std::string>{"9  Berries"})) << "no villager is a name nobody knows";
 }

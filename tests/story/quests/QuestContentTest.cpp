@@ -52,8 +52,9 @@ TEST_F(QuestContentTest, EveryShippedQuestReadsWholeWithItsOwnIdTextsAndItems) {
         for (const auto& objective : quest->objectives) EXPECT_TRUE(IsTextKey(objective->description));
         for (const auto& reward : quest->rewards) {
             EXPECT_NE(reward->GetRewardName(), "NULL");
-            if (const auto* items = dynamic_cast<const BrindleMark::Quest::QuestRewardItems*>(reward.get()))
+            if (const auto* items = dynamic_cast<const BrindleMark::Quest::QuestRewardItems*>(reward.get())) {
                 EXPECT_NE(items->ItemDefinition(), nullptr) << items->itemDefinition;
+            }
         }
     }
 }
