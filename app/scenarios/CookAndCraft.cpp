@@ -24,9 +24,9 @@ namespace app::scenarios {
 namespace {
 
 using Machine = CraftingTransformerBuildableInteractable;
-constexpr const char* kWatched[] = {"Wood",        "Potato",  "Baked Potato",          "Milk",
-                                    "Cheese",      "Parsnip", "Vegetable Soup Recipe", "Vegetable Soup",
-                                    "Player House"};
+constexpr const char* kWatched[] = {"Wood",         "Potato",    "Baked Potato",          "Milk",
+                                    "Cheese",       "Parsnip",   "Vegetable Soup Recipe", "Vegetable Soup",
+                                    "Player House", "Wood Fence"};
 // Hotbar slots 7 to 10 (keys "InventorySlot7" to "InventorySlot10"); 1 to 6 hold the starting tools and food.
 constexpr int32_t kFirstSlot = 6;
 
@@ -149,6 +149,11 @@ std::unique_ptr<Scenario> CookAndCraft() {
         ObserveBag();
         const auto* soup = engine::InvRegistry::GetItemDefinition(std::string_view("Vegetable Soup"));
         return Bag() && soup && Bag()->GetItemAmount(*soup) > 0;
+    });
+    scenario->WaitUntil("a wood fence is crafted at the house's crafting table", [] {
+        ObserveBag();
+        const auto* fence = engine::InvRegistry::GetItemDefinition(std::string_view("Wood Fence"));
+        return Bag() && fence && Bag()->GetItemAmount(*fence) > 0;
     });
     scenario->WaitUntil("back on the farm from the house", [] {
         ObserveBag();

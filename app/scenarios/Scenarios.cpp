@@ -32,9 +32,12 @@ constexpr Entry kScenarios[] = {
     {"town-shop-continue", &scenarios::TownShopContinue},
     {"inventory", &scenarios::Inventory},
     {"cave", &scenarios::Cave},
+    {"cave-spikes", &scenarios::CaveSpikes},
     {"fishing-cast", &scenarios::FishingCast},
     {"pointer-interact", &scenarios::PointerInteract},
     {"coop", &scenarios::Coop},
+    {"animals", &scenarios::Animals},
+    {"animals-continue", &scenarios::AnimalsContinue},
 };
 
 }  // namespace

@@ -49,7 +49,8 @@ std::unique_ptr<Scenario> ChopMineEat();
 // slimes, their hits, kills and loot, and the enemy lines kept for the forest are printed.
 std::unique_ptr<Scenario> ForestSlime();
 // On the farm beside the camp fire, for app/scripts/cook-and-craft.txt: the fire lit with wood, a
-// potato baked and collected, the cheese maker's refusal, a save; prints each GetCookedProduct,
+// potato baked and collected, the cheese maker's refusal, the house's soup and crafted fence, a
+// save; prints each GetCookedProduct,
 // the bag's changes and the machines' states. CookAndCraftContinue prints what was kept.
 std::unique_ptr<Scenario> CookAndCraft();
 std::unique_ptr<Scenario> CookAndCraftContinue();
@@ -71,6 +72,9 @@ std::unique_ptr<Scenario> FishingCast();
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
 // resources are printed.
 std::unique_ptr<Scenario> Cave();
+// From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
+// prints each entry onto the trap, each clang and each hurt with the health left.
+std::unique_ptr<Scenario> CaveSpikes();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();
@@ -78,5 +82,11 @@ std::unique_ptr<Scenario> PointerInteract();
 // into the coop, the hay put into its trough by the storage screen (the bread refused), out
 // again; prints the door, the troughs' contents and the coop's stored lists.
 std::unique_ptr<Scenario> Coop();
+// Before the farm's coop at 20:30 with hay, bird food and a chicken, then a cow, in hotbar slot
+// 12, for app/scripts/animals.txt: both placed in the coop, fed, asleep, the chicken renamed on
+// its data screen, the cow hit with the sword, out again and saved; the bodies print their
+// states, the hits and drops. AnimalsContinue prints the coop's stored animals after a continue.
+std::unique_ptr<Scenario> Animals();
+std::unique_ptr<Scenario> AnimalsContinue();
 
 }  // namespace app::scenarios

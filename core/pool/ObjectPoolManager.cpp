@@ -124,11 +124,17 @@ GameObject* ObjectPoolManager::Acquire(const engine::ObjectTemplate& objectTempl
     return Acquire(pool ? pool->name : objectTemplate.name(), position, rotation);
 }
 
+GameObject* ObjectPoolManager::Acquire(const engine::ObjectTemplate& objectTemplate, const Vector3& position,
+                                       const Vector3& rotation, GameObject* parent) {
+    const auto pool = m_poolLibrary ? m_poolLibrary->FindPool(objectTemplate) : nullptr;
+    return AcquireByName(pool ? pool->name : objectTemplate.name(), position, rotation, true, parent);
+}
+
 GameObject* ObjectPoolManager::AcquireByName(const std::string& name, const Vector3& position, const Vector3& rotation,
-                                             bool explicitPlacement) {
+                                             bool explicitPlacement, GameObject* parent) {
     GameObject* obtained = nullptr;
     const auto pool = FindPool(name);
-    if (pool) obtained = m_poolLibrary->Acquire(*pool, position, rotation);
+    if (pool) obtained = m_poolLibrary->Acquire(*pool, position, rotation, parent);
     if (!obtained && !m_enforcePooling && pool) {
         // Copies made here belong to no pool.
         const std::string& templateName = pool->objectTemplate.name();
@@ -136,7 +142,8 @@ GameObject* ObjectPoolManager::AcquireByName(const std::string& name, const Vect
                                      : engine::Instantiate(templateName, position, rotation, nullptr);
     }
     if (!obtained && m_allowInstantiation) obtained = InstantiateResource(name, position, rotation);
-    if (obtained && m_detach) obtained->SetParent(nullptr, explicitPlacement);
+    if (obtained && parent && !obtained->transform().parent()) obtained->SetParent(parent, true);
+    if (obtained && m_detach && !parent) obtained->SetParent(nullptr, explicitPlacement);
     if (obtained || m_enforcePooling) return obtained;
     Fail(kNothingAcquired);
 }

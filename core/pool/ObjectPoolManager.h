@@ -38,6 +38,9 @@ public:
     engine::GameObject* Acquire(const engine::ObjectTemplate& objectTemplate);
     engine::GameObject* Acquire(const engine::ObjectTemplate& objectTemplate, const engine::Vector3& position,
                                 const engine::Vector3& rotation);
+    // A child of parent (world position and angles), which it follows until released.
+    engine::GameObject* Acquire(const engine::ObjectTemplate& objectTemplate, const engine::Vector3& position,
+                                const engine::Vector3& rotation, engine::GameObject* parent);
 
     void Release(const engine::Ref<engine::GameObject>& object);
     void Release(const engine::Ref<engine::GameObject>& object, float seconds);
@@ -75,7 +78,8 @@ public:
 
 private:
     engine::GameObject* AcquireByName(const std::string& name, const engine::Vector3& position,
-                                      const engine::Vector3& rotation, bool explicitPlacement);
+                                      const engine::Vector3& rotation, bool explicitPlacement,
+                                      engine::GameObject* parent = nullptr);
     engine::GameObject* InstantiateResource(const std::string& resourcePath, const engine::Vector3& position,
                                             const engine::Vector3& rotation);
     engine::ObjectPoolLibrary::PoolPtr FindPool(const std::string& name) const;

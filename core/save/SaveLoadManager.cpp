@@ -112,14 +112,23 @@ void SaveLoadManager::WriteCantSaveMessage() const {
             BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::Message_CantSaveRightNow));
 }
 
+std::uint64_t SaveLoadManager::RegisteredAt(const ISaveable* saveable) const {
+    const auto it = registeredAt_.find(saveable);
+    return it == registeredAt_.end() ? 0 : it->second;
+}
+
 void SaveLoadManager::SortBySavePriority() {
-    std::sort(iSaveableObjectList.begin(), iSaveableObjectList.end(),
-              [](const ISaveable* a, const ISaveable* b) { return a->SavePriority() < b->SavePriority(); });
+    std::sort(iSaveableObjectList.begin(), iSaveableObjectList.end(), [this](const ISaveable* a, const ISaveable* b) {
+        if (a->SavePriority() != b->SavePriority()) return a->SavePriority() < b->SavePriority();
+        return RegisteredAt(a) < RegisteredAt(b);
+    });
 }
 
 void SaveLoadManager::SortByLoadPriority() {
-    std::sort(iSaveableObjectList.begin(), iSaveableObjectList.end(),
-              [](const ISaveable* a, const ISaveable* b) { return a->LoadPriority() < b->LoadPriority(); });
+    std::sort(iSaveableObjectList.begin(), iSaveableObjectList.end(), [this](const ISaveable* a, const ISaveable* b) {
+        if (a->LoadPriority() != b->LoadPriority()) return a->LoadPriority() < b->LoadPriority();
+        return RegisteredAt(a) < RegisteredAt(b);
+    });
 }
 
 bool SaveLoadManager::SaveDataToFile(bool supressErrorMessages, bool backupSave) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/Event.h"
@@ -36,10 +38,17 @@ public:
     Event<bool> SavingEnded;
 
     // Registration appends without a duplicate check; deregistration removes the first entry.
-    void Register(ISaveable* saveable) { iSaveableObjectList.push_back(saveable); }
+    // Savers of one priority save and load in the order they first registered.
+    void Register(ISaveable* saveable) {
+        iSaveableObjectList.push_back(saveable);
+        registeredAt_.try_emplace(saveable, nextRegistration_++);
+    }
     void Deregister(ISaveable* saveable) {
         auto it = std::find(iSaveableObjectList.begin(), iSaveableObjectList.end(), saveable);
-        if (it != iSaveableObjectList.end()) iSaveableObjectList.erase(it);
+        if (it == iSaveableObjectList.end()) return;
+        iSaveableObjectList.erase(it);
+        if (std::find(iSaveableObjectList.begin(), iSaveableObjectList.end(), saveable) == iSaveableObjectList.end())
+            registeredAt_.erase(saveable);
     }
 
     bool IsLoading() const { return isLoading_; }
@@ -78,6 +87,7 @@ private:
     void WriteCantSaveMessage() const;
     void SortBySavePriority();
     void SortByLoadPriority();
+    std::uint64_t RegisteredAt(const ISaveable* saveable) const;
     bool ReadSaveFile();
     void SetAsideUnreadableFile(const std::string& why);
     // False while an unreadable save file that could not be set aside is still in place.
@@ -87,4 +97,6 @@ private:
     bool unreadableFileInPlace_ = false;
     bool dataJustLoaded_ = false;
     bool subscribed_ = false;
+    std::unordered_map<const ISaveable*, std::uint64_t> registeredAt_;
+    std::uint64_t nextRegistration_ = 0;
 };

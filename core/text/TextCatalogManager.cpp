@@ -95,4 +95,20 @@ void Manager::SetCurrentLanguage(SupportedLanguages language) {
     Table().SetLanguage(static_cast<int>(language));
 }
 
+const std::vector<engine::TranslationTable::Entry>& Manager::GetAllWords() {
+    return Table().entries();
+}
+
+void Manager::UpdateDialogueWordWithNewID(const std::string& oldDialogueName, const std::string& newDialogueName,
+                                          const std::vector<std::string>& nodeNames) {
+    for (const std::string& node : nodeNames) {
+        const std::string oldKey = Constants::GetDialogueNameIDForLocalisationService(oldDialogueName, node);
+        const std::string newKey = Constants::GetDialogueNameIDForLocalisationService(newDialogueName, node);
+        if (oldKey == newKey) continue;
+        if (!Table().RenameKey(oldKey, newKey))
+            engine::Log::Error("The line key " + oldKey + " could not be renamed to " + newKey +
+                               ": it is missing or the new key is taken");
+    }
+}
+
 }  // namespace BrindleMark::TextCatalog

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/text/SupportedLanguages.h"
 #include "core/text/WordIDs.h"
+#include "platform/translation/TranslationTable.h"
 
 namespace BrindleMark::TextCatalog {
 
@@ -29,6 +31,14 @@ public:
     static void NextLanguage();
     static void PreviousLanguage();
     static void SetCurrentLanguage(SupportedLanguages language);
+
+    // Authoring maintenance, for the dialogue tools' checks; the game never calls these.
+    // The whole table: every entry's ID and its (language, word) translations.
+    static const std::vector<engine::TranslationTable::Entry>& GetAllWords();
+    // Renames the line key of every named node from the old dialogue name to the new one; a
+    // key missing from the table, or one whose new name is taken, is logged and left.
+    static void UpdateDialogueWordWithNewID(const std::string& oldDialogueName, const std::string& newDialogueName,
+                                            const std::vector<std::string>& nodeNames);
 
 private:
     static std::string TextOfItemKey(const std::string& key, std::string_view itemName);

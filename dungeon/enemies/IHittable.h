@@ -1,19 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "core/types/IHitter.h"
-#include "world/buildables/IChoppable.h"
-
-namespace BrindleMark::Dungeon {
-
-// What a weapon hits: enemies, boss parts and eggs.
-class IHittable : public IToolRespondent {
-public:
-    // The damage taken, which the caller shows.
-    virtual int32_t GetHit(int32_t damage, IHitter* hitter) = 0;
-    // Weapons skip a dead target.
-    virtual bool IsDead() const = 0;
-};
-
-}  // namespace BrindleMark::Dungeon
+// The interface lives beside IChoppable so that farm animals below the dungeon can be hit too.
+#include "world/buildables/IHittable.h"

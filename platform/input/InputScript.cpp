@@ -111,6 +111,7 @@ constexpr Syntax kCommands[] = {
     {"submit", Command::Kind::Submit, 0},
     {"navigate", Command::Kind::Navigate, 1},
     {"type", Command::Kind::Type, 1},
+    {"clear", Command::Kind::Clear, 0},
     {"drag", Command::Kind::Drag, 3},
     {"dragonto", Command::Kind::DragOnto, 2},
 };
@@ -364,11 +365,14 @@ void InputScript::Run(const Command& c) {
         case Command::Kind::Navigate:
             ui::EventSystem::current().Navigate(*ParseDirection(c.name));
             break;
-        case Command::Kind::Type: {
+        case Command::Kind::Type:
+        case Command::Kind::Clear: {
             GameObject* selected = ui::EventSystem::current().currentSelectedGameObject();
             auto* field = selected ? selected->GetComponent<ui::InputField>() : nullptr;
-            if (field)
-                field->SetText(field->text() + c.name);
+            if (field && c.kind == Command::Kind::Type)
+                field->InsertText(c.name);
+            else if (field)
+                field->SetText("");
             else
                 Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) +
                              ": no text field is selected to type into");

@@ -25,7 +25,8 @@ namespace engine {
 // plug and unplug with a controller type (a gamepad plugged in or pulled out), the on-screen
 // controls: touch FINGER X Y (a finger lands or moves there), lift FINGER,
 // and for the interface: click PATH, select PATH, submit, navigate up|down|left|right,
-// type TEXT (appended to the selected text field, as typed keys would be),
+// type TEXT (appended to the selected text field, as typed keys would be, each character
+// through the field's validation), clear (the selected field emptied, as select-all and delete),
 // drag PATH X Y (a whole drag of the object to the screen point, dropped on what lies there),
 // dragonto PATH TARGET (dropped on the target object; "none" is empty screen).
 // Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
@@ -50,6 +51,7 @@ public:
             Submit,
             Navigate,
             Type,
+            Clear,
             Drag,
             DragOnto
         };

@@ -4,6 +4,7 @@
 #include "platform/engine/Content.h"
 #include "platform/inventory/IBrindleMarkBridge.h"
 #include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingMenu.h"
 
 namespace engine {
 
@@ -19,6 +20,21 @@ GameObject* InvCraftingRecipeBox::Parent() const {
 
 void InvCraftingRecipeBox::Select() {
     if (auto* grid = GetComponentInParent<InvCraftingRecipeGrid>()) grid->OnBoxSelected(*this);
+}
+
+bool InvCraftingRecipeBox::Choose() {
+    if (!recipe_) return false;
+    auto* menu = GetComponentInParent<InvCraftingMenu>();
+    return menu && menu->ChooseRecipe(*recipe_);
+}
+
+void InvCraftingRecipeBox::OnPointerClick(ui::PointerEventData& /*eventData*/) {
+    Select();
+    Choose();
+}
+
+void InvCraftingRecipeBox::OnSubmit(ui::BaseEventData& /*eventData*/) {
+    Choose();
 }
 
 std::vector<InvCraftingRecipeBox*> InvCraftingRecipeGrid::Boxes() const {

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/inventory/InvCallbackList.h"
+#include "platform/ui/EventInterfaces.h"
 
 namespace engine {
 
@@ -14,8 +15,9 @@ class InvCraftingRecipe;
 class InvCrafter;
 
 // One box of the crafting menu's recipe grid: the recipe it holds (or none) and the parent
-// object that hides it. Field "parent" (path; default the box's own parent object).
-class InvCraftingRecipeBox : public Component {
+// object that hides it. A click or a submit on it chooses its recipe for crafting.
+// Field "parent" (path; default the box's own parent object).
+class InvCraftingRecipeBox : public Component, public ui::IPointerClickHandler, public ui::ISubmitHandler {
 public:
     const InvCraftingRecipe* Recipe() const { return recipe_; }
     void SetRecipe(const InvCraftingRecipe* recipe) { recipe_ = recipe; }
@@ -23,6 +25,11 @@ public:
 
     // Selecting a box that holds a recipe lets the grid's bridge act (scroll it into view).
     void Select();
+    // Hands the box's recipe to the crafting menu above the grid; false for an empty box.
+    bool Choose();
+
+    void OnPointerClick(ui::PointerEventData& eventData) override;
+    void OnSubmit(ui::BaseEventData& eventData) override;
 
     void Configure(const ConfigNode& fields) override;
 

@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/IUINavigationUpdater.h"
+#include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
@@ -45,6 +47,9 @@ bool InvMenuOpener::Open() {
         return false;
     }
     if (InvInventoryGrid* grid = MenuGrid()) grid->SetInventory(Inventory());
+    // A crafting menu crafts with this object's recipes from and into the client's inventory.
+    if (auto* crafting = dynamic_cast<InvCraftingMenu*>(menu))
+        crafting->Bind(GetComponent<InvCrafter>(), client_.get());
     menu->SmartOpen();
     OnOpen.Invoke(client_.get());
     return true;

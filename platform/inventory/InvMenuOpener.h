@@ -14,7 +14,8 @@ class InvInventory;
 class InvInventoryGrid;
 
 // Opens a shared menu for a client (usually the player) on this object's inventory: the menu's
-// grid is bound to the opener's inventory, its header set, and the menu opened.
+// grid is bound to the opener's inventory, its header set, and the menu opened. A crafting
+// menu is bound to the crafter on this object and the client.
 // Configured fields: "menu" (object path of an InvDisplayPanel), "header" (text),
 // "clientInventory" (object path of an InvInventory).
 class InvMenuOpener : public Component {

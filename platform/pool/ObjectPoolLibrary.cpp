@@ -167,6 +167,11 @@ void ObjectPoolLibrary::Initialise(Pool& pool) {
 }
 
 GameObject* ObjectPoolLibrary::Acquire(Pool& pool, const Vector3& position, const Vector3& eulerAngles) {
+    return Acquire(pool, position, eulerAngles, nullptr);
+}
+
+GameObject* ObjectPoolLibrary::Acquire(Pool& pool, const Vector3& position, const Vector3& eulerAngles,
+                                       GameObject* parent) {
     // Free copies on their way out are passed over, and stay in the heap: a copy is dying while
     // an ancestor's destruction is pending, and may be moved out from under it before it runs.
     std::vector<size_t> passed;
@@ -187,6 +192,7 @@ GameObject* ObjectPoolLibrary::Acquire(Pool& pool, const Vector3& position, cons
     for (const size_t place : passed) PushFree(pool.freePlaces, place);
     if (!copy) return nullptr;
     Ref<GameObject> held(copy);
+    if (parent && !IsDying(parent)) copy->SetParent(parent, false);
     copy->SetActive(true);
     if (!held) return nullptr;
     copy->transform().SetPosition(position);

@@ -82,6 +82,10 @@ public:
 
     // The first free copy in creation order, activated, placed and started again; none when all are out.
     GameObject* Acquire(Pool& pool, const Vector3& position, const Vector3& eulerAngles);
+    // The same, made a child of parent before it starts (it then follows the parent); the
+    // position and angles are world ones. A parent that is gone or dying leaves it where the
+    // pool keeps its copies.
+    GameObject* Acquire(Pool& pool, const Vector3& position, const Vector3& eulerAngles, GameObject* parent);
     // False when the object is not one of the pool's copies.
     bool Release(Pool& pool, GameObject* object, const Vector3& position, const Vector3& eulerAngles);
 

@@ -239,6 +239,25 @@ size_t TranslationTable::entryCount() {
     return entries_.size();
 }
 
+const std::vector<TranslationTable::Entry>& TranslationTable::entries() {
+    EnsureLoaded();
+    return entries_;
+}
+
+bool TranslationTable::RenameKey(std::string_view oldId, const std::string& newId) {
+    EnsureLoaded();
+    const auto found = byName_.find(std::string(oldId));
+    if (found == byName_.end() || byName_.count(newId)) return false;
+    entries_[found->second].id = newId;
+    byName_.clear();
+    byFoldedName_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        byName_.emplace(entries_[i].id, i);
+        byFoldedName_.emplace(FoldCase(entries_[i].id), i);
+    }
+    return true;
+}
+
 void TranslationTable::RefreshTexts() {
     std::vector<Ref<Component>> participants;
     for (ILocalizable* p : FindObjectsOfType<ILocalizable>()) participants.emplace_back(dynamic_cast<Component*>(p));

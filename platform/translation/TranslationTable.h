@@ -59,16 +59,22 @@ public:
     std::optional<int> FindKey(std::string_view name, bool ignoreCase);
     size_t entryCount();
 
+    struct Entry {
+        std::string id;
+        int enumId = 0;
+        // (language, word) in the asset's order.
+        std::vector<std::pair<int, std::string>> translations;
+    };
+    // The whole table in the asset's order, for authoring maintenance.
+    const std::vector<Entry>& entries();
+    // Gives the entry whose ID is `oldId` (exactly) the ID `newId`; false when no entry has
+    // `oldId` or another entry already has `newId`.
+    bool RenameKey(std::string_view oldId, const std::string& newId);
+
     // Calls Refresh on every active ILocalizable component.
     void RefreshTexts();
 
 private:
-    struct Entry {
-        std::string id;
-        int enumId = 0;
-        std::vector<std::pair<int, std::string>> translations;
-    };
-
     TranslationTable() = default;
     void EnsureLoaded();
     void Load();

@@ -40,6 +40,20 @@ void InputField::SetTextWithoutNotify(const std::string& text) {
     Assign(text);
 }
 
+void InputField::InsertText(std::string_view typed) {
+    std::string edited = text_;
+    int count = static_cast<int>(utf8::CodePointCount(edited));
+    for (size_t at = 0; at < typed.size();) {
+        char32_t added = utf8::Next(typed, at);
+        if (characterLimit_ > 0 && count >= characterLimit_) break;
+        if (onValidateInput) added = onValidateInput(edited, count, added);
+        if (added == U'\0') continue;
+        utf8::Append(edited, added);
+        ++count;
+    }
+    SetText(edited);
+}
+
 void InputField::OnSubmit(BaseEventData&) {
     EndEdit();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Object.h"
 #include "platform/ui/Selectable.h"
@@ -14,6 +16,10 @@ class InputField : public Selectable, public ISubmitHandler {
 public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
+    // Asked for every character inserted by typing or pasting, with the text so far and the
+    // character index it would take: answers the character to insert, or U+0000 to refuse it.
+    using Validation = std::function<char32_t(const std::string& text, int index, char32_t added)>;
+    Validation onValidateInput;
 
     void Configure(const ConfigNode& fields) override;
     void Awake() override;
@@ -29,6 +35,9 @@ public:
     TextLabel* textComponent() const { return textComponent_.get(); }
     void SetTextComponent(TextLabel* label);
 
+    // Typed or pasted text, appended one character at a time: each goes through the validation
+    // hook and the character limit; the value-changed listeners hear once when it changed.
+    void InsertText(std::string_view typed);
     // Ends editing: tells the end-edit listeners the text.
     void EndEdit();
     // Enter on a selected field ends its editing.

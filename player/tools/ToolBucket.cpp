@@ -2,7 +2,6 @@
 
 #include "core/constants/HelperMethods.h"
 #include "core/constants/Layers.h"
-#include "platform/engine/Log.h"
 #include "player/tools/ToolLibrary.h"
 #include "villagers/animals/Animal.h"
 #include "villagers/animals/AnimalEntry.h"
@@ -38,11 +37,8 @@ void ToolBucket::DoBeforeUseToolAnimation(const Cell& /*cell*/, const engine::In
         }
     }
     if (!cow) return;
-    if (!produceItemOnClick) {
-        engine::Log::Info("The cow has nothing to give yet");
-        return;
-    }
-    const std::string text = produceItemOnClick(*cow);
+    // Empty when the cow gave its product, else why not (not ready, too young, a bull).
+    const std::string text = cow->ProduceItemOnClick();
     if (!text.empty()) {
         interactables::WriteMessage(text);
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,6 @@ class Animal;
 // the use that follows it.
 class ToolBucket : public Tool {
 public:
-    // The animal's answer to a click with the bucket: empty when it gave its product, else the
-    // text to show (not ready yet, not the right animal). Farm animals do not give products
-    // yet; until they do nothing answers and a cow gives nothing.
-    static inline std::function<std::string(Animal&)> produceItemOnClick;
-
     Validity Validate(const engine::Vector3& cursorPosition, const Cell& cell,
                       const engine::InvItemInfo& item) override;
     PartVariantType GetAnimationType() const override { return PartVariantType::None; }

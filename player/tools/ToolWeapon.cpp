@@ -6,7 +6,6 @@
 
 #include "core/constants/HelperMethods.h"
 #include "core/constants/Layers.h"
-#include "dungeon/enemies/IHittable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -15,6 +14,7 @@
 #include "player/tools/ToolActions.h"
 #include "player/tools/ToolLibrary.h"
 #include "player/tools/ToolSupport.h"
+#include "world/buildables/IHittable.h"
 
 using BrindleMark::Dungeon::IHittable;
 

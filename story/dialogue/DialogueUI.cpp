@@ -21,7 +21,7 @@ PlayerConversant* DialogueUI::Conversant() {
 bool DialogueUI::NodeAllowsToBreak() {
     const PlayerConversant* conversant = Conversant();
     const DialogueNode* node = conversant ? conversant->CurrentNode() : nullptr;
-    return node && (node->children.empty() || node->isAllowedToBreakDialogue);
+    return node && (node->Children().empty() || node->AllowToBreakDialogue());
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(DialogueUI)

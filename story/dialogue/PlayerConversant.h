@@ -6,7 +6,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 class Dialogue;
-struct DialogueNode;
+class DialogueNode;
 
 // The one conversation runner on the player's object.
 class PlayerConversant : public engine::Component {

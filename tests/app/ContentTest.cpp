@@ -24,9 +24,6 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"AnimalDataWindowOpenerInteractable", "placed with the animal data screen"},
-        {"AnimalProductOnClickIndicator", "placed on the animal bodies, with their behaviour"},
-        {"CraftingItemInteractable", "placed with a crafting table opening the crafting screen's recipe grid"},
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
         {"NPCSpecialAnimationNPCHandler_Beryozich", "placed with the fisher villager and his rod"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
@@ -34,6 +31,11 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"DialogueUI", "placed with the dialogue panel and its nodes"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
+        {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
+         "placed with the regular kinds whose strikes change shape"},
+        {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},
+        {"EnemyAttackSensorConstantSound", "placed with the kinds whose strikes hum"},
+        {"StreamRangedWithBaseWeapon", "placed with the bosses' jets"},
     };
     return later;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messages/MessagesQueue.h"
 #include "core/text/TextCatalogManager.h"
 #include "core/types/GameMode.h"
 #include "items/cooking/CookingManager.h"
@@ -20,19 +21,29 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/inventory/InvActionButton.h"
+#include "platform/inventory/InvConfirmCancelPanel.h"
 #include "platform/inventory/InvCrafter.h"
+#include "platform/inventory/InvCraftingMenu.h"
 #include "platform/inventory/InvCraftingRecipe.h"
+#include "platform/inventory/InvCraftingRecipeGrid.h"
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvInventoryGrid.h"
 #include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvItemSlotCollection.h"
 #include "platform/inventory/InvItemView.h"
+#include "platform/inventory/InvItemViewSlot.h"
+#include "platform/inventory/InvItemViewSlotContainer.h"
+#include "platform/inventory/InvQuantityPicker.h"
 #include "platform/inventory/InvRegistry.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
 #include "world/interactables/CookingInteractable.h"
+#include "world/interactables/CraftingItemInteractable.h"
 
 using namespace engine;
 using namespace BrindleMark::Menu;
@@ -193,4 +204,93 @@ TEST_F(MenusContentTest, ConfirmOnTheOpenCookingScreenCooksThePotAndTheCloseKeyL
     Tap("Menu Inventory Close");
     Tick();
     EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
+}
+
+TEST_F(MenusContentTest, TheHouseStationsScreenPutsAClickedStackOnItsPlateAndItsBagGridKeepsShowingTheBag) {
+    LogCapture log;
+    GameObject* interior = Instantiate("PlayerHouseInterior", Vector3{});
+    Tick();
+    GameObject* station = interior ? interior->FindChild("Buildings/CookingStation") : nullptr;
+    ASSERT_NE(station, nullptr);
+    auto* cooking = station->GetComponent<CookingInteractable>();
+    auto* pot = station->GetComponent<InvInventory>();
+    auto* plate = dynamic_cast<InvItemSlotCollection*>(pot->MainItemCollection());
+    ASSERT_NE(plate, nullptr) << "the pot is a plate of slots";
+    EXPECT_EQ(plate->SlotCount(), 3);
+    InvInventory* bag = Player::Instance()->playerInventory.get();
+    const InvItemDefinition& potato = *InvRegistry::GetItemDefinition("Potato");
+    bag->AddItem(potato, 2);
+    locator->CookingMenuState()->SetCookingInfo(pot, cooking->inventoryIndexesInfo.get(), cooking->crafter.get());
+    locator->MenuStateMachine()->HandleInput(Menu::Cooking);
+    Tick();
+
+    // The pot's binding reaches the plate only.
+    EXPECT_EQ(Find("Cooking/Plate").GetComponent<InvInventoryGrid>()->Inventory(), pot);
+    auto* bagSlots = Find("Cooking/PlayerInventoryGrid").GetComponent<InvItemViewSlotContainer>();
+    ASSERT_EQ(bagSlots->Inventory(), bag);
+    int32_t potatoSlot = -1;
+    for (int32_t i = 0; i < bagSlots->SlotCount() && potatoSlot < 0; ++i)
+        if (const InvItemInfo info = bagSlots->GetItemInfoAt(i); info.Item() && info.Item()->name() == "Potato")
+            potatoSlot = i;
+    ASSERT_GE(potatoSlot, 0);
+    ui::PointerEvents::Press(&bagSlots->GetItemViewSlot(potatoSlot)->gameObject());
+    GameObject& putOnPlate = Find("Cooking/ItemActionPanel/PutOnPlateButton");
+    ASSERT_TRUE(putOnPlate.activeInHierarchy());
+    ui::PointerEvents::Press(&putOnPlate);
+    ASSERT_FALSE(plate->ItemInfoAtSlot(0).IsNone());
+    EXPECT_EQ(plate->ItemInfoAtSlot(0).Item()->name(), "Potato");
+    EXPECT_EQ(plate->ItemInfoAtSlot(0).Amount(), 1);
+    EXPECT_EQ(bag->GetItemAmount(potato), 1);
+
+    // The plate's potato bakes on Confirm.
+    Tap("Confirm");
+    Tick();
+    EXPECT_TRUE(pot->AllItemInfos().empty());
+    EXPECT_GE(bag->GetItemAmount(*InvRegistry::GetItemDefinition("Baked Potato")), 1);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
+TEST_F(MenusContentTest, TheHousesCraftingTableCraftsTheClickedRecipeOnConfirmAndTellsWhatIsMissing) {
+    LogCapture log;
+    GameObject* interior = Instantiate("PlayerHouseInterior", Vector3{});
+    Tick();
+    GameObject* table = interior ? interior->FindChild("Buildings/CraftingTable") : nullptr;
+    ASSERT_NE(table, nullptr);
+    auto* crafting = table->GetComponent<CraftingItemInteractable>();
+    ASSERT_NE(crafting, nullptr);
+    Player* player = Player::Instance();
+    InvInventory* bag = player->playerInventory.get();
+    const InvItemDefinition& wood = *InvRegistry::GetItemDefinition("Wood");
+    const InvItemDefinition& fence = *InvRegistry::GetItemDefinition("Wood Fence");
+    bag->AddItem(wood, 3);
+    player->GetComponent<Rigidbody2D>()->SetPosition({6.5f, 3.7f});
+    for (int i = 0; i < 3; ++i) Tick();
+    ASSERT_TRUE(crafting->IconShown());
+    crafting->Interact();
+    Tick();
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::Crafting);
+    EXPECT_EQ(locator->CraftingMenu()->Crafter(), crafting->crafter.get());
+    EXPECT_EQ(crafting->recipeShownFlags(), (std::vector<bool>{true, true, true}));
+
+    // The chest wants ten wood: nothing opens and the player is told.
+    ui::PointerEvents::Press(&Find("Crafting/RecipeGrid/Slot1/RecipeBox"));
+    auto* picker = locator->CraftingMenu()->m_QuantityPickerPanel.get();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->IsOpen());
+    ASSERT_TRUE(player->messageQueue->lastWrittenMessage().has_value());
+    EXPECT_EQ(*player->messageQueue->lastWrittenMessage(),
+              BrindleMark::TextCatalog::Manager::GetText(std::string_view("Message_UDontHaveAllItemToCraft")));
+
+    // A fence takes two: one can be made, and Confirm makes it.
+    ui::PointerEvents::Press(&Find("Crafting/RecipeGrid/Slot2/RecipeBox"));
+    ASSERT_TRUE(picker->IsOpen());
+    EXPECT_EQ(picker->QuantityPicker()->MaxQuantity(), 1);
+    Tap("Confirm");
+    Tick();
+    EXPECT_EQ(bag->GetItemAmount(fence), 1);
+    EXPECT_EQ(bag->GetItemAmount(wood), 1);
+    Tap("Menu Inventory Close");
+    Tick();
+    EXPECT_EQ(locator->MenuStateMachine()->menu(), Menu::None);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }

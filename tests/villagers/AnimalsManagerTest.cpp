@@ -17,7 +17,7 @@
 #include "villagers/animals/AnimalInfo.h"
 #include "villagers/animals/AnimalRecordData.h"
 #include "villagers/animals/AnimalsManager.h"
-#include "villagers/animals/AnimalsTestSpecies.h"
+#include "villagers/animals/AnimalsTestKinds.h"
 #include "world/buildables/BuildableItemType.h"
 #include "world/buildables/kinds/AnimalTroughBuildableItem.h"
 #include "world/buildings/BuildingCoop.h"

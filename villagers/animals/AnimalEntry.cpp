@@ -31,18 +31,12 @@ TimeInfo Now() {
     return time ? time->TimeInfo().Clone() : TimeInfo{};
 }
 
-// Without a scene grid, cells are one world unit.
 engine::Vector3Int CellOf(const engine::Vector3& point) {
-    const GridPropertiesManager* grids = GridPropertiesManager::Instance();
-    if (const engine::Grid* grid = grids ? grids->Grid() : nullptr) return grid->WorldToCell(point);
-    return {static_cast<int32_t>(std::floor(point.x)), static_cast<int32_t>(std::floor(point.y)), 0};
+    return Animal::GetGridPosition(point);
 }
 
 engine::Vector3 CentreOf(const engine::Vector3Int& cell) {
-    const GridPropertiesManager* grids = GridPropertiesManager::Instance();
-    engine::Vector3 corner{static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)};
-    if (const engine::Grid* grid = grids ? grids->Grid() : nullptr) corner = grid->CellToWorld(cell);
-    return {corner.x + 0.5f, corner.y + 0.5f, corner.z};
+    return Animal::GetWorldPosition(cell);
 }
 
 bool Usable(int32_t x, int32_t y) {
@@ -99,8 +93,7 @@ void AnimalEntry::Spawn(bool spawnOnRandomPos) {
     animal = bodyAnimal;
     SetAnimalPosition(*body, spawnOnRandomPos);
     health = animalInfo->health;
-    bodyAnimal->animalEntry = this;
-    bodyAnimal->AnimalInitialized.Raise();
+    bodyAnimal->Init(*this);
 }
 
 void AnimalEntry::SetAnimalPosition(engine::GameObject& body, bool spawnOnRandomPos) {

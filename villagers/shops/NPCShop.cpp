@@ -12,6 +12,7 @@
 #include "platform/inventory/InvShopMenu.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
+#include "villagers/shops/NPCShopQuestDependentInventory.h"
 #include "villagers/shops/NPCShopSeasonDependentInventory.h"
 #include "world/interactables/InteractableServices.h"
 
@@ -53,13 +54,13 @@ void NPCShop::InitializeReferences() {
     shopMenuOpener = GetComponent<engine::InvShopMenuOpener>();
     engine::InvShopMenu* menu = interactables::ShopMenu();
     if (shopMenuOpener) {
-        if (engine::InvInventory* client = interactables::PlayerInventory())
-            shopMenuOpener->SetClientInventory(client);
+        if (engine::InvInventory* client = interactables::PlayerInventory()) shopMenuOpener->SetClientInventory(client);
         if (menu) shopMenuOpener->SetMenu(menu);
     }
     grids.clear();
     if (menu)
-        for (engine::InvInventoryGrid* grid : menu->gameObject().GetComponentsInChildren<engine::InvInventoryGrid>(true))
+        for (engine::InvInventoryGrid* grid :
+             menu->gameObject().GetComponentsInChildren<engine::InvInventoryGrid>(true))
             grids.emplace_back(grid);
     shop = GetComponent<engine::InvShop>();
     const void* scope = &gameObject();
@@ -80,8 +81,9 @@ void NPCShop::Initialize() {
     }
     if (engine::InvItemCollection* main = inventory->MainItemCollection()) main->RemoveAll();
     AddStock(*inventory, shopItems);
-    for (NPCShopConditionDependentInventory* part : {static_cast<NPCShopConditionDependentInventory*>(
-             GetComponent<NPCShopSeasonDependentInventory>())}) {
+    for (NPCShopConditionDependentInventory* part :
+         {static_cast<NPCShopConditionDependentInventory*>(GetComponent<NPCShopQuestDependentInventory>()),
+          static_cast<NPCShopConditionDependentInventory*>(GetComponent<NPCShopSeasonDependentInventory>())}) {
         if (!part) continue;
         AddStock(*inventory, part->GetConditionDependentItemsForShop());
         forceInitializeEachTime = true;

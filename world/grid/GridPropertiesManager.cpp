@@ -505,12 +505,8 @@ void GridPropertiesManager::UpdateGridPropertyDetailsForSceneSave(const SO_GridP
         GridSaveStrings::SaveGridPropertiesUsingStringDictionary(&asset, record, *map);
         return;
     }
-    const float chance = ChanceToGrowOneMoreDay();
-    GridSaveStrings::SaveGridPropertiesUsingStringDictionary(&asset, record, *map, [&](GridPropertyDetails& cell) {
-        if (!cell.IsDiggableInitial) return;
-        GridPropertiesPlants::AdvanceDay(cell, chance);
-        GridPropertiesWateringGround::AdvanceDay(cell, rain);
-    });
+    GridSaveStrings::SaveGridPropertiesUsingStringDictionary(&asset, record, *map,
+                                                             GridSaveStrings::Night{ChanceToGrowOneMoreDay(), rain});
 }
 
 void GridPropertiesManager::GenerateTemporaryGridPropertyDictionaryForDungeon() {

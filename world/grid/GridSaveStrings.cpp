@@ -4,9 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/Log.h"
+#include "world/grid/ground/GridPropertiesPlants.h"
+#include "world/grid/ground/GridPropertiesWateringGround.h"
 
 namespace {
 
@@ -230,11 +233,13 @@ struct Cursors {
         *at[key]++ = kNextEntry;
     }
 
-    // The two flags are template arguments so that the per-cell loop carries no branches for them.
-    template <bool Furniture, bool Diggable>
+    // The flags are template arguments so that the per-cell loop carries no branches for them.
+    template <bool Coordinates, bool Furniture, bool Diggable>
     void Add(const Vector2IntSerializable& cell, const GridPropertyDetails& d) {
-        Number(kCoordinates, cell.x);
-        Number(kCoordinates, cell.y);
+        if constexpr (Coordinates) {
+            Number(kCoordinates, cell.x);
+            Number(kCoordinates, cell.y);
+        }
         *at[kObstacle]++ = d.isNPCObstacle ? kTrue : kFalse;
         *at[kPath]++ = d.isPath ? kTrue : kFalse;
         *at[kDrop]++ = d.canDropItem ? kTrue : kFalse;
@@ -258,25 +263,52 @@ struct Cursors {
     }
 };
 
+constexpr std::string_view kNames[kCount] = {GridSaveStrings::DICT_GRID_KEY,
+                                             GridSaveStrings::DICT_GRID_IS_NPC_OBSTACLE,
+                                             GridSaveStrings::DICT_GRID_IS_PATH,
+                                             GridSaveStrings::DICT_GRID_CAN_DROP_ITEM,
+                                             GridSaveStrings::DICT_GRID_CAN_PLACE_FURNITURE,
+                                             GridSaveStrings::DICT_GRID_DIGGABLE,
+                                             GridSaveStrings::DICT_GRID_DAYS_SINCE_DUG,
+                                             GridSaveStrings::DICT_GRID_DAYS_SINCE_WATERED,
+                                             GridSaveStrings::DICT_GRID_PLANT};
+
+// A flag takes one byte a cell, so its string is written in place, in the storage of the one
+// it replaces; the others are built in the scratch buffer and copied out.
+constexpr bool IsFlag(size_t key) {
+    return key >= kObstacle && key <= kDiggable;
+}
+
 // The nine strings, built side by side in one walk over the cells.
 class StringsWriter {
 public:
-    StringsWriter(size_t cells, bool furniture, bool diggable) : furniture_(furniture), diggable_(diggable) {
-        const size_t sizes[kCount] = {cells * 2 * (kMaxNumber + 1),
-                                      cells,
-                                      cells,
-                                      cells,
-                                      cells,
-                                      cells,
-                                      cells * (kMaxNumber + 1),
-                                      cells * (kMaxNumber + 1),
-                                      cells * (2 * kMaxNumber + 4)};
+    // `coordinates`: the coordinates' string kept from an earlier walk, or null to write it.
+    // The strings of `old` lend their storage to the new ones.
+    StringsWriter(size_t cells, const std::string* coordinates, bool furniture, bool diggable,
+                  SceneSave::StringMap* old)
+        : coordinates_(coordinates), old_(old) {
+        written_[kCoordinates] = !coordinates;
+        written_[kObstacle] = written_[kPath] = written_[kDrop] = true;
+        written_[kFurniture] = furniture;
+        written_[kDiggable] = written_[kDug] = written_[kWatered] = written_[kPlant] = diggable;
+        const size_t sizes[kCount] = {
+            cells * 2 * (kMaxNumber + 1), 0, 0, 0, 0, 0, cells * (kMaxNumber + 1), cells * (kMaxNumber + 1),
+            cells * (2 * kMaxNumber + 4)};
         size_t total = 0;
-        for (const size_t size : sizes) total += size;
+        for (size_t k = 0; k < kCount; ++k)
+            if (written_[k]) total += sizes[k];
         char* p = Builder().Reserve(total);
         for (size_t k = 0; k < kCount; ++k) {
-            begin_[k] = cursors_.at[k] = p;
-            p += sizes[k];
+            if (!written_[k]) {
+                begin_[k] = cursors_.at[k] = p;
+            } else if (IsFlag(k)) {
+                strings_[k] = Previous(k);
+                strings_[k].resize(cells);
+                begin_[k] = cursors_.at[k] = strings_[k].data();
+            } else {
+                begin_[k] = cursors_.at[k] = p;
+                p += sizes[k];
+            }
         }
     }
 
@@ -284,76 +316,110 @@ public:
     void End(const Cursors& cursors) { cursors_ = cursors; }
 
     // Keys in the order the format gives them.
-    // The strings it had lend their storage to the new ones.
-    void Finish(SceneSave::StringMap& out, SceneSave::StringMap* old) const {
-        old_ = old;
-        Put(out, GridSaveStrings::DICT_GRID_KEY, kCoordinates);
-        Put(out, GridSaveStrings::DICT_GRID_IS_NPC_OBSTACLE, kObstacle);
-        Put(out, GridSaveStrings::DICT_GRID_IS_PATH, kPath);
-        Put(out, GridSaveStrings::DICT_GRID_CAN_DROP_ITEM, kDrop);
-        if (furniture_) Put(out, GridSaveStrings::DICT_GRID_CAN_PLACE_FURNITURE, kFurniture);
-        if (!diggable_) return;
-        Put(out, GridSaveStrings::DICT_GRID_DIGGABLE, kDiggable);
-        Put(out, GridSaveStrings::DICT_GRID_DAYS_SINCE_DUG, kDug);
-        Put(out, GridSaveStrings::DICT_GRID_DAYS_SINCE_WATERED, kWatered);
-        Put(out, GridSaveStrings::DICT_GRID_PLANT, kPlant);
+    void Finish(SceneSave::StringMap& out) {
+        for (size_t k = 0; k < kCount; ++k) {
+            if (k == kCoordinates && coordinates_) {
+                std::string text = Previous(k);
+                text.assign(*coordinates_);
+                out.Add(std::string(kNames[k]), std::move(text));
+            } else if (written_[k] && IsFlag(k)) {
+                strings_[k].resize(static_cast<size_t>(cursors_.at[k] - begin_[k]));
+                out.Add(std::string(kNames[k]), std::move(strings_[k]));
+            } else if (written_[k]) {
+                std::string text = Previous(k);
+                text.assign(begin_[k], cursors_.at[k]);
+                out.Add(std::string(kNames[k]), std::move(text));
+            }
+        }
     }
+
+    std::string_view Written(Key key) const { return {begin_[key], cursors_.at[key]}; }
 
 private:
-    void Put(SceneSave::StringMap& out, std::string_view name, Key key) const {
-        std::string text;
+    std::string Previous(size_t key) const {
         if (old_)
-            if (std::string* previous = old_->Find(std::string(name))) text = std::move(*previous);
-        text.assign(begin_[key], cursors_.at[key]);
-        out.Add(std::string(name), std::move(text));
+            if (std::string* previous = old_->Find(std::string(kNames[key]))) return std::move(*previous);
+        return {};
     }
 
-    bool furniture_;
-    bool diggable_;
-    mutable SceneSave::StringMap* old_ = nullptr;
+    const std::string* coordinates_;
+    SceneSave::StringMap* old_;
+    bool written_[kCount];
+    std::string strings_[kCount];
     char* begin_[kCount];
     Cursors cursors_;
 };
 
-}  // namespace
-
-void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
-                                                              const GridPropertyDetailsMap& cells) {
-    SaveGridPropertiesUsingStringDictionary(asset, record, cells, nullptr);
-}
-
-void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
-                                                              const GridPropertyDetailsMap& cells,
-                                                              const CellVisitor& beforeWriting) {
+// The walk behind every write; `visit` (a callable, or null for none) is inlined into it.
+template <class Visit>
+void SaveStrings(const SO_GridProperties* asset, SceneSave& record, const GridPropertyDetailsMap& cells,
+                 const Visit& visit) {
+    constexpr bool kVisits = !std::is_same_v<Visit, std::nullptr_t>;
     if (asset && asset->NoTilesToSave()) {
-        if (beforeWriting)
+        if constexpr (kVisits)
             cells.ForEach([&](const Vector2IntSerializable&, const std::shared_ptr<GridPropertyDetails>& details) {
-                if (details) beforeWriting(*details);
+                if (details) visit(*details);
             });
         return;
     }
     const bool furniture = !(asset && asset->NoFurnitureTiles());
     const bool diggable = !(asset && asset->NoDiggableTiles());
-    StringsWriter writer(cells.size(), furniture, diggable);
-    const auto walk = [&]<bool Furniture, bool Diggable>() {
+    const std::string* coordinates = cells.KeptCoordinatesText();
+    std::optional<SceneSave::StringMap> old = std::move(record.stringDictionary);
+    StringsWriter writer(cells.size(), coordinates, furniture, diggable, old ? &*old : nullptr);
+    const auto walk = [&]<bool Coordinates, bool Furniture, bool Diggable>() {
         Cursors cursors = writer.Start();
         cells.ForEach([&](const Vector2IntSerializable& cell, const std::shared_ptr<GridPropertyDetails>& details) {
             if (!details) return;
-            if (beforeWriting) beforeWriting(*details);
-            cursors.Add<Furniture, Diggable>(cell, *details);
+            if constexpr (kVisits) visit(*details);
+            cursors.Add<Coordinates, Furniture, Diggable>(cell, *details);
         });
         writer.End(cursors);
     };
-    if (furniture && diggable)
-        walk.operator()<true, true>();
-    else if (furniture)
-        walk.operator()<true, false>();
-    else if (diggable)
-        walk.operator()<false, true>();
-    else
-        walk.operator()<false, false>();
-    std::optional<SceneSave::StringMap> old = std::move(record.stringDictionary);
-    writer.Finish(record.stringDictionary.emplace(), old ? &*old : nullptr);
+    const auto withCoordinates = [&]<bool Coordinates>() {
+        if (furniture && diggable)
+            walk.template operator()<Coordinates, true, true>();
+        else if (furniture)
+            walk.template operator()<Coordinates, true, false>();
+        else if (diggable)
+            walk.template operator()<Coordinates, false, true>();
+        else
+            walk.template operator()<Coordinates, false, false>();
+    };
+    if (coordinates) {
+        withCoordinates.template operator()<false>();
+    } else {
+        withCoordinates.template operator()<true>();
+        cells.KeepCoordinatesText(std::string(writer.Written(kCoordinates)));
+    }
+    writer.Finish(record.stringDictionary.emplace());
+}
+
+}  // namespace
+
+void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
+                                                              const GridPropertyDetailsMap& cells) {
+    SaveStrings(asset, record, cells, nullptr);
+}
+
+void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
+                                                              const GridPropertyDetailsMap& cells,
+                                                              const CellVisitor& beforeWriting) {
+    // Every cell first, so that a visit that throws leaves the record as it was.
+    if (beforeWriting)
+        cells.ForEach([&](const Vector2IntSerializable&, const std::shared_ptr<GridPropertyDetails>& details) {
+            if (details) beforeWriting(*details);
+        });
+    SaveStrings(asset, record, cells, nullptr);
+}
+
+void GridSaveStrings::SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
+                                                              const GridPropertyDetailsMap& cells, const Night& night) {
+    SaveStrings(asset, record, cells, [&night](GridPropertyDetails& cell) {
+        if (!cell.IsDiggableInitial) return;
+        GridPropertiesPlants::AdvanceDay(cell, night.chanceToGrowOneMoreDay);
+        GridPropertiesWateringGround::AdvanceDay(cell, night.rain);
+    });
 }
 
 std::shared_ptr<GridPropertyDetailsMap> GridSaveStrings::LoadGridPropertiesUsingStringDictionary(

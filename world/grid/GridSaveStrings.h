@@ -36,12 +36,20 @@ public:
     // none) decides what is left out; with noTilesToSave nothing changes.
     static void SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
                                                         const GridPropertyDetailsMap& cells);
-    // The same, calling beforeWriting on each cell just before it is written (also when nothing
-    // is written), so a change to every cell and the strings take one walk over the cells.
+    // The same after calling beforeWriting on each cell (also when nothing is written).
     using CellVisitor = std::function<void(GridPropertyDetails&)>;
     static void SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
                                                         const GridPropertyDetailsMap& cells,
                                                         const CellVisitor& beforeWriting);
+    // The same with the night's change made to each cell the asset made diggable: its crop
+    // grows, and it dries, or the rain waters it when dug. The change and the strings take one
+    // walk over the cells.
+    struct Night {
+        float chanceToGrowOneMoreDay = 0;
+        bool rain = false;
+    };
+    static void SaveGridPropertiesUsingStringDictionary(const SO_GridProperties* asset, SceneSave& record,
+                                                        const GridPropertyDetailsMap& cells, const Night& night);
 
     // New cells rebuilt from the strings and the asset. Without strings, a fresh copy of the
     // authored cells (null when there are none or the asset is procedural). Damaged strings are

@@ -10,22 +10,9 @@
 #include "villagers/animals/AnimalEntry.h"
 #include "world/interactables/InteractableServices.h"
 
-namespace {
-void ReadSound(const engine::ConfigNode& fields, const std::string& key, SoundName& out) {
-    if (!fields.Has(key)) return;
-    const std::string text = fields.String(key);
-    if (const auto sound = TryParseSoundName(text))
-        out = *sound;
-    else
-        engine::Log::Error("AnimalDataWindowOpenerInteractable: unknown sound \"" + text + "\" for " + key);
-}
-}  // namespace
-
 void AnimalDataWindowOpenerInteractable::Configure(const engine::ConfigNode& fields) {
     ItemInteractableWithTriggerSensor::Configure(fields);
     fields.Reference("animal", animal);
-    ReadSound(fields, "interactionSoundMale", animalInfo.interactionSoundMale);
-    ReadSound(fields, "interactionSoundFemale", animalInfo.interactionSoundFemale);
 }
 
 void AnimalDataWindowOpenerInteractable::Awake() {
@@ -49,8 +36,8 @@ void AnimalDataWindowOpenerInteractable::Interact() {
         menu->SetAnimalData(*entry);
     else
         engine::Log::Error("No animal data menu to show " + gameObject().name() + "'s record");
-    if (auto* audio = AudioManager::Instance(); engine::IsAlive(audio))
-        audio->PlaySound(animalInfo.GetInteractionSound(entry->record.sex));
+    if (auto* audio = AudioManager::Instance(); engine::IsAlive(audio) && entry->animalInfo)
+        audio->PlaySound(entry->animalInfo->GetInteractionSound(entry->record.sex));
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(AnimalDataWindowOpenerInteractable)

@@ -1,6 +1,8 @@
 #include "world/interactables/CraftingItemInteractable.h"
 
 #include "core/constants/Attributes.h"
+#include "core/constants/Constants.h"
+#include "core/text/TextCatalogManager.h"
 #include "items/recipes/CraftingRecipeManager.h"
 #include "menus/states/MenuLocator.h"
 #include "platform/engine/Content.h"
@@ -26,6 +28,13 @@ bool MustBeLearned(const engine::InvItemAmounts& amounts) {
             return true;
     return false;
 }
+
+// The text key telling the player why a craft failed; empty for a failure the player cannot mend.
+std::string_view FailureText(const engine::InvCraftingResult& result) {
+    if (result.message == engine::InvCrafter::kMissingIngredients) return "Message_UDontHaveAllItemToCraft";
+    if (result.message == engine::InvCrafter::kInventoryFull) return BrindleMark::Constants::ErrorFullInventory;
+    return {};
+}
 }  // namespace
 
 void CraftingItemInteractable::Start() {
@@ -37,7 +46,20 @@ void CraftingItemInteractable::Start() {
     if (engine::IsAlive(locator) && locator->craftingMenu) {
         craftingMenuOpener->SetMenu(locator->craftingMenu.get());
         craftingGrid = locator->craftingMenu->GetComponentInChildren<engine::InvInventoryGrid>(true);
+        menu_ = locator->craftingMenu.get();
+        resultHandle_ =
+            menu_->OnCraftResult.Add([this](const engine::InvCraftingRecipe&, const engine::InvCraftingResult& result) {
+                if (result.success || !crafter || menu_->Crafter() != crafter.get()) return;
+                if (const std::string_view key = FailureText(result); !key.empty())
+                    interactables::WriteMessage(BrindleMark::TextCatalog::Manager::GetText(key));
+            });
     }
+}
+
+void CraftingItemInteractable::OnDestroy() {
+    if (engine::InvCraftingMenu* menu = menu_.get()) menu->OnCraftResult.Remove(resultHandle_);
+    resultHandle_ = 0;
+    ItemInteractableWithTriggerSensor::OnDestroy();
 }
 
 void CraftingItemInteractable::Interact() {

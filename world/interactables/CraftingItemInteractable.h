@@ -6,13 +6,15 @@
 #include "world/interactables/ItemInteractableWithTriggerSensor.h"
 
 namespace engine {
+class InvCraftingMenu;
 class InvCrafter;
 class InvInventoryGrid;
 class InvMenuOpener;
 }  // namespace engine
 
 // A crafting station: opens the shared crafting menu with the station's recipes, hiding the
-// ones whose output must be learned first. Content fields: those of the base.
+// ones whose output must be learned first, and tells the player why a craft there failed.
+// Content fields: those of the base.
 class CraftingItemInteractable : public ItemInteractableWithTriggerSensor {
 public:
     engine::Ref<engine::InvMenuOpener> craftingMenuOpener;
@@ -24,7 +26,10 @@ public:
 
     void Start() override;
     void Interact() override;
+    void OnDestroy() override;
 
 private:
     std::vector<bool> recipeShownFlags_;
+    engine::Ref<engine::InvCraftingMenu> menu_;
+    int resultHandle_ = 0;
 };

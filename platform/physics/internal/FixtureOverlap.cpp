@@ -29,6 +29,13 @@ bool Within(const b2DistanceProxy& a, const b2Transform& xa, float ra, const b2D
 
 }  // namespace
 
+b2AABB BoxOf(const b2Fixture& f) {
+    if (f.GetBody()->IsEnabled()) return f.GetAABB(0);
+    b2AABB box;
+    f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), 0);
+    return box;
+}
+
 bool FixturesOverlap(const b2Fixture& f, const b2Fixture& g) {
     b2DistanceProxy pf, pg;
     pf.Set(f.GetShape(), 0);

@@ -15,6 +15,10 @@ namespace engine::physics_internal {
 // Shapes closer than this count as touching; it absorbs rounding of transformed vertices.
 inline constexpr float kTouchTolerance = 1e-5f;
 
+// The fixture's box in the world, also for a trigger kept out of the simulation's broad phase
+// (its body disabled there), whose fixture holds no box of its own.
+b2AABB BoxOf(const b2Fixture& f);
+
 // Exact tests on the shapes themselves, without the simulation's contact skin.
 bool FixturesOverlap(const b2Fixture& f, const b2Fixture& g);
 bool ShapeOverlapsFixture(const QueryShape& shape, const b2Fixture& f);

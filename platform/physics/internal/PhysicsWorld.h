@@ -139,6 +139,9 @@ private:
     physics_internal::PairEvent ExitOf(const physics_internal::PairKey& key) const;
 
     // Queries.
+    // Appends every fixture whose box may meet `box`: the simulation's and the triggers kept
+    // out of it.
+    void QueryAll(const b2AABB& box, std::vector<b2Fixture*>& out) const;
     Entry* EntryOf(const b2Fixture* fixture) const;
     Entry* EntryOf(const Collider2D& collider) const;
     void SortByQueryOrder(std::vector<Collider2D*>& colliders) const;

@@ -55,7 +55,7 @@ bool PhysicsWorld::SolidPairWanted(const b2Fixture& a, const b2Fixture& b) const
     const Entry* ea = EntryOf(&a);
     const Entry* eb = EntryOf(&b);
     if (!ea || !eb) return false;
-    return !Physics2D::GetIgnoreLayerCollision(ea->owner->layer(), eb->owner->layer());
+    return !Physics2D::GetIgnoreLayerCollision(ea->layer, eb->layer);
 }
 
 void PhysicsWorld::ContactBegan(b2Contact& contact) {
@@ -131,13 +131,13 @@ void PhysicsWorld::RetestMovedBodies() {
 const std::vector<std::pair<size_t, b2Fixture*>>& PhysicsWorld::TriggersNear(Entry& e) {
     bool fresh = e.nearVersion == triggers_->version() && e.nearBoxes.size() == e.fixtures.size();
     for (size_t i = 0; fresh && i < e.fixtures.size(); ++i)
-        fresh = e.nearBoxes[i].Contains(Widened(e.fixtures[i]->GetAABB(0), kTouchTolerance));
+        fresh = e.nearBoxes[i].Contains(Widened(BoxOf(*e.fixtures[i]), kTouchTolerance));
     if (fresh) return e.nearTriggers;
     e.nearTriggers.clear();
     e.nearBoxes.clear();
     std::vector<b2Fixture*> near;
     for (size_t i = 0; i < e.fixtures.size(); ++i) {
-        e.nearBoxes.push_back(Widened(e.fixtures[i]->GetAABB(0), kNearMargin));
+        e.nearBoxes.push_back(Widened(BoxOf(*e.fixtures[i]), kNearMargin));
         near.clear();
         triggers_->Find(e.nearBoxes.back(), near);
         for (b2Fixture* g : near) e.nearTriggers.emplace_back(i, g);
@@ -157,8 +157,9 @@ void PhysicsWorld::TestTriggerPair(Entry& self, const b2Fixture& own, const b2Fi
     if (!o || o == &self || !o->live || other.GetBody() == own.GetBody()) return;
     if (!own.IsSensor() && !other.IsSensor()) return;
     if (!Eligible(self, *o)) return;
-    if (Physics2D::GetIgnoreLayerCollision(self.owner->layer(), o->owner->layer())) return;
-    if (!b2TestOverlap(Widened(own.GetAABB(0), kTouchTolerance), other.GetAABB(0))) return;
+    // The layers as synced at the start of the step.
+    if (Physics2D::GetIgnoreLayerCollision(self.layer, o->layer)) return;
+    if (!b2TestOverlap(Widened(BoxOf(own), kTouchTolerance), BoxOf(other))) return;
     // The trigger's shape leads the test; of two triggers, the older one's.
     const bool ownLeads = own.IsSensor() && (!other.IsSensor() || self.id < o->id);
     if (!(ownLeads ? FixturesOverlap(own, other) : FixturesOverlap(other, own))) return;
@@ -174,15 +175,14 @@ void PhysicsWorld::FindTriggerPairs(std::vector<FoundPair>& found, std::vector<P
         if (e && e->live)
             for (size_t i = 0; i < e->triggerProxies.size(); ++i)
                 triggers_->Update(e->triggerProxies[i], *e->fixtures[i]);
-    FixtureCollector collector;
-    std::vector<b2Fixture*>& near = collector.found;
+    std::vector<b2Fixture*> near;
     for (Entry* e : retest_) {
         if (!e) continue;
         // A trigger looks at every shape around it; anything else only for triggers.
         if (e->live && !e->triggerProxies.empty()) {
             for (b2Fixture* f : e->fixtures) {
                 near.clear();
-                world_->QueryAABB(&collector, Widened(f->GetAABB(0), kTouchTolerance));
+                QueryAll(Widened(BoxOf(*f), kTouchTolerance), near);
                 for (const b2Fixture* g : near) TestTriggerPair(*e, *f, *g, found);
             }
         } else if (e->live) {
@@ -221,14 +221,21 @@ std::vector<PairEvent> PhysicsWorld::UpdatePairs() {
         return std::binary_search(found.begin(), found.end(), FoundPair{key, nullptr, nullptr}, ByKey);
     };
 
+    // Whether a pair is known, from the shorter of its sides' lists: a pair found again each
+    // step costs no look-up in the table of all pairs.
+    const auto known = [](const FoundPair& pair) {
+        const std::vector<PairKey>& list = pair.a->pairs.size() <= pair.b->pairs.size() ? pair.a->pairs : pair.b->pairs;
+        return std::find(list.begin(), list.end(), pair.key) != list.end();
+    };
+
     std::vector<PairEvent> events;
     for (const PairKey& key : tested) {
-        if (!pairs_.count(key) || isFound(key)) continue;
+        if (isFound(key) || !pairs_.count(key)) continue;
         events.push_back(ExitOf(key));
         ErasePair(key);
     }
     for (const FoundPair& pair : found) {
-        if (pairs_.count(pair.key)) continue;
+        if (known(pair)) continue;
         AddPair(pair.key, *pair.a, *pair.b);
         const auto info = beginInfo_.find(pair.key);
         events.push_back({true, pair.key, Ref<Collider2D>(pair.a->owner), Ref<Collider2D>(pair.b->owner),

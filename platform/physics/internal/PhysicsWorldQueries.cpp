@@ -45,6 +45,19 @@ void AddUnique(std::vector<Collider2D*>& out, Collider2D* c) {
 
 }  // namespace
 
+void PhysicsWorld::QueryAll(const b2AABB& box, std::vector<b2Fixture*>& out) const {
+    FixtureCollector collector;
+    collector.found = std::move(out);
+    world_->QueryAABB(&collector, box);
+    out = std::move(collector.found);
+    const size_t simulated = out.size();
+    triggers_->Find(box, out);
+    // Triggers on enabled bodies are in the simulation too, and were reported by it.
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(simulated), out.end(),
+                             [](const b2Fixture* f) { return f->GetBody()->IsEnabled(); }),
+              out.end());
+}
+
 void PhysicsWorld::SortByQueryOrder(std::vector<Collider2D*>& colliders) const {
     std::vector<std::pair<std::pair<float, int>, Collider2D*>> keyed;
     keyed.reserve(colliders.size());
@@ -61,7 +74,7 @@ void PhysicsWorld::OverlapPoint(Vector2 point, const ContactFilter2D& filter, st
     b2AABB box;
     box.lowerBound = ToB2(point) - b2Vec2(kTouchTolerance, kTouchTolerance);
     box.upperBound = ToB2(point) + b2Vec2(kTouchTolerance, kTouchTolerance);
-    world_->QueryAABB(&near, box);
+    QueryAll(box, near.found);
     for (b2Fixture* f : near.found) {
         const Entry* e = EntryOf(f);
         if (e && Passes(*e, filter) && FixtureContains(*f, point)) AddUnique(out, e->owner);
@@ -75,7 +88,7 @@ void PhysicsWorld::OverlapShape(const QueryShape& shape, const ContactFilter2D& 
     if (!world_ || shape.vertices.empty()) return;
     Sync();
     FixtureCollector near;
-    world_->QueryAABB(&near, AabbOf(shape));
+    QueryAll(AabbOf(shape), near.found);
     for (b2Fixture* f : near.found) {
         const Entry* e = EntryOf(f);
         if (!e || e->owner == exclude || !Passes(*e, filter)) continue;
@@ -95,7 +108,7 @@ void PhysicsWorld::OverlapCollider(const Collider2D& collider, const ContactFilt
     FixtureCollector near;
     for (b2Fixture* f : self->fixtures) {
         near.found.clear();
-        world_->QueryAABB(&near, f->GetAABB(0));
+        QueryAll(BoxOf(*f), near.found);
         for (b2Fixture* g : near.found) {
             const Entry* e = EntryOf(g);
             if (!e || e == self || !Passes(*e, filter)) continue;
@@ -144,7 +157,15 @@ void PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, co
         std::vector<RaycastHit2D>& out;
         float reach;
     } hits(*this, filter, exclude, out, reach);
-    world_->RayCast(&hits, ToB2(origin), ToB2(origin + unit * reach));
+    const b2Vec2 from = ToB2(origin), to = ToB2(origin + unit * reach);
+    world_->RayCast(&hits, from, to);
+    // Triggers kept out of the simulation are crossed as the simulation would cross them.
+    triggers_->RayCast({from, to, 1.0f}, [&](b2Fixture* f, const b2RayCastInput& input) {
+        b2RayCastOutput output;
+        if (!f->GetBody()->IsEnabled() && f->RayCast(&output, input, 0))
+            hits.ReportFixture(f, from + output.fraction * (to - from), output.normal, output.fraction);
+        return input.maxFraction;
+    });
 
     std::vector<std::pair<std::pair<float, std::pair<float, int>>, RaycastHit2D>> keyed;
     for (const RaycastHit2D& h : out)

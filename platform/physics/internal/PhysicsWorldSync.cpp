@@ -114,6 +114,8 @@ void PhysicsWorld::SyncCollider(Entry& e) {
         e.builtPosition = position;
         e.builtAngle = angle;
         e.ownBody->SetTransform(ToB2(position), angle * Mathf::Deg2Rad);
+        // Queries before the next step find a trigger standing alone through this index.
+        for (size_t i = 0; i < e.triggerProxies.size(); ++i) triggers_->Update(e.triggerProxies[i], *e.fixtures[i]);
         Retest(e);
         WakeAround(*e.ownBody);
     }
@@ -140,6 +142,10 @@ void PhysicsWorld::BuildFixtures(Entry& e) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
+        // A trigger standing alone stays out of the simulation's broad phase: the simulation
+        // would pair it with every shape passing by only for the filter to refuse each pair.
+        // The world's index of triggers finds it, from the moving side.
+        def.enabled = !c.isTrigger();
         def.position = ToB2(e.builtPosition);
         def.angle = e.builtAngle * Mathf::Deg2Rad;
         e.ownBody = body = world_->CreateBody(&def);
@@ -209,7 +215,7 @@ void PhysicsWorld::DestroyFixtures(Entry& e) {
 
 void PhysicsWorld::WakeAround(const b2Body& body) {
     FixtureCollector near;
-    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) world_->QueryAABB(&near, f->GetAABB(0));
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) world_->QueryAABB(&near, BoxOf(*f));
     for (b2Fixture* f : near.found)
         if (f->GetBody() != &body && f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
 }

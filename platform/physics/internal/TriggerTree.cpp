@@ -1,5 +1,7 @@
 #include "platform/physics/internal/TriggerTree.h"
 
+#include "platform/physics/internal/FixtureOverlap.h"
+
 namespace engine::physics_internal {
 
 namespace {
@@ -14,7 +16,7 @@ void TriggerTree::Changed() {
 
 std::int32_t TriggerTree::Add(b2Fixture& fixture) {
     Changed();
-    return tree_.CreateProxy(fixture.GetAABB(0), &fixture);
+    return tree_.CreateProxy(BoxOf(fixture), &fixture);
 }
 
 void TriggerTree::Remove(std::int32_t proxy) {
@@ -23,7 +25,7 @@ void TriggerTree::Remove(std::int32_t proxy) {
 }
 
 void TriggerTree::Update(std::int32_t proxy, const b2Fixture& fixture) {
-    if (tree_.MoveProxy(proxy, fixture.GetAABB(0), b2Vec2_zero)) Changed();
+    if (tree_.MoveProxy(proxy, BoxOf(fixture), b2Vec2_zero)) Changed();
 }
 
 void TriggerTree::Find(const b2AABB& box, std::vector<b2Fixture*>& out) const {

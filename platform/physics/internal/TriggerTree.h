@@ -21,6 +21,19 @@ public:
     void Update(std::int32_t proxy, const b2Fixture& fixture);
     // Appends the trigger fixtures whose boxes may meet `box`.
     void Find(const b2AABB& box, std::vector<b2Fixture*>& out) const;
+    // Calls hit(fixture, input) for each trigger whose box the ray may cross; hit returns the
+    // fraction of the ray still searched (input.maxFraction to search on).
+    template <class Hit>
+    void RayCast(const b2RayCastInput& input, Hit&& hit) const {
+        struct Callback {
+            const b2DynamicTree& tree;
+            Hit& hit;
+            float RayCastCallback(const b2RayCastInput& in, std::int32_t proxy) {
+                return hit(static_cast<b2Fixture*>(tree.GetUserData(proxy)), in);
+            }
+        } callback{tree_, hit};
+        tree_.RayCast(&callback, input);
+    }
     // Changes whenever a search could find something else; never 0, and never the same in two
     // trees of one run.
     std::uint64_t version() const { return version_; }

@@ -84,6 +84,7 @@ TEST(ConstantsTest, DialogueKeysRemoveEveryHyphenAndNothingElse) {
         {"BeryozichDialogue", "0910ab8c-3706-46ea-a078-33488442e2ff",
          "D_BeryozichDialogue_0910ab8c370646eaa07833488442e2ff"},
         {"Old-Man-Dialogue", "a-b", "D_OldManDialogue_ab"},
+        {"My-Dialogue", "ab-cd", "D_MyDialogue_abcd"},
         {"My Dialogue.v2", "node 1", "D_My Dialogue.v2_node 1"},
         {"Диалог", "узел", "D_Диалог_узел"},
         {"", "", "D__"},

@@ -10,6 +10,7 @@
 #include "core/save/SaveLoadManager.h"
 #include "core/text/TextCatalogManager.h"
 #include "core/types/TimeInfo.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvSerializationRecord.h"
 #include "platform/storage/FaultyFileWriter.h"
@@ -173,6 +174,26 @@ TEST_F(SaveLoadManagerTest, PrioritiesOrderSaveLoadStoreAndRestore) {
     EXPECT_EQ(calls, (std::vector<std::string>{"store a " + scene, "store b " + scene, "store c " + scene,
                                                "restore b " + scene, "restore c " + scene, "restore a " + scene}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Restore: b -> c -> a -> "));
+}
+
+// Enough savers that an unstable sort would shuffle the ties between the save and the load order.
+TEST_F(SaveLoadManagerTest, SaversOfOnePriorityKeepTheirRegistrationOrder) {
+    std::vector<std::string> expectedSaves, expectedLoads;
+    for (int i = 0; i < 40; ++i) {
+        const std::string id = engine::Concat("s", 100 + i);
+        AddSaveable(id, i % 2, 0);
+        expectedLoads.push_back("load " + id);
+    }
+    for (int priority : {0, 1})
+        for (int i = priority; i < 40; i += 2) expectedSaves.push_back(engine::Concat("save s", 100 + i));
+    for (int round = 0; round < 2; ++round) {
+        calls.clear();
+        manager->SaveDataToFile(true, false);
+        EXPECT_EQ(calls, expectedSaves);
+        calls.clear();
+        manager->LoadDataFromFile();
+        EXPECT_EQ(calls, expectedLoads);
+    }
 }
 
 TEST_F(SaveLoadManagerTest, ASavedGameLoadsBackAndAnAbsentSaveableKeepsItsState) {

@@ -165,6 +165,22 @@ TEST_F(InputScriptTest, TypedTextIsAppendedToTheSelectedFieldAndTellsItsListener
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no text field is selected"));
 }
 
+TEST_F(InputScriptTest, TypedTextPassesTheFieldsValidationAndClearEmptiesTheField) {
+    GameObject* name = GameObject::Create("Name");
+    auto* field = name->AddComponent<ui::InputField>();
+    field->SetTextWithoutNotify("Clara");
+    field->onValidateInput = [](const std::string&, int, char32_t added) { return added == U'|' ? U'\0' : added; };
+    InputScript::FromText(
+        "frame 1 select Name\n"
+        "frame 1 clear\n"
+        "frame 2 type \"Pi|p\"\n")
+        ->Install();
+    Tick(1);
+    EXPECT_EQ(field->text(), "");
+    Tick(1);
+    EXPECT_EQ(field->text(), "Pip");
+}
+
 TEST_F(InputScriptTest, AScriptFileIsInstalledWithOneCall) {
     const auto path = std::filesystem::temp_directory_path() / "hollowmere-input-script-test.input";
     {

@@ -141,6 +141,37 @@ TEST_F(Physics2DQueryTest, ARayHitsTheNearestColliderFirst) {
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 100, 1 << 5));
 }
 
+// A trigger without a body of its own is found by every kind of query where it stands, also
+// after code moved it.
+TEST_F(Physics2DQueryTest, QueriesFindATriggerStandingAloneWhereItStands) {
+    GameObject* zone = MakeBox("zone", {3, 0}, {1, 1}, true);
+    MakeBox("wall", {6, 0});
+    const std::vector<RaycastHit2D> hits = Physics2D::RaycastAll({0, 0}, {1, 0});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->gameObject().name(), "zone");
+    EXPECT_NEAR(hits[0].distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.x, 2.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-4f);
+    EXPECT_EQ(hits[1].collider->gameObject().name(), "wall");
+
+    zone->transform().SetPosition({0, 3, 0});
+    EXPECT_EQ(NamesOf(Physics2D::OverlapBoxAll({0, 3.2f}, {0.5f, 0.5f}, 0)), Names{"zone"});
+    EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0.4f, 2.6f})), Names{"zone"});
+    EXPECT_TRUE(Physics2D::OverlapPointAll({3, 0}).empty());
+    EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {1, 0}).size(), 1u);
+    const RaycastHit2D up = Physics2D::Raycast({0, 0}, {0, 1});
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up.collider->gameObject().name(), "zone");
+    EXPECT_NEAR(up.distance, 2.5f, 1e-3f);
+    Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
+
+    GameObject* probe = MakeBox("probe", {0, 2.2f}, {1, 1});
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe->GetComponent<BoxCollider2D>(), ContactFilter2D::NoFilter(), found), 1);
+    EXPECT_EQ(NamesOf(found), Names{"zone"});
+}
+
 TEST_F(Physics2DQueryTest, ARayWithoutDirectionFindsTheColliderAtItsOrigin) {
     GameObject* sign = MakeBox("sign", {0, 0}, {1, 1}, false, 13);
     MakeBox("ground", {0, 0}, {4, 4});

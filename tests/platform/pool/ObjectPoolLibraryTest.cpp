@@ -190,6 +190,34 @@ TEST_F(ObjectPoolLibraryTest, ReleaseDeactivatesAndDisablesScriptsAndAcquireEnab
     EXPECT_EQ(counts.enable, enablesBefore + 1) << "only the active root's script is enabled in the hierarchy";
 }
 
+TEST_F(ObjectPoolLibraryTest, AcquiredUnderAParentTheCopyStandsAtTheWorldPlaceAndFollowsTheParent) {
+    ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 1);
+    GameObject* dragon = GameObject::Create("Dragon");
+    dragon->transform().SetPosition({10, 0, 0});
+    dragon->transform().SetEulerAngles({0, 0, 90});
+    GameObject* copy = library.Acquire(pool, {10, 2, 0}, {0, 0, 180}, dragon);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), dragon);
+    EXPECT_EQ(copy->transform().position(), Vector3(10, 2, 0)) << "world placement";
+    EXPECT_NEAR(copy->transform().eulerAngles().z, 180, 1e-3);
+    EXPECT_EQ(counts.start, 1) << "started once, already under its parent";
+    dragon->transform().SetPosition({12, 0, 0});
+    EXPECT_EQ(copy->transform().position(), Vector3(12, 2, 0));
+    ASSERT_TRUE(library.Release(pool, copy, {}, {}));
+    EXPECT_EQ(copy->parent(), pool.container.get()) << "back among the pool's copies";
+}
+
+TEST_F(ObjectPoolLibraryTest, AParentOnItsWayOutLeavesTheCopyWithThePool) {
+    ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 1);
+    GameObject* dragon = GameObject::Create("Dragon");
+    Destroy(dragon);
+    GameObject* copy = library.Acquire(pool, {1, 1, 0}, {}, dragon);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), pool.container.get());
+    Tick();
+    EXPECT_TRUE(Ref<GameObject>(copy)) << "not taken down with the parent";
+}
+
 TEST_F(ObjectPoolLibraryTest, ReleaseRefusesObjectsThePoolDidNotMake) {
     ObjectPoolLibrary::Pool& pool = MakePool("Sparks", 1);
     GameObject* stranger = GameObject::Create("Sparks");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/EventSystem.h"
@@ -60,4 +61,26 @@ TEST_F(InputFieldTest, SubmittingTheSelectedFieldEndsItsEdit) {
     EventSystem::current().SetSelectedGameObject(&field->gameObject());
     EventSystem::current().Submit();
     EXPECT_EQ(ended, "Mira");
+}
+
+TEST_F(InputFieldTest, EveryInsertedCharacterPassesTheValidationHookAndTheLimit) {
+    std::vector<std::pair<int, char32_t>> asked;
+    field->onValidateInput = [&](const std::string&, int index, char32_t added) {
+        asked.emplace_back(index, added);
+        return added == U'|' ? U'\0' : added;
+    };
+    field->SetCharacterLimit(4);
+    field->InsertText("Я|b");
+    EXPECT_EQ(field->text(), "Яb") << "the refused character is dropped, the rest kept";
+    EXPECT_EQ(asked, (std::vector<std::pair<int, char32_t>>{{0, U'Я'}, {1, U'|'}, {1, U'b'}}));
+    field->InsertText("cde");
+    EXPECT_EQ(field->text(), "Яbcd") << "the limit stops the paste";
+    EXPECT_EQ(changes, (std::vector<std::string>{"Яb", "Яbcd"})) << "one change per insertion";
+}
+
+TEST_F(InputFieldTest, AnInsertionThatChangesNothingIsNotReported) {
+    field->onValidateInput = [](const std::string&, int, char32_t) { return U'\0'; };
+    field->InsertText("abc");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(changes.empty());
 }

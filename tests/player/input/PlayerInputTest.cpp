@@ -356,16 +356,19 @@ TEST_F(PlayerFrameTest, TheDialogueCloseButtonEndsTheConversationOnlyWhereTheNod
     auto* ui = GameObject::Create("DialoguePanel")->AddComponent<DialogueUI>();
     ui->playerConversant = conversant;
     const Dialogue dialogue("Greeting");
-    const DialogueNode asking{"asking", {"yes", "no"}, false};
-    const DialogueNode leaving{"leaving", {"more"}, true};
-    const DialogueNode last{"last", {}, false};
+    DialogueNode asking("asking");
+    asking.children = {"yes", "no"};
+    DialogueNode leaving("leaving");
+    leaving.children = {"more"};
+    leaving.allowToBreakDialogue = true;
+    const DialogueNode last("last");
     const struct {
         const DialogueNode* node;
         bool ends;
     } cases[] = {{nullptr, false}, {&asking, false}, {&leaving, true}, {&last, true}};
     player->GetInputCategories()->ChangeGameMode(GameMode::MenuDialogue);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.node ? c.node->name : "no node");
+        SCOPED_TRACE(c.node ? c.node->name() : "no node");
         conversant->StartDialogue(&dialogue);
         conversant->SetCurrentNode(c.node);
         EXPECT_EQ(ui->NodeAllowsToBreak(), c.ends);

@@ -22,7 +22,7 @@
 #include "player/Player.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
-#include "villagers/animals/AnimalsTestSpecies.h"
+#include "villagers/animals/AnimalsTestKinds.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/buildings/Building.h"
 

@@ -204,6 +204,40 @@ TEST(GridSaveStringsTest, RoundTripKeepsEveryFieldAndTheCellOrder) {
     EXPECT_EQ(AllStrings(second), AllStrings(first));
 }
 
+// The coordinates are kept between writes of one map: every change to which cells it holds, and
+// a copy changed apart from its original, must still reach the next write.
+TEST(GridSaveStringsTest, CoordinatesFollowEveryChangeToTheCellsHeld) {
+    const auto gC = [](const GridPropertyDetailsMap& cells) {
+        SceneSave record;
+        GridSaveStrings::SaveGridPropertiesUsingStringDictionary(nullptr, record, cells);
+        return *record.stringDictionary->Find("gC");
+    };
+    GridPropertyDetailsMap cells = ExampleCells();
+    EXPECT_EQ(gC(cells), "0,0,1,0,0,1,");
+    cells.Remove(Vector2IntSerializable(1, 0));
+    EXPECT_EQ(gC(cells), "0,0,0,1,");
+    AddCell(cells, 7, 8);  // takes the freed slot
+    EXPECT_EQ(gC(cells), "0,0,7,8,0,1,");
+    cells.Set(Vector2IntSerializable(7, 8), nullptr);
+    EXPECT_EQ(gC(cells), "0,0,0,1,");
+
+    GridPropertyDetailsMap copy = cells;
+    AddCell(copy, 3, 3);
+    EXPECT_EQ(gC(copy), "0,0,0,1,3,3,");
+    EXPECT_EQ(gC(cells), "0,0,0,1,");
+    cells.Clear();
+    EXPECT_EQ(gC(cells), "");
+    EXPECT_EQ(gC(copy), "0,0,0,1,3,3,");
+
+    // What the cells hold changes without a change to the map; the other strings follow it.
+    SceneSave record;
+    GridSaveStrings::SaveGridPropertiesUsingStringDictionary(nullptr, record, copy);
+    copy.Get(3, 3)->daysSinceDug = 4;
+    GridSaveStrings::SaveGridPropertiesUsingStringDictionary(nullptr, record, copy);
+    EXPECT_EQ(*record.stringDictionary->Find("gdd"), "0,-1,4,");
+    EXPECT_EQ(*record.stringDictionary->Find("gC"), "0,0,0,1,3,3,");
+}
+
 TEST(GridSaveStringsTest, RemovedCropIsWrittenAsEmptyAndReadAsNone) {
     GridPropertyDetailsMap cells;
     AddCell(cells, 1, 1)->plant = {0, -1, false};

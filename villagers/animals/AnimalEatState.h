@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Object.h"
+#include "villagers/animals/AnimalState.h"
+
+class AnimalTroughBuildableItem;
+
+// Eats one unit of the kind's food from the trough the walk chose, for 5 to 7 seconds; a hit
+// that does not kill sends the animal walking.
+class AnimalEatState : public AnimalState {
+public:
+    static constexpr float MIN_CHANGE_STATE_AFTER = 5.0f;
+    static constexpr float MAX_CHANGE_STATE_AFTER = 7.0f;
+
+    float lastTime = 0;
+    float changeStateAfter = 0;
+    engine::Ref<AnimalTroughBuildableItem> animalTrough;
+    engine::Ref<Animal> animal;
+
+    void Init(Animal& animal) override;
+    void UpdateState(Animal& animal) override;
+    void OnEnter(Animal& animal) override;
+    void OnExit(Animal& animal) override;
+    void StopEating();
+
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+    engine::Ref<Animal> subscribedTo_;
+};
