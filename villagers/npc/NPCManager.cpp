@@ -163,7 +163,7 @@ void NPCManager::RegisterNPCs() {
 NPC* NPCManager::GetNPC(const NPC_Data* npcData) const {
     const engine::Ref<NPC>* found = npcData ? dictionaryNPC_DataAndNPC.Find(npcData) : nullptr;
     NPC* npc = found ? found->get() : nullptr;
-    if (!npc) engine::Log::Error("NPCManager: no villager registered as " + NameOf(npcData));
+    if (!npc) engine::Log::Error(engine::Concat("NPCManager: no villager registered as ", NameOf(npcData)));
     return npc;
 }
 
@@ -201,7 +201,7 @@ void NPCManager::OpenNPCShop(const NPC_Data* npcData) {
     if (!npc) return;
     NPCShop* shop = npc->GetComponentInChildren<NPCShop>(true);
     if (!shop) {
-        engine::Log::Error("NPCManager: villager " + NameOf(npcData) + " has no shop");
+        engine::Log::Error(engine::Concat("NPCManager: villager ", NameOf(npcData), " has no shop"));
         return;
     }
     StartRoutine(OpenShopNextFrame(engine::Ref<NPCShop>(shop)));
@@ -212,7 +212,7 @@ void NPCManager::OpenNPCUpgrades(const NPC_Data* npcData) {
     if (!npc) return;
     NPCUpgradesToItems* upgrades = npc->GetComponentInChildren<NPCUpgradesToItems>(true);
     if (!upgrades) {
-        engine::Log::Error("NPCManager: villager " + NameOf(npcData) + " has no upgrade panel");
+        engine::Log::Error(engine::Concat("NPCManager: villager ", NameOf(npcData), " has no upgrade panel"));
         return;
     }
     StartRoutine(OpenUpgradesNextFrame(engine::Ref<NPCUpgradesToItems>(upgrades)));

@@ -17,7 +17,8 @@ void NPCShopQuestDependentInventory::Configure(const engine::ConfigNode& fields)
     for (const engine::ConfigNode& node : fields.List("questAndTradingItemAmounts")) {
         auto quest = Quest::Quest::Load(node.String("quest"));
         if (!quest) continue;
-        questAndTradingItemAmounts.push_back({std::move(quest), TradingItemAmount::ReadList(node, "itemAmounts", where)});
+        questAndTradingItemAmounts.push_back(
+            {std::move(quest), TradingItemAmount::ReadList(node, "itemAmounts", where)});
     }
 }
 

@@ -116,10 +116,11 @@ TEST_F(NPCManagerTest, ARelationshipChangeIsClampedAndToldEvenWhenTheValueCannot
         engine::LogCapture log;
         manager->ChangeRelationshipsWithNPC(identity.get(), c.amount);
         EXPECT_EQ(relationships->Relationships(), c.after);
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(log.Contains(RelationshipLine(c.line)));
-        else
+        } else {
             EXPECT_FALSE(log.Contains("emotionSmiles")) << "no change, no line";
+        }
     }
 }
 
