@@ -109,6 +109,37 @@ void BM_PhysicsStepOfEnemiesWithNeighbours(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepOfEnemiesWithNeighbours)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 
+// A square field of enemies of five kinds round a player standing in its middle: those near the
+// player come at it and strike, the others wander, searching for targets with their rays.
+void BuildMixedField(int count) {
+    Start(1);
+    Content::RegisterScene("Field", R"({"objects": [
+        {"name": "MainSchedulerManager", "components": [{"type": "MainSchedulerManager"}]},
+        {"name": "Player", "tag": "Player", "components": [
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": true},
+            {"type": "BoxCollider2D", "size": [0.5, 0.5]}, {"type": "PlayerInput"}, {"type": "PlayerMovement"},
+            {"type": "PlayerSittingBehaviour"}, {"type": "InputCategories"}, {"type": "CharacterStats"},
+            {"type": "Player"}]}]})");
+    auto load = SceneManager::LoadSceneAsync("Field");
+    for (int i = 0; i < 20 && !load->isDone(); ++i) Engine::Get().Tick(0.02);
+    const char* kinds[] = {"SlimeEnemy", "BugEnemy", "NibblerEnemy", "RamEnemy", "SkeletonEnemy"};
+    for (const char* kind : kinds) Content::RegisterTemplate(kind, Template(kind));
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const float middle = static_cast<float>(side - 1) * 1.5f / 2;
+    for (int i = 0; i < count; ++i)
+        Instantiate(kinds[i % 5], Vector3{static_cast<float>(i % side) * 1.5f - middle,
+                                          static_cast<float>(i / side) * 1.5f - middle, 0});
+    for (int i = 0; i < 30; ++i) Engine::Get().Tick(0.02);
+}
+
+void BM_PhysicsStepOfMixedKindsWanderingAndAttacking(benchmark::State& state) {
+    LogCapture quiet;
+    BuildMixedField(static_cast<int>(state.range(0)));
+    for (auto _ : state) Engine::Get().Tick(0.02);
+    Engine::Reset();
+}
+BENCHMARK(BM_PhysicsStepOfMixedKindsWanderingAndAttacking)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
 void Populate(int count) {
     Start(count);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));

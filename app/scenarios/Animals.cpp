@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/inventory/InvHotbar.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemDefinition.h"
@@ -42,10 +43,10 @@ bool InScene(SceneName scene) {
     return scenes && !scenes->IsInTransition() && scenes->CurrentScene() == scene;
 }
 
+// The farm's one coop (the authored one, or the same rebuilt from the farm's record).
 BuildingCoop* FarmCoop() {
-    for (BuildingCoop* coop : engine::FindObjectsOfType<BuildingCoop>())
-        if (coop->gameObject().name() == "FarmCoop") return coop;
-    return nullptr;
+    const auto coops = engine::FindObjectsOfType<BuildingCoop>();
+    return coops.empty() ? nullptr : coops.front();
 }
 
 engine::InvInventory* Bag() {
@@ -92,6 +93,7 @@ void PrintStoredAnimals(const std::string& key) {
         engine::Log::Info("Coop animals: none");
         return;
     }
+    if (animals->empty()) engine::Log::Info("Coop animals: none");
     for (const std::string& text : *animals) {
         const auto record = AnimalRecordData::Parse(text);
         if (!record) continue;
@@ -111,7 +113,7 @@ std::unique_ptr<Scenario> Animals() {
     });
     scenario->WaitForSceneSwitch();
     scenario->WaitUntil("the farm is loaded", [] { return InScene(SceneName::Scene1_Farm) && FarmCoop(); });
-    scenario->Do("the evening at 20:30, hay and bird food in the bag, a chicken in hotbar slot 12", [] {
+    scenario->Do("the evening at 20:30, hay in the bag, a chicken in hotbar slot 12", [] {
         TimeManager* time = TimeManager::Instance();
         engine::InvInventory* bag = Bag();
         if (!time || !bag) return false;
@@ -128,6 +130,14 @@ std::unique_ptr<Scenario> Animals() {
     scenario->WaitUntil(
         "the cow is placed", [] { return Placed() >= 2; }, 3000);
     scenario->WaitUntil("both animals asleep", &AllAsleep, 20000);
+    scenario->Do("where they sleep", [] {
+        for (const AnimalEntry* entry : AnimalsManager::Instance()->GetAllAnimalEntries()) {
+            const engine::Vector3Int cell = Animal::GetGridPosition(entry->animalGO->transform().position());
+            engine::Log::Info("Animal " + entry->record.name + " sleeps on cell (" + std::to_string(cell.x) + ", " +
+                              std::to_string(cell.y) + ")");
+        }
+        return true;
+    });
     scenario->WaitUntil(
         "the chicken renamed",
         [] {

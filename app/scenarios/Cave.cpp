@@ -83,6 +83,18 @@ void PrintLevel(const std::string& visit) {
                                      ", resources: ", RockList()));
 }
 
+// The run is about the level kept for the day, not a fight: the level's enemies stand still, so
+// the script's walk to the rock and out again is the same every run.
+void HoldEnemiesStill() {
+    int held = 0;
+    for (auto* enemy : engine::FindObjectsOfType<BrindleMark::NPC::Enemies::Enemy>()) {
+        if (enemy->gameObject().IsBeingDestroyed()) continue;
+        enemy->IsActive = false;
+        ++held;
+    }
+    engine::Log::Info(engine::Concat("Cave: ", held, " enemies held still for the walk"));
+}
+
 // The pickaxe goes into the hotbar's last slot, so the script takes it with one key.
 bool GivePickaxe() {
     Player* player = Player::Instance();
@@ -136,6 +148,7 @@ std::unique_ptr<Scenario> Cave() {
         [] {
             if (!In(kCave)) return false;
             PrintLevel("first visit");
+            HoldEnemiesStill();
             watch->firstSeed = DungeonManager::Instance()->Seed();
             watch->firstRocks = RockPlaces();
             EventHandler::PickaxeItemHarvestedEvent.Subscribe(&OnRockBroken);
@@ -165,6 +178,7 @@ std::unique_ptr<Scenario> Cave() {
         [] {
             if (!In(kCave)) return false;
             PrintLevel("same day");
+            HoldEnemiesStill();
             const DungeonManager* dungeon = DungeonManager::Instance();
             bool rockThere = false;
             for (const engine::Vector3& at : RockPlaces()) rockThere = rockThere || Near(at, watch->mined);
@@ -196,6 +210,7 @@ std::unique_ptr<Scenario> Cave() {
         [] {
             if (!In(kCave)) return false;
             PrintLevel("next day");
+            HoldEnemiesStill();
             engine::Log::Info(
                 engine::Concat("A new level: ", DungeonManager::Instance()->Seed() != watch->firstSeed ? "yes" : "no"));
             return true;

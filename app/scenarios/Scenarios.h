@@ -67,6 +67,10 @@ std::unique_ptr<Scenario> Inventory();
 // Beside the farm's pond with a fishing rod, for app/scripts/fishing-cast.txt: the cast onto grass
 // refused, the bob resting in the pond, a fish biting, the interrupted attempt back in Default.
 std::unique_ptr<Scenario> FishingCast();
+// The pond fished for app/scripts/fishing.txt: a fish landed and one lost, then a save;
+// FishingContinue, on the continued game, finds the records and lands the same kind again.
+std::unique_ptr<Scenario> Fishing();
+std::unique_ptr<Scenario> FishingContinue();
 
 // From the north forest into the cave: a rock mined, out and in again the same day, and in once
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
@@ -75,6 +79,10 @@ std::unique_ptr<Scenario> Cave();
 // From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
 // prints each entry onto the trap, each clang and each hurt with the health left.
 std::unique_ptr<Scenario> CaveSpikes();
+// From the north forest into the cave with the sword, for app/scripts/dungeon-fight.txt: level 1's
+// slimes notice the player, strike and are fought until they die; prints their state changes,
+// the blows both ways with the health left, the kills and the loot picked up.
+std::unique_ptr<Scenario> DungeonFight();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();

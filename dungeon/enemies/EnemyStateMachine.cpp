@@ -7,9 +7,12 @@
 #include "core/audio/AudioManager.h"
 #include "core/constants/Constants.h"
 #include "core/types/Direction.h"
+#include "dungeon/enemies/AttackState.h"
 #include "dungeon/enemies/DeathState.h"
 #include "dungeon/enemies/Enemy.h"
 #include "dungeon/enemies/EnemyAttackSensorController.h"
+#include "dungeon/enemies/IdleState.h"
+#include "dungeon/enemies/WanderState.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -63,8 +66,9 @@ void EnemyStateMachine::Initialize() {
 }
 
 void EnemyStateMachine::SetBotStates() {
-    // The kinds' walking and fighting states register beside it; without them an enemy stands
-    // still, yet can be hit, killed and looted.
+    stateDictionary[StateType::Attack] = std::make_unique<AttackState>();
+    stateDictionary[StateType::Idle] = std::make_unique<IdleState>();
+    stateDictionary[StateType::Wander] = std::make_unique<WanderState>();
     stateDictionary[StateType::Death] = std::make_unique<DeathState>();
 }
 

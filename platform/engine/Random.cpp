@@ -1,5 +1,8 @@
 #include "platform/engine/Random.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -47,6 +50,12 @@ int Random::Range(int min, int max) {
     if (max <= min) return min;
     const uint32_t span = static_cast<uint32_t>(max - min);
     return min + static_cast<int>(Next() % span);
+}
+
+Vector2 Random::insideUnitCircle() {
+    const float radius = std::sqrt(value());
+    const float angle = value() * 2.0f * std::numbers::pi_v<float>;
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 }  // namespace engine

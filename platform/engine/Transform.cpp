@@ -57,6 +57,16 @@ void Transform::SetEulerAngles(const Vector3& world) {
     localEuler_ = p ? world - p->eulerAngles() : world;
 }
 
+Quaternion Transform::rotation() const {
+    return Quaternion::AboutZ(eulerAngles().z);
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+    Vector3 euler = eulerAngles();
+    euler.z = world.ZDegrees();
+    SetEulerAngles(euler);
+}
+
 Vector3 Transform::lossyScale() const {
     const Transform* p = parent();
     return p ? Scale(p->lossyScale(), localScale_) : localScale_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Quaternion.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ public:
     void SetPosition(const Vector3& world);
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& world);
+    // The world turn about z; setting it keeps the x and y angles.
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
     Vector3 lossyScale() const;
 
     Vector3 TransformPoint(const Vector3& local) const;

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/LineRenderer.h"
 #include "player/Player.h"
 #include "player/fishing/FishingHandler.h"
 #include "player/input/PlayerInput.h"
@@ -24,6 +25,7 @@ void FishingBob::Configure(const engine::ConfigNode& fields) {
     fields.Reference("bobRB", bobRB);
     fields.Reference("bobCollider", bobCollider);
     fields.Reference("animator", animator);
+    fields.Reference("line", line);
     fields.Reference("exclamationMark", exclamationMark);
 }
 
@@ -31,6 +33,7 @@ void FishingBob::Awake() {
     if (!bobRB) bobRB = GetComponent<engine::Rigidbody2D>();
     if (!bobCollider) bobCollider = GetComponent<engine::Collider2D>();
     if (!animator) animator = GetComponent<engine::Animator>();
+    if (!line) line = GetComponent<engine::LineRenderer>();
     lastPosition = transform().position();
 }
 
@@ -127,6 +130,18 @@ void FishingBob::FixedUpdate() {
         }
         if (animator) animator->SetBool(BrindleMark::Constants::fishPull, true);
     }
+    if (hasStartedBiting && IsReeling()) {
+        fish->OnHook();
+        engine::Log::Info("Fishing: the fish is on the hook");
+        OnFishOnHook.Raise();
+        hasStartedBiting = false;
+        onHook = true;
+        if (animator) animator->SetBool(BrindleMark::Constants::fishPull, false);
+        StopVibration();
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundName::FishOnHook);
+        // A listener may have ended the attempt and destroyed the bob with its fish.
+        if (!fish) return;
+    }
     TowFish(step);
 }
 
@@ -138,10 +153,16 @@ void FishingBob::TowFish(float step) {
         dir = lastDir;
         if (dir == engine::Vector3{}) dir = fish->transform().position() - at;
     }
-    const float angle = std::atan2(dir.y, dir.x) * 57.29578f - 90;
+    const float angle = std::atan2(dir.y, dir.x) * engine::Mathf::Rad2Deg - 90;
     BrindleMark::Water::Fish::TurnTowards(fish->transform(), angle, step);
     lastPosition = at;
     lastDir = dir;
+}
+
+bool FishingBob::IsReeling() const {
+    const Player* player = Player::Instance();
+    const PlayerInput* input = player ? player->GetPlayerInput() : nullptr;
+    return input && input->IsReeling();
 }
 
 void FishingBob::ExclamationMarkOnFishStartBiting(float duration) {

@@ -10,6 +10,7 @@ class FishingHandler;
 namespace engine {
 class Animator;
 class Collider2D;
+class LineRenderer;
 class Rigidbody2D;
 }  // namespace engine
 namespace BrindleMark::Water {
@@ -20,7 +21,7 @@ class Fish;
 // a fish that reaches it while it rests.
 class FishingBob : public engine::Component {
 public:
-    // "bobRB", "bobCollider", "animator" (default: on this object), "exclamationMark".
+    // "bobRB", "bobCollider", "animator", "line" (default: on this object), "exclamationMark".
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void Start() override;
@@ -50,6 +51,8 @@ public:
     engine::Ref<engine::Rigidbody2D> bobRB;
     engine::Ref<engine::Collider2D> bobCollider;
     engine::Ref<engine::Animator> animator;
+    // The fishing line's renderer, carried by the bob.
+    engine::Ref<engine::LineRenderer> line;
     engine::Ref<engine::GameObject> exclamationMark;
 
     Event<> OnFishOnHook;
@@ -57,6 +60,7 @@ public:
 
 private:
     void CheckWhenBobInWater();
+    bool IsReeling() const;
     void ExclamationMarkOnFishStartBiting(float duration);
     void ExclamationMarkOnFishOnHook();
     engine::Routine ExclamationMarkDisabling(float duration);

@@ -7,11 +7,19 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 
 class FishingBob;
 class FishingCastHandler;
 class FishingCastPowerHandler;
+class FishingLine;
+class FishingProcessHandler;
+class FishingRecipes;
+class FishingRecordsSaver;
 class PlayerInput;
+namespace engine {
+class InvItemDefinition;
+}
 
 // One fishing attempt, from the power dial to its end: it lives on the fishing interface, which
 // the Fishing menu shows, and closes that menu when the attempt is over.
@@ -26,7 +34,8 @@ public:
     static constexpr float WAIT_BEFORE_ANIMATION = 0.4f;
     static constexpr float WAIT_AFTER_ANIMATION = 1.55f;
 
-    // "castPowerHandler", "castHandler" (default: on this object), "bobPrefab" (a template),
+    // "castPowerHandler", "castHandler", "fishingProcessHandler", "line", "fishingRecipies" (each
+    // default: on this object), "bobPrefab" (a template), "fishRecords" (the records saver),
     // "playerInput" (default: the player's), "hotbarGameobject", "fishingTipsGameobject".
     void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
@@ -48,12 +57,31 @@ public:
     FishingBob* CreateAndInitialiseBob(engine::Vector2 offset);
     void DestroyBob();
 
+    // The catch. A won recipe scroll replaces the fish: true when one was won and its
+    // presentation started.
+    bool CheckPlayerCaughtNewRecipe();
+    // Gives the fish and holds it up over the head; celebrates a new kind or a new record.
+    void ShowAndGivePlayerFish(const engine::InvItemDefinition& definition, float length);
+    void ShowAndGivePlayerRecipe(const engine::InvItemDefinition& scroll);
+    void ShowingWhatCaughtStage1(const engine::InvItemDefinition& definition);
+    // The held sprite's previous local position.
+    engine::Vector3 ShowingWhatCaughtStage2(const engine::InvItemDefinition& definition);
+    void ShowingWhatCaughtStage3(const engine::Vector3& previousLocalPosition);
+    // No record of the kind yet.
+    bool CheckPlayerNewFish(const engine::InvItemDefinition& definition) const;
+    // A record is stored, sounded and announced: true.
+    bool CheckPlayerNewRecordWithFish(const engine::InvItemDefinition& definition, float length);
+
     FishingBob* Bob() const { return bob.get(); }
     bool FishingEnabled() const { return fishingEnabled; }
     bool FishEndingProcessStarted() const { return fishEndingProcessStarted; }
 
     engine::Ref<FishingCastPowerHandler> castPowerHandler;
     engine::Ref<FishingCastHandler> castHandler;
+    engine::Ref<FishingProcessHandler> fishingProcessHandler;
+    engine::Ref<FishingLine> line;
+    engine::Ref<FishingRecordsSaver> fishRecords;
+    engine::Ref<FishingRecipes> fishingRecipies;
     std::string bobPrefab;
     engine::Ref<PlayerInput> playerInput;
     engine::Ref<engine::GameObject> hotbarGameobject;
@@ -64,6 +92,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void ThrowBob(bool enable, engine::Vector2 offset);
+    engine::Routine ShowAndGivePlayerFishRoutine(const engine::InvItemDefinition* definition, float length);
+    engine::Routine ShowAndGivePlayerRecipeRoutine(const engine::InvItemDefinition* scroll);
 
     bool fishingEnabled = false;
     engine::Ref<FishingBob> bob;
@@ -72,4 +102,5 @@ private:
     bool pendingTip_ = false;
     engine::Vector2 pendingOffset_;
     engine::Ref<PlayerInput> subscribedInput_;
+    engine::RoutineHandle presentation_;
 };

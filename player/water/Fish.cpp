@@ -32,12 +32,8 @@ FishingBob* BobOf(engine::Collider2D& collider) {
 }  // namespace
 
 void Fish::TurnTowards(engine::Transform& transform, float targetDegrees, float fraction) {
-    engine::Vector3 euler = transform.eulerAngles();
-    float delta = std::fmod(targetDegrees - euler.z, 360.0f);
-    if (delta > 180) delta -= 360;
-    if (delta < -180) delta += 360;
-    euler.z += delta * std::clamp(fraction, 0.0f, 1.0f);
-    transform.SetEulerAngles(euler);
+    transform.SetRotation(
+        engine::Quaternion::Slerp(transform.rotation(), engine::Quaternion::AboutZ(targetDegrees), fraction));
 }
 
 void Fish::Configure(const engine::ConfigNode& fields) {

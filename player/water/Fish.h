@@ -33,7 +33,7 @@ class Fish : public engine::Component, public Utils::ITriggerListener {
 public:
     static constexpr float kTimeoutAfterBiting = 10;
 
-    // Moves the z angle towards the target by the fraction of the shorter arc.
+    // Turns about z towards the target angle by spherical interpolation (the shorter arc).
     static void TurnTowards(engine::Transform& transform, float targetDegrees, float fraction);
 
     // "maxAcceleration", "maxSpeed", "fishVisionSensor", "fishBiteArea".

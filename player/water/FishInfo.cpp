@@ -4,7 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
+#include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NamedAssets.h"
 #include "platform/engine/SystemClock.h"
@@ -59,6 +61,14 @@ float FishInfo::HowLongWillBeBiting() const {
     return static_cast<float>(minTimeBiting + Random().NextDouble() * (maxTimeBiting - minTimeBiting));
 }
 
+float FishInfo::PullingSensitivity(float q, float easiness) const {
+    return std::clamp(pullMultiplier * (1 - easiness), PULL_MIN, PULL_MAX) * pullAnimationCurve.Evaluate(q);
+}
+
+float FishInfo::RestSensitivity(float q, float easiness) const {
+    return std::clamp(restMultiplier * (1 - easiness), REST_MIN, REST_MAX) * restAnimationCurve.Evaluate(q);
+}
+
 std::shared_ptr<FishInfo> FishInfo::Parse(const std::string& text, const std::string& where) {
     const auto doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object()) {
@@ -86,6 +96,22 @@ std::shared_ptr<FishInfo> FishInfo::Parse(const std::string& text, const std::st
     info->maxTimeBiting = ReadFloat(doc, "maxTimeBiting", 0, where);
     info->restMultiplier = ReadFloat(doc, "restMultiplier", 0, where);
     info->pullMultiplier = ReadFloat(doc, "pullMultiplier", 0, where);
+    for (const auto& [key, curve] : {std::pair{"restAnimationCurve", &info->restAnimationCurve},
+                                     std::pair{"pullAnimationCurve", &info->pullAnimationCurve}}) {
+        const auto found = doc.find(key);
+        if (found == doc.end()) continue;
+        if (!found->is_object()) {
+            engine::Log::Error("Fish '" + where + "': \"" + key + "\" is not a curve; it stays 1 all along");
+            continue;
+        }
+        const engine::ConfigNode node(&*found, nullptr, where + "/" + key);
+        engine::AnimationCurve read = engine::AnimationCurve::FromConfig(node);
+        if (read.length() == 0) {
+            engine::Log::Error("Fish '" + where + "': \"" + key + "\" has no keys; it stays 1 all along");
+            continue;
+        }
+        *curve = std::move(read);
+    }
     return info;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/types/Season.h"
 #include "platform/engine/SeededRandom.h"
+#include "platform/render/AnimationCurve.h"
 
 namespace engine {
 class InvItemDefinition;
@@ -42,6 +43,10 @@ public:
     float GetRandomLength() const;
     // Uniform between minTimeBiting and maxTimeBiting.
     float HowLongWillBeBiting() const;
+    // How fast the hooked fish's icon moves on the tension bar, interface units per second, at
+    // the icon's place q (0 left end, 1 right end) and the player's easiness (0 none).
+    float PullingSensitivity(float q, float easiness) const;
+    float RestSensitivity(float q, float easiness) const;
 
     std::string name;
     std::string prefab;
@@ -58,6 +63,9 @@ public:
     float maxTimeBiting = 0;
     float restMultiplier = 0;
     float pullMultiplier = 0;
+    // By the icon's place on the bar; 1 all along when the asset has none.
+    engine::AnimationCurve restAnimationCurve = engine::AnimationCurve::Constant(0, 1, 1);
+    engine::AnimationCurve pullAnimationCurve = engine::AnimationCurve::Constant(0, 1, 1);
 };
 
 }  // namespace BrindleMark::Water

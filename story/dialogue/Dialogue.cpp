@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/constants/Constants.h"
+#include "core/predicates/Condition.h"
+#include "core/predicates/ConditionKinds.h"
 #include "core/text/TextCatalogManager.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
@@ -55,6 +57,8 @@ std::shared_ptr<DialogueNode> ReadNode(const engine::ConfigNode& n, const std::s
     }
     node->onEnterAction = DialogueAction::FromConfig(n.Child("onEnterAction"), where + ".onEnterAction");
     node->onExitAction = DialogueAction::FromConfig(n.Child("onExitAction"), where + ".onExitAction");
+    if (const engine::ConfigNode condition = n.Child("condition"); !condition.IsNull())
+        node->condition = Predicates::ConditionKinds::Read(condition, where + ".condition");
     node->rootNode = n.Bool("rootNode");
     node->allowToBreakDialogue = n.Bool("allowToBreakDialogue");
     return node;

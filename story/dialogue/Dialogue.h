@@ -18,9 +18,9 @@ class DialogueNode;
 //
 // The asset "Data/Dialogues/<name>": {"newNodeXOffset": 250, "newNodeYOffset": 100, "nodes": [
 //   {"name": "0910ab8c-...", "isPlayerSpeaking": false, "dialogueName": "<name>", "text": "...",
-//    "children": ["..."], "rect": [x, y, width, height], "onEnterAction": {"type": kind, ...},
+//    "children": ["..."], "rect": [x, y, width, height], "onEnterAction": {"kind": kind, ...},
 //    "onExitAction": {...}, "character": villager (under "Data/Villagers/"),
-//    "condition": {"type": kind, ...}, "rootNode": true, "allowToBreakDialogue": false}]}
+//    "condition": {"kind": kind, ...}, "rootNode": true, "allowToBreakDialogue": false}]}
 class Dialogue {
 public:
     static constexpr const char* RESOURCE_FOLDER = "Data/Dialogues/";

@@ -27,7 +27,7 @@ bool DialogueAction::HasKind(std::string_view kind) {
 std::shared_ptr<const DialogueAction> DialogueAction::FromConfig(const engine::ConfigNode& node,
                                                                  const std::string& where) {
     if (node.IsNull()) return nullptr;
-    const std::string kind = node.String("type");
+    const std::string kind = node.String("kind");
     const auto found = Kinds().find(kind);
     if (found == Kinds().end()) {
         engine::Log::Error(where + ": no dialogue action of kind \"" + kind + "\"; the line has none");

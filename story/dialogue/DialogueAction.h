@@ -16,7 +16,7 @@ class DialogueNode;
 // What a line makes happen when the conversation enters or leaves it. Kinds only forward to
 // the services that own the effect and keep no state of their own.
 //
-// Authored inline in a dialogue's node as {"type": kind, ...the kind's fields}.
+// Authored inline in a dialogue's node as {"kind": kind, ...the kind's fields}.
 class DialogueAction {
 public:
     using Factory = std::function<std::shared_ptr<DialogueAction>()>;

@@ -1,5 +1,7 @@
 #include "story/dialogue/DialogueNode.h"
 
+#include "core/predicates/Condition.h"
+
 namespace BrindleMark::NPC::Dialogue {
 
 void DialogueNode::SetText(const std::string& value) {
@@ -10,7 +12,7 @@ void DialogueNode::SetCharacter(const std::shared_ptr<const NPC_Data>& value) {
     if (character != value) character = value;
 }
 
-void DialogueNode::SetCondition(const std::shared_ptr<const ::Condition>& value) {
+void DialogueNode::SetCondition(const std::shared_ptr<::Condition>& value) {
     if (condition != value) condition = value;
 }
 
@@ -20,6 +22,10 @@ void DialogueNode::SetOnEnterAction(const std::shared_ptr<const DialogueAction>&
 
 void DialogueNode::SetOnExitAction(const std::shared_ptr<const DialogueAction>& value) {
     if (onExitAction != value) onExitAction = value;
+}
+
+bool DialogueNode::CheckCondition(const std::vector<Predicates::IPredicateEvaluator*>& evaluators) const {
+    return !condition || condition->Check(evaluators);
 }
 
 }  // namespace BrindleMark::NPC::Dialogue

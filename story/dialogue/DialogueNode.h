@@ -32,8 +32,8 @@ public:
     void SetText(const std::string& value);
     const std::shared_ptr<const NPC_Data>& Character() const { return character; }
     void SetCharacter(const std::shared_ptr<const NPC_Data>& value);
-    const std::shared_ptr<const ::Condition>& Condition() const { return condition; }
-    void SetCondition(const std::shared_ptr<const ::Condition>& value);
+    const std::shared_ptr<::Condition>& Condition() const { return condition; }
+    void SetCondition(const std::shared_ptr<::Condition>& value);
     const std::shared_ptr<const DialogueAction>& OnEnterAction() const { return onEnterAction; }
     void SetOnEnterAction(const std::shared_ptr<const DialogueAction>& value);
     const std::shared_ptr<const DialogueAction>& OnExitAction() const { return onExitAction; }
@@ -62,7 +62,8 @@ public:
     std::shared_ptr<const DialogueAction> onEnterAction;
     std::shared_ptr<const DialogueAction> onExitAction;
     std::shared_ptr<const NPC_Data> character;
-    std::shared_ptr<const ::Condition> condition;
+    // Asked with the conversation's evaluators; a check may have effects of its own.
+    std::shared_ptr<::Condition> condition;
     bool rootNode = false;
     bool allowToBreakDialogue = false;
 

@@ -1,9 +1,12 @@
 #include "villagers/animals/AnimalEatState.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemDefinition.h"
@@ -14,17 +17,27 @@
 #include "villagers/animals/AnimalSleepState.h"
 #include "villagers/animals/AnimalWalkState.h"
 #include "world/buildables/BuildableItemManager.h"
+#include "world/buildables/BuildableItemType.h"
 #include "world/buildables/kinds/AnimalTroughBuildableItem.h"
 #include "world/time/TimeManager.h"
 
-namespace {
-
-bool StillPlaced(const AnimalTroughBuildableItem* trough) {
-    const BuildableItemManager* manager = BuildableItemManager::Instance();
-    return trough && manager && manager->ContainsBuilding(trough);
+std::vector<AnimalTroughBuildableItem*> AnimalEatState::PlacedTroughs() {
+    std::vector<AnimalTroughBuildableItem*> troughs;
+    if (const BuildableItemManager* manager = BuildableItemManager::Instance())
+        if (const auto placed = manager->FindBuildings(BuildableItemType::AnimalTrough))
+            for (BuildableItemBase* buildable : *placed)
+                if (auto* trough = dynamic_cast<AnimalTroughBuildableItem*>(buildable)) troughs.push_back(trough);
+    for (AnimalTroughBuildableItem* trough : engine::FindObjectsOfType<AnimalTroughBuildableItem>())
+        if (trough->buildedAtCompilationTime && std::find(troughs.begin(), troughs.end(), trough) == troughs.end())
+            troughs.push_back(trough);
+    return troughs;
 }
 
-}  // namespace
+bool AnimalEatState::IsPlaced(const AnimalTroughBuildableItem* trough) {
+    if (!engine::IsAlive(trough)) return false;
+    const BuildableItemManager* manager = BuildableItemManager::Instance();
+    return trough->buildedAtCompilationTime || (manager && manager->ContainsBuilding(trough));
+}
 
 void AnimalEatState::Init(Animal& body) {
     animal = &body;
@@ -36,7 +49,7 @@ void AnimalEatState::OnEnter(Animal& body) {
     subscribedTo_ = &body;
     AnimalTroughBuildableItem* trough = animalTrough.get();
     AnimalEntry* entry = body.animalEntry.get();
-    if (StillPlaced(trough) && entry && entry->animalInfo) {
+    if (IsPlaced(trough) && entry && entry->animalInfo) {
         if (engine::Animator* animator = body.animator.get()) animator->SetBool("isEating", true);
         changeStateAfter = engine::Random::Range(MIN_CHANGE_STATE_AFTER, MAX_CHANGE_STATE_AFTER);
         lastTime = engine::Time::time();
@@ -51,6 +64,7 @@ void AnimalEatState::OnEnter(Animal& body) {
             return;
         }
     }
+    if (entry) engine::Log::Info("Animal " + entry->record.name + " finds no food to eat");
     body.ChangeStateTo(body.walkState.get());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Object.h"
 #include "villagers/animals/AnimalState.h"
 
@@ -22,6 +24,11 @@ public:
     void OnEnter(Animal& animal) override;
     void OnExit(Animal& animal) override;
     void StopEating();
+
+    // The troughs standing in the loaded scenes, placed ones in the buildable manager's order,
+    // then those authored with the scene (which the manager does not index).
+    static std::vector<AnimalTroughBuildableItem*> PlacedTroughs();
+    static bool IsPlaced(const AnimalTroughBuildableItem* trough);
 
     void OnDestroy() override;
 

@@ -71,14 +71,10 @@ void PlaceBody(Animal& animal, const engine::Vector2& at) {
 }
 
 AnimalTroughBuildableItem* FirstTroughWithFood(const AnimalInfo& info) {
-    const BuildableItemManager* manager = BuildableItemManager::Instance();
     const engine::InvItemDefinition* food = engine::InvRegistry::GetItemDefinition(info.foodDefinition);
-    if (!manager || !food) return nullptr;
-    const auto troughs = manager->FindBuildings(BuildableItemType::AnimalTrough);
-    if (!troughs) return nullptr;
-    for (BuildableItemBase* buildable : *troughs) {
-        auto* trough = dynamic_cast<AnimalTroughBuildableItem*>(buildable);
-        const engine::InvInventory* inventory = trough ? trough->troughInventory.get() : nullptr;
+    if (!food) return nullptr;
+    for (AnimalTroughBuildableItem* trough : AnimalEatState::PlacedTroughs()) {
+        const engine::InvInventory* inventory = trough->troughInventory.get();
         if (inventory && inventory->GetItemAmount(*food) > 0) return trough;
     }
     return nullptr;
@@ -138,6 +134,8 @@ engine::Vector2Int AnimalWalkState::ChooseTarget(Animal& body, const engine::Vec
                 const engine::Vector3Int cell{at.x + offset.x, at.y + offset.y, 0};
                 if (AnimalEatState* eat = body.eatState.get()) eat->animalTrough = trough;
                 ChangeGridPropertiesWhenAnimalGoesToEat(cell, true);
+                engine::Log::Info("Animal " + entry->record.name + " walks to the trough at (" +
+                                  std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")");
                 return {cell.x, cell.y};
             }
             if (AnimalEatState* eat = body.eatState.get()) eat->animalTrough = nullptr;

@@ -202,7 +202,7 @@ constexpr size_t kMaxNumber = 11;
 
 // Cell coordinates and day counters are nearly always small: those skip the general path, which
 // stays out of line so the per-cell loop keeps its cursors in registers.
-inline char* PutNumber(char* out, int32_t value) {
+[[gnu::always_inline]] inline char* PutNumber(char* out, int32_t value) {
     if (value >= 0 && value < 100) {
         if (value >= 10) *out++ = static_cast<char>('0' + value / 10);
         *out = static_cast<char>('0' + value % 10);
@@ -224,18 +224,19 @@ enum Key : size_t { kCoordinates, kObstacle, kPath, kDrop, kFurniture, kDiggable
 
 // Where each of the nine strings is being written. The walk keeps these in a local of its own:
 // a byte stored through a char pointer may alias any object whose address escaped, so cursors
-// kept in the writer would be reloaded from memory after every byte.
+// kept in the writer would be reloaded from memory after every byte. For the same reason the
+// per-cell steps are always inlined: a call per cell would hold the cursors in memory.
 struct Cursors {
     char* at[kCount];
 
-    void Number(Key key, int32_t value) {
+    [[gnu::always_inline]] void Number(Key key, int32_t value) {
         at[key] = PutNumber(at[key], value);
         *at[key]++ = kNextEntry;
     }
 
     // The flags are template arguments so that the per-cell loop carries no branches for them.
     template <bool Coordinates, bool Furniture, bool Diggable>
-    void Add(const Vector2IntSerializable& cell, const GridPropertyDetails& d) {
+    [[gnu::always_inline]] void Add(const Vector2IntSerializable& cell, const GridPropertyDetails& d) {
         if constexpr (Coordinates) {
             Number(kCoordinates, cell.x);
             Number(kCoordinates, cell.y);

@@ -29,14 +29,60 @@ bool Within(const b2DistanceProxy& a, const b2Transform& xa, float ra, const b2D
 
 }  // namespace
 
-b2AABB BoxOf(const b2Fixture& f) {
-    if (f.GetBody()->IsEnabled()) return f.GetAABB(0);
+b2AABB ComputedBoxOf(const b2Fixture& f) {
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), 0);
     return box;
 }
 
+b2AABB BoxOf(const b2Fixture& f) {
+    if (f.GetBody()->IsEnabled()) return f.GetAABB(0);
+    // The library gives a fixture's user data from a mutable fixture only.
+    if (const auto* e = reinterpret_cast<const ColliderEntry*>(const_cast<b2Fixture&>(f).GetUserData().pointer))
+        for (size_t i = 0; i < e->fixtures.size() && i < e->apartBoxes.size(); ++i)
+            if (e->fixtures[i] == &f) return e->apartBoxes[i];
+    b2AABB box;
+    f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+namespace {
+
+float SegmentDistanceSquared(const b2Vec2& p, const b2Vec2& a, const b2Vec2& b) {
+    const b2Vec2 d = b - a;
+    const float length = b2Dot(d, d);
+    const float t = length > 0 ? b2Clamp(b2Dot(p - a, d) / length, 0.0f, 1.0f) : 0.0f;
+    return b2DistanceSquared(p, a + t * d);
+}
+
+// A circle and a convex polygon, the commonest pair (a round body in a box zone), by the
+// distance from the circle's centre to the polygon instead of the general search.
+bool CircleMeetsPolygon(const b2Fixture& circleFixture, const b2Fixture& polygonFixture) {
+    const auto& circle = static_cast<const b2CircleShape&>(*circleFixture.GetShape());
+    const auto& polygon = static_cast<const b2PolygonShape&>(*polygonFixture.GetShape());
+    const b2Vec2 centre =
+        b2MulT(polygonFixture.GetBody()->GetTransform(), b2Mul(circleFixture.GetBody()->GetTransform(), circle.m_p));
+    const float reach = circle.m_radius + kTouchTolerance;
+    bool inside = true;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const float separation = b2Dot(polygon.m_normals[i], centre - polygon.m_vertices[i]);
+        if (separation > reach) return false;
+        inside = inside && separation <= 0;
+    }
+    if (inside) return true;
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2& next = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0];
+        if (SegmentDistanceSquared(centre, polygon.m_vertices[i], next) <= reach * reach) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool FixturesOverlap(const b2Fixture& f, const b2Fixture& g) {
+    const b2Shape::Type ft = f.GetShape()->GetType(), gt = g.GetShape()->GetType();
+    if (ft == b2Shape::e_circle && gt == b2Shape::e_polygon) return CircleMeetsPolygon(f, g);
+    if (ft == b2Shape::e_polygon && gt == b2Shape::e_circle) return CircleMeetsPolygon(g, f);
     b2DistanceProxy pf, pg;
     pf.Set(f.GetShape(), 0);
     pg.Set(g.GetShape(), 0);

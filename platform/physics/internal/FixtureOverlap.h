@@ -18,6 +18,8 @@ inline constexpr float kTouchTolerance = 1e-5f;
 // The fixture's box in the world, also for a trigger kept out of the simulation's broad phase
 // (its body disabled there), whose fixture holds no box of its own.
 b2AABB BoxOf(const b2Fixture& f);
+// The box worked out from the shape where its body stands.
+b2AABB ComputedBoxOf(const b2Fixture& f);
 
 // Exact tests on the shapes themselves, without the simulation's contact skin.
 bool FixturesOverlap(const b2Fixture& f, const b2Fixture& g);

@@ -72,6 +72,9 @@ struct ColliderEntry {
     std::vector<b2Fixture*> fixtures;
     // A trigger's fixtures in the world's index of triggers, one for each fixture.
     std::vector<std::int32_t> triggerProxies;
+    // The fixtures' boxes in the world while they stay out of the simulation's broad phase,
+    // which then keeps none; one for each fixture.
+    std::vector<b2AABB> apartBoxes;
     // Placement the fixtures were built for: relative to the body, or in the world for own bodies.
     Vector2 builtPosition;
     float builtAngle = 0;

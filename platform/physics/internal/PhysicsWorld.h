@@ -99,6 +99,7 @@ private:
     void Attach(Entry& entry, BodyEntry* body);
     void BuildFixtures(Entry& entry);
     void DestroyFixtures(Entry& entry);
+    void KeepApartBoxes(Entry& entry);
 
     // The step.
     void BeforeStep(float step);

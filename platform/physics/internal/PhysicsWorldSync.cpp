@@ -114,6 +114,7 @@ void PhysicsWorld::SyncCollider(Entry& e) {
         e.builtPosition = position;
         e.builtAngle = angle;
         e.ownBody->SetTransform(ToB2(position), angle * Mathf::Deg2Rad);
+        KeepApartBoxes(e);
         // Queries before the next step find a trigger standing alone through this index.
         for (size_t i = 0; i < e.triggerProxies.size(); ++i) triggers_->Update(e.triggerProxies[i], *e.fixtures[i]);
         Retest(e);
@@ -185,6 +186,7 @@ void PhysicsWorld::BuildFixtures(Entry& e) {
         Log::Warning(std::string("Collider2D on '") + c.gameObject().name() +
                      (simple ? "' is too small to take part in physics" : "' has a path that is not a simple polygon"));
     }
+    KeepApartBoxes(e);
     if (c.isTrigger())
         for (b2Fixture* f : e.fixtures) e.triggerProxies.push_back(triggers_->Add(*f));
     e.live = true;
@@ -210,7 +212,14 @@ void PhysicsWorld::DestroyFixtures(Entry& e) {
     e.nearVersion = 0;
     e.ownBody = nullptr;
     e.fixtures.clear();
+    e.apartBoxes.clear();
     e.live = false;
+}
+
+void PhysicsWorld::KeepApartBoxes(Entry& e) {
+    e.apartBoxes.clear();
+    if (!e.ownBody || e.ownBody->IsEnabled()) return;
+    for (const b2Fixture* f : e.fixtures) e.apartBoxes.push_back(ComputedBoxOf(*f));
 }
 
 void PhysicsWorld::WakeAround(const b2Body& body) {

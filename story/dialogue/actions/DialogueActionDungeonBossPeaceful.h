@@ -6,7 +6,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 // The boss stays peaceful: the dungeon records it and announces "BossPeaceful".
-// Content: {"type": "DialogueActionDungeonBossPeaceful", "enemyType": "BossSlime"}.
+// Content: {"kind": "DialogueActionDungeonBossPeaceful", "enemyType": "BossSlime"}.
 class DialogueActionDungeonBossPeaceful : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

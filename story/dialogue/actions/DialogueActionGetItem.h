@@ -6,7 +6,7 @@ namespace BrindleMark::NPC::Dialogue {
 
 // Takes the items from the player's inventory without testing first (the line's condition is
 // expected to have); what goes when the player holds fewer is the inventory's rule. No message.
-// Content: {"type": "DialogueActionGetItem", "itemDefinition": item name, "amount"}.
+// Content: {"kind": "DialogueActionGetItem", "itemDefinition": item name, "amount"}.
 class DialogueActionGetItem : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

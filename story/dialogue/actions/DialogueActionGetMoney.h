@@ -5,7 +5,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 // Takes the whole sum from the player when the player can pay it all; otherwise nothing, and no
-// message. Content: {"type": "DialogueActionGetMoney", "gold", "silver", "bronze"}.
+// message. Content: {"kind": "DialogueActionGetMoney", "gold", "silver", "bronze"}.
 class DialogueActionGetMoney : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

@@ -5,7 +5,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 // Gives the player the items: into the inventory, or dropped at the player's feet when they do
-// not all fit. Content: {"type": "DialogueActionGiveItem", "itemDefinition": item name, "amount"}.
+// not all fit. Content: {"kind": "DialogueActionGiveItem", "itemDefinition": item name, "amount"}.
 class DialogueActionGiveItem : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

@@ -5,7 +5,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 // Pays the player the three coin counts with the coin reward's line, also when all are 0.
-// Content: {"type": "DialogueActionGiveMoney", "gold", "silver", "bronze"}.
+// Content: {"kind": "DialogueActionGiveMoney", "gold", "silver", "bronze"}.
 class DialogueActionGiveMoney : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

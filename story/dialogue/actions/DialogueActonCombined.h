@@ -8,7 +8,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 // Runs its members strictly in order with the same line; a combined member runs its own there.
-// Content: {"type": "DialogueActonCombined", "dialogueActions": [{"type": ...}, ...]}.
+// Content: {"kind": "DialogueActonCombined", "dialogueActions": [{"kind": ...}, ...]}.
 class DialogueActonCombined : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

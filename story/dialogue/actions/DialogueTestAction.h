@@ -7,7 +7,7 @@
 namespace BrindleMark::NPC::Dialogue {
 
 // Writes a log line naming the line, who says it and the authored text.
-// Content: {"type": "DialogueTestAction", "consoleTestText"}.
+// Content: {"kind": "DialogueTestAction", "consoleTestText"}.
 class DialogueTestAction : public DialogueAction {
 public:
     void Execute(const DialogueNode* node) const override;

@@ -38,12 +38,12 @@ private:
     float power_;
 };
 
-// A slime of 5 health that drops three Wood, in a scene with the pool, the loose items and the
-// enemies manager; "Forest" is the active scene.
+// A slime of 5 health that drops three Wood and wanders without moving from where it stands, in
+// a scene with the pool, the loose items and the enemies manager; "Forest" is the active scene.
 class EnemiesTest : public testsupport::EngineTest {
 protected:
     static constexpr const char* kSlimeInfo = R"({"type": "Slime", "exp": 2, "maxHealth": 5,
-        "maxAcceleration": 20, "maxSpeed": 2,
+        "maxAcceleration": 20, "maxSpeed": 2, "wanderWalkSpeed": 0,
         "loot": [{"itemDefenition": "Wood", "minAmount": 3, "maxAmount": 3}],
         "getHitSounds": ["PlopAttack"], "getDeathSounds": ["SquishDeath1"]})";
 

@@ -188,14 +188,15 @@ TEST_F(EnemyStateMachineTest, AStateMissingFromTheTableIsLoggedOnceAndItsStepsSk
     Enemy* slime = Place({5, 5, 0});
     ASSERT_NE(slime, nullptr);
     Tick(10);
-    slime->GetStateMachine()->ChangeStateTo(StateType::Wander);
+    // The knock-back runs outside the table: no machine holds a state of that type.
+    slime->GetStateMachine()->ChangeStateTo(StateType::Kickback);
     Tick(10);
     size_t lines = 0;
     for (const LogLine& line : log.Lines())
-        if (line.text.find("has no Wander state") != std::string::npos) ++lines;
+        if (line.text.find("has no Kickback state") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1u);
     EXPECT_EQ(slime->GetStateMachine()->CurrentState(), nullptr);
-    EXPECT_EQ(slime->GetStateMachine()->CurrentStateType(), StateType::Wander);
+    EXPECT_EQ(slime->GetStateMachine()->CurrentStateType(), StateType::Kickback);
 }
 
 TEST_F(EnemyStateMachineTest, NeighboursAreHeldOncePerEntryIntoTheSensor) {

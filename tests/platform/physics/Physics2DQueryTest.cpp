@@ -125,6 +125,44 @@ TEST_F(Physics2DQueryTest, OverlapColliderFindsWhatTouchesTheShapeButNotItself) 
     EXPECT_EQ(collider->OverlapCollider(solidOnly, found), 1);
 }
 
+// Circles against boxes either way round, near the corners above all, where both boxes meet
+// but the shapes need not.
+TEST_F(Physics2DQueryTest, OverlapColliderTellsACircleFromABoxAtTheCorners) {
+    struct Case {
+        Vector2 circle;
+        float boxAngle;
+        bool meets;
+    };
+    const std::vector<Case> cases = {
+        {{0.2f, 0.1f}, 0, true},    // the centre inside
+        {{1.3f, 1.3f}, 0, true},    // by the corner, 0.42 from it
+        {{1.4f, 1.4f}, 0, false},   // by the corner, 0.57 from it
+        {{1.5f, 0.3f}, 0, true},    // touching the side
+        {{1.52f, 0.3f}, 0, false},  // just off the side
+        {{1.6f, 0}, 45, true},      // the turned box's corner reaches 1.41
+        {{1.95f, 0}, 45, false},    // 0.54 from that corner
+        {{1.0f, 1.0f}, 45, true},   // 0.41 from the turned box's side
+        {{1.1f, 1.1f}, 45, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* box = MakeBox("box", {0, 0}, {2, 2});
+        box->transform().SetEulerAngles({0, 0, c.boxAngle});
+        GameObject* round = GameObject::Create("round");
+        round->transform().SetPosition(c.circle);
+        round->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+        std::vector<Collider2D*> found;
+        EXPECT_EQ(
+            Physics2D::OverlapCollider(*round->GetComponent<CircleCollider2D>(), ContactFilter2D::NoFilter(), found),
+            c.meets ? 1 : 0)
+            << c.circle.x << ", " << c.circle.y << " turned " << c.boxAngle;
+        EXPECT_EQ(Physics2D::OverlapCollider(*box->GetComponent<BoxCollider2D>(), ContactFilter2D::NoFilter(), found),
+                  c.meets ? 1 : 0)
+            << c.circle.x << ", " << c.circle.y << " turned " << c.boxAngle;
+        DestroyImmediate(box);
+        DestroyImmediate(round);
+    }
+}
+
 TEST_F(Physics2DQueryTest, ARayHitsTheNearestColliderFirst) {
     MakeBox("far", {6, 0});
     MakeBox("near", {3, 0});

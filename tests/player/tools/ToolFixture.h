@@ -54,14 +54,21 @@ inline constexpr const char* kItems = R"({
      "attributes": {"ItemUseRadius": {"Float": 2}, "ItemDamage": {"Int": 7}, "KickbackPower": {"Float": 1.5}}},
     {"id": 12, "name": "Stick", "category": "Tools", "attributes": {"ItemUseRadius": {"Float": 2}}},
     {"id": 13, "name": "Bread Recipe", "category": "Food", "attributes": {"RecipeFor": {"ItemDefinition": "Bread"}}},
-    {"id": 14, "name": "Blank Scroll", "category": "Food"}
+    {"id": 14, "name": "Blank Scroll", "category": "Food"},
+    {"id": 15, "name": "Mythril Rod", "category": "Tools", "attributes": {"Material": {"Enum": "Mythril"}}},
+    {"id": 16, "name": "Gold Rod", "category": "Tools", "attributes": {"Material": {"Enum": "Gold"}}},
+    {"id": 17, "name": "Odd Rod", "category": "Tools", "attributes": {"Material": {"Enum": 7}}},
+    {"id": 18, "name": "Carp", "category": "Food", "stack": 10, "attributes": {"Experience": {"Int": 5}}},
+    {"id": 19, "name": "Pike", "category": "Food", "stack": 10},
+    {"id": 20, "name": "Chair Recipe", "category": "Food", "attributes": {"RecipeFor": {"ItemDefinition": "Stick"}}}
   ]
 })";
 
 // Sounds a tool plays, each with a clip of its own name.
 inline constexpr const char* kSoundNames[] = {
-    "PickaxeMining1", "PickaxeMining2", "PickaxeMining3", "PickaxeMining4", "Eat",
-    "Drink",          "WeaponSwing",    "SwordSwing1",    "SwordSwing2",    "SwordSwing3"};
+    "PickaxeMining1", "PickaxeMining2", "PickaxeMining3",   "PickaxeMining4", "Eat",
+    "Drink",          "WeaponSwing",    "SwordSwing1",      "SwordSwing2",    "SwordSwing3",
+    "FishBite",       "FishOnHook",     "NewLevelNewRecord"};
 
 // The player at the origin (its pivot there too) with 100 health and 100 energy, a bag, a
 // message log, and the services the tools reach: world popups, one-shot sounds and the scene

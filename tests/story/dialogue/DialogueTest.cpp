@@ -135,7 +135,7 @@ TEST_F(DialogueTest, TwoLinesOfOneNameFailTheLoadOfThatDialogueOnly) {
 
 TEST_F(DialogueTest, BrokenAssetsAreLoggedAndGiveNoDialogue) {
     AddDialogue("NotJson", "{nodes");
-    AddDialogue("BadAction", R"({"nodes": [{"name": "a", "rootNode": true, "onEnterAction": {"type": "Dance"}}]})");
+    AddDialogue("BadAction", R"({"nodes": [{"name": "a", "rootNode": true, "onEnterAction": {"kind": "Dance"}}]})");
     LogCapture log;
     EXPECT_EQ(Dialogue::Load("NotJson"), nullptr);
     EXPECT_EQ(Dialogue::Load("Missing"), nullptr);

@@ -6,7 +6,9 @@
 #include "core/events/EventHandler.h"
 #include "core/types/IHitter.h"
 #include "platform/engine/Random.h"
+#include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemObject.h"
+#include "platform/inventory/InvRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "tests/villagers/animals/AnimalBodyFixture.h"
 #include "villagers/animals/AnimalDeathState.h"
@@ -17,6 +19,7 @@
 #include "villagers/animals/AnimalKickback.h"
 #include "villagers/animals/AnimalSleepState.h"
 #include "villagers/animals/AnimalWalkState.h"
+#include "world/buildables/kinds/AnimalTroughBuildableItem.h"
 #include "world/grid/GridPropertyDetails.h"
 
 using engine::Vector3;
@@ -70,6 +73,22 @@ protected:
         if (state == animal.deathState.get()) return "death";
         if (state == animal.animalForceGoInDirectionState.get()) return "door";
         return "other";
+    }
+    // A trough authored with the scene at the cell, holding fibres, the test kind's food.
+    AnimalTroughBuildableItem* Trough(int x, int y, int fibres) {
+        engine::GameObject* object = engine::GameObject::Create("Trough");
+        auto* inventory = object->AddComponent<engine::InvInventory>();
+        inventory->AddItemCollection("Main");
+        auto* trough = object->AddComponent<AnimalTroughBuildableItem>();
+        trough->troughInventory = inventory;
+        trough->buildedAtCompilationTime = true;
+        trough->position = Vector3IntSerializable(x, y, 0);
+        if (fibres > 0) inventory->AddItem(*engine::InvRegistry::GetItemDefinition(std::string_view("Fiber")), fibres);
+        return trough;
+    }
+    int Fibres(const AnimalTroughBuildableItem& trough) const {
+        return trough.troughInventory->GetItemAmount(
+            *engine::InvRegistry::GetItemDefinition(std::string_view("Fiber")));
     }
     // Enough frames for every scheduler phase to run once.
     static void OneSchedulerRound() { Tick(21); }
@@ -188,6 +207,41 @@ TEST_F(AnimalBodyStatesTest, AHitReachesTheAnimalThroughItsHitCollider) {
     EXPECT_EQ(cow->health, 4);
     EXPECT_EQ(&hitable->GetGameObject(), &cow->gameObject());
     EXPECT_FALSE(hitable->IsDead());
+}
+
+TEST_F(AnimalBodyStatesTest, AnAnimalAtAStandingTroughWithFoodEatsOneUnitAndAHitSendsItWalking) {
+    AnimalTroughBuildableItem* trough = Trough(6, 6, 3);
+    Animal* cow = Body({2, 2, 0});
+    cow->eatState->animalTrough = trough;
+    cow->ChangeStateTo(cow->eatState.get());
+    EXPECT_EQ(StateOf(*cow), "eat");
+    EXPECT_EQ(Fibres(*trough), 2) << "one unit eaten";
+    EXPECT_TRUE(entry->record.haveEaten);
+    ASSERT_TRUE(entry->record.timeLastMeal.has_value());
+    EXPECT_EQ(entry->record.timeLastMeal->gameHour, 10);
+    cow->GetHit(1, nullptr);
+    EXPECT_EQ(StateOf(*cow), "walk") << "a hit that does not kill leaves eating";
+}
+
+TEST_F(AnimalBodyStatesTest, AHungryAnimalInsideWalksToATroughWithFoodAboutHalfOfTheTime) {
+    AnimalTroughBuildableItem* trough = Trough(6, 6, 100);
+    int toTrough = 0;
+    for (int i = 0; i < 40; ++i) {
+        engine::Random::InitState(static_cast<uint32_t>(100 + i));
+        Animal* cow = Body({2, 2, 0});
+        cow->ChangeStateTo(cow->walkState.get());
+        toTrough += cow->walkState->isGoingToEat && cow->eatState->animalTrough.get() == trough;
+        engine::DestroyImmediate(&cow->gameObject());
+    }
+    EXPECT_GT(toTrough, 8);
+    EXPECT_LT(toTrough, 32);
+
+    Animal* fed = Body({2, 2, 0});
+    entry->record.haveEaten = true;
+    for (int i = 0; i < 20; ++i) {
+        fed->ChangeStateTo(fed->walkState.get());
+        EXPECT_FALSE(fed->walkState->isGoingToEat) << "a fed animal never walks to a trough";
+    }
 }
 
 TEST_F(AnimalBodyStatesTest, AnEatingAnimalWithoutATroughOrFoodWalksAtOnce) {
