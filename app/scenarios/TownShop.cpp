@@ -57,7 +57,7 @@ std::string MoneyText() {
 }
 
 void PrintMoney() {
-    engine::Log::Info("Money: " + MoneyText());
+    engine::Log::Info(engine::Concat("Money: ", MoneyText()));
 }
 
 void ObserveBag() {
@@ -121,9 +121,10 @@ void PrintRows() {
     if (!page) return;
     for (const auto* row : page->allEntries) {
         if (!row) continue;
-        engine::Log::Info("Relationships row: " + (row->charName ? row->charName->text() : std::string()) + " " +
-                          (row->relationshipValue ? row->relationshipValue->text() : std::string()) + " level " +
-                          (row->iconRelationshipLevel ? row->iconRelationshipLevel->sprite() : std::string()));
+        const std::string name = row->charName ? row->charName->text() : std::string();
+        const std::string value = row->relationshipValue ? row->relationshipValue->text() : std::string();
+        const std::string level = row->iconRelationshipLevel ? row->iconRelationshipLevel->sprite() : std::string();
+        engine::Log::Info(engine::Concat("Relationships row: ", name, " ", value, " level ", level));
     }
 }
 

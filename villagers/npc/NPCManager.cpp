@@ -1,14 +1,20 @@
 #include "villagers/npc/NPCManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 #include "core/events/EventHandler.h"
 #include "core/text/TextCatalogManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItem.h"
+#include "platform/inventory/InvItemDefinition.h"
 #include "player/Player.h"
 #include "villagers/npc/NPC.h"
 #include "villagers/npc/NPCMovement.h"
@@ -39,6 +45,32 @@ void WritePlayerMessage(const std::string& text) {
         player->messageQueue->Write(text);
     else
         engine::Log::Info("Message: " + text);
+}
+
+// Decimal text, blanks around it allowed; none for anything else.
+template <class N>
+std::optional<N> ParseNumber(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + last + 1;
+    if (*begin == '+') ++begin;
+    N value{};
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+// How many of the item the player holds, over all stacks.
+int64_t HeldAmount(uint32_t definitionID) {
+    const Player* player = Player::Instance();
+    const engine::InvInventory* inventory = engine::IsAlive(player) ? player->playerInventory.get() : nullptr;
+    if (!inventory) return 0;
+    int64_t held = 0;
+    for (const engine::InvItemInfo& info : inventory->AllItemInfos())
+        if (info.Item() && info.Item()->GetItemDefinition().ID() == definitionID) held += info.Amount();
+    return held;
 }
 
 engine::Routine OpenShopNextFrame(engine::Ref<NPCShop> shop) {
@@ -131,7 +163,7 @@ void NPCManager::RegisterNPCs() {
 NPC* NPCManager::GetNPC(const NPC_Data* npcData) const {
     const engine::Ref<NPC>* found = npcData ? dictionaryNPC_DataAndNPC.Find(npcData) : nullptr;
     NPC* npc = found ? found->get() : nullptr;
-    if (!npc) engine::Log::Error("NPCManager: no villager registered as " + NameOf(npcData));
+    if (!npc) engine::Log::Error(engine::Concat("NPCManager: no villager registered as ", NameOf(npcData)));
     return npc;
 }
 
@@ -169,7 +201,7 @@ void NPCManager::OpenNPCShop(const NPC_Data* npcData) {
     if (!npc) return;
     NPCShop* shop = npc->GetComponentInChildren<NPCShop>(true);
     if (!shop) {
-        engine::Log::Error("NPCManager: villager " + NameOf(npcData) + " has no shop");
+        engine::Log::Error(engine::Concat("NPCManager: villager ", NameOf(npcData), " has no shop"));
         return;
     }
     StartRoutine(OpenShopNextFrame(engine::Ref<NPCShop>(shop)));
@@ -180,7 +212,7 @@ void NPCManager::OpenNPCUpgrades(const NPC_Data* npcData) {
     if (!npc) return;
     NPCUpgradesToItems* upgrades = npc->GetComponentInChildren<NPCUpgradesToItems>(true);
     if (!upgrades) {
-        engine::Log::Error("NPCManager: villager " + NameOf(npcData) + " has no upgrade panel");
+        engine::Log::Error(engine::Concat("NPCManager: villager ", NameOf(npcData), " has no upgrade panel"));
         return;
     }
     StartRoutine(OpenUpgradesNextFrame(engine::Ref<NPCUpgradesToItems>(upgrades)));
@@ -241,6 +273,57 @@ std::shared_ptr<AStar2D::TaskAndStatus> NPCManager::BuildPathInteruptable(const 
 
 void NPCManager::StopBuildPathInteruptable(const std::string& uniqueName) {
     if (aStarInterruptable) aStarInterruptable->StopBuildPath(uniqueName);
+}
+
+NPCRelationships* NPCManager::FindRelationshipsByName(const std::string& charName) const {
+    NPCRelationships* found = nullptr;
+    dictionaryNPC_DataAndNPC.ForEach([&](const NPC_Data* identity, const engine::Ref<NPC>& npc) {
+        if (found || !identity || identity->charName != charName || !npc) return;
+        found = npc->NpcRelationships();
+    });
+    return found;
+}
+
+std::optional<bool> NPCManager::Evaluate(Predicates::PredicateType predicate,
+                                         const std::vector<std::string>& parameters) {
+    using Predicates::PredicateType;
+    size_t needed = 0;
+    switch (predicate) {
+        case PredicateType::Acquaintance:
+            needed = 1;
+            break;
+        case PredicateType::Relationships:
+        case PredicateType::HaveNotKey:
+        case PredicateType::HasItem:
+            needed = 2;
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (parameters.size() < needed) {
+        engine::Log::Error(engine::Concat("NPCManager: condition ", static_cast<int>(predicate), " needs ", needed,
+                                          " parameters, got ", parameters.size()));
+        return std::nullopt;
+    }
+    if (predicate == PredicateType::HasItem) {
+        const std::optional<int64_t> count = ParseNumber<int64_t>(parameters[1]);
+        if (!count || *count <= 0) return false;
+        const std::optional<uint32_t> id = ParseNumber<uint32_t>(parameters[0]);
+        return id && HeldAmount(*id) >= *count;
+    }
+    const NPCRelationships* relationships = FindRelationshipsByName(parameters[0]);
+    if (!relationships) {
+        engine::Log::Info("NPCManager: a condition names " + parameters[0] + ", whom no villager carries");
+        return std::nullopt;
+    }
+    switch (predicate) {
+        case PredicateType::Relationships:
+            return relationships->Relationships() >= ParseNumber<int64_t>(parameters[1]).value_or(0);
+        case PredicateType::Acquaintance:
+            return !relationships->Acquainted();
+        default:
+            return !relationships->HasKey(parameters[1]);
+    }
 }
 
 }  // namespace BrindleMark::NPC

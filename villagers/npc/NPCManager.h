@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/events/Subscriptions.h"
+#include "core/predicates/IPredicateEvaluator.h"
 #include "core/scenes/SceneName.h"
 #include "core/utils/Singleton.h"
 #include "platform/engine/Dictionary.h"
@@ -27,13 +29,14 @@ namespace BrindleMark::NPC {
 
 class NPC;
 class NPCMovement;
+class NPCRelationships;
 
 // The one way to the villagers: the route table between scenes, the two path finders of its
 // object, the villagers by identity, the relationship changes dialogues and quests ask for,
 // the opening of their shops, and the villagers' showing after each scene load. A call naming
 // a villager nobody registered does nothing but log.
 // Content: {"type": "NPCManager", "so_SceneRouteList": "SceneRouteList"} (a name under "Data/Routes/")
-class NPCManager : public Utils::Singleton<NPCManager> {
+class NPCManager : public Utils::Singleton<NPCManager>, public Predicates::IPredicateEvaluator {
 public:
     std::shared_ptr<SO_SceneRouteList> so_SceneRouteList;
     std::map<std::string, SceneRoute> sceneRouteDictionary;
@@ -81,6 +84,11 @@ public:
     // Both open one frame after the call.
     void OpenNPCShop(const NPC_Data* npcData);
     void OpenNPCUpgrades(const NPC_Data* npcData);
+    // Answers Relationships [name, minimum], Acquaintance [name] (true until met), HaveNotKey
+    // [name, key] and HasItem [item ID, count] (the amount held, over all stacks). No answer for
+    // other predicates, a villager nobody registered, or fewer parameters than read (logged).
+    std::optional<bool> Evaluate(Predicates::PredicateType predicate,
+                                 const std::vector<std::string>& parameters) override;
 
     // Builds the route table from a list; duplicates after the first are logged and dropped.
     void BuildRouteTable(const SO_SceneRouteList* list);
@@ -89,6 +97,8 @@ public:
     void RegisterNPCs();
 
 private:
+    NPCRelationships* FindRelationshipsByName(const std::string& charName) const;
+
     Subscriptions subscriptions;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/text/TextCatalogManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvActionButton.h"
@@ -44,9 +45,8 @@ void NPCRelationshipsEntry::Configure(const engine::ConfigNode& fields) {
     fields.Reference("relationshipValue", relationshipValue);
     fields.Reference("actionButton", actionButton);
     for (size_t i = 0; i < 4; ++i) {
-        const std::string n = std::to_string(i + 1);
-        relationshipsColor[i] = fields.Colour("relationshipsColor" + n, engine::Color::white());
-        relationshipsSprite[i] = fields.String("relationshipsSprite" + n);
+        relationshipsColor[i] = fields.Colour(engine::Concat("relationshipsColor", i + 1), engine::Color::white());
+        relationshipsSprite[i] = fields.String(engine::Concat("relationshipsSprite", i + 1));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/inventory/InvShopMenu.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
+#include "villagers/shops/NPCShopQuestDependentInventory.h"
 #include "villagers/shops/NPCShopSeasonDependentInventory.h"
 #include "world/interactables/InteractableServices.h"
 
@@ -81,7 +82,8 @@ void NPCShop::Initialize() {
     if (engine::InvItemCollection* main = inventory->MainItemCollection()) main->RemoveAll();
     AddStock(*inventory, shopItems);
     for (NPCShopConditionDependentInventory* part :
-         {static_cast<NPCShopConditionDependentInventory*>(GetComponent<NPCShopSeasonDependentInventory>())}) {
+         {static_cast<NPCShopConditionDependentInventory*>(GetComponent<NPCShopQuestDependentInventory>()),
+          static_cast<NPCShopConditionDependentInventory*>(GetComponent<NPCShopSeasonDependentInventory>())}) {
         if (!part) continue;
         AddStock(*inventory, part->GetConditionDependentItemsForShop());
         forceInitializeEachTime = true;

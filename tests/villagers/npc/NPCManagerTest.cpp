@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/predicates/PredicateType.h"
 #include "core/text/TextCatalogManager.h"
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvRegistry.h"
 #include "platform/inventory/InvShop.h"
 #include "platform/inventory/InvShopMenu.h"
+#include "support/PlayerScene.h"
 #include "tests/villagers/npc/VillagerFixture.h"
 #include "villagers/shops/NPCShop.h"
 #include "villagers/shops/NPCUpgradesToItems.h"
@@ -14,6 +17,7 @@
 namespace {
 
 using namespace villagertest;
+using BrindleMark::Predicates::PredicateType;
 
 class NPCManagerTest : public VillagerTest {};
 
@@ -112,10 +116,11 @@ TEST_F(NPCManagerTest, ARelationshipChangeIsClampedAndToldEvenWhenTheValueCannot
         engine::LogCapture log;
         manager->ChangeRelationshipsWithNPC(identity.get(), c.amount);
         EXPECT_EQ(relationships->Relationships(), c.after);
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(log.Contains(RelationshipLine(c.line)));
-        else
+        } else {
             EXPECT_FALSE(log.Contains("emotionSmiles")) << "no change, no line";
+        }
     }
 }
 
@@ -184,6 +189,90 @@ TEST_F(NPCManagerTest, AVillagersShopOpensInTheFrameAfterTheCall) {
     EXPECT_FALSE(shop->Initialized()) << "not in the frame of the call";
     Tick();
     EXPECT_TRUE(shop->Initialized());
+}
+
+class NPCManagerEvaluateTest : public testsupport::PlayerSceneTest {
+protected:
+    void SetUp() override {
+        PlayerSceneTest::SetUp();
+        engine::GameObject* managerObject = engine::GameObject::Create("NPCManager");
+        manager = managerObject->AddComponent<NPCManager>();
+        engine::GameObject* villager = engine::GameObject::Create("Mila");
+        relationships = villager->AddComponent<NPCRelationships>();
+        identity = std::make_shared<NPC_Data>();
+        identity->charName = "Mila";
+        relationships->npcData = identity;
+        villager->AddComponent<NPC>()->npcRelationships = relationships;
+        manager->FindNPCs();
+        manager->RegisterNPCs();
+        bag = player->gameObject().AddComponent<engine::InvInventory>();
+        player->playerInventory = bag;
+    }
+    std::optional<bool> Ask(PredicateType predicate, std::vector<std::string> parameters) {
+        return manager->Evaluate(predicate, parameters);
+    }
+
+    NPCManager* manager = nullptr;
+    NPCRelationships* relationships = nullptr;
+    std::shared_ptr<NPC_Data> identity;
+    engine::InvInventory* bag = nullptr;
+};
+
+TEST_F(NPCManagerEvaluateTest, EachVillagerConditionOnATable) {
+    relationships->SetRelationships(40);
+    relationships->SetKey("Gift");
+    struct Case {
+        PredicateType predicate;
+        std::vector<std::string> parameters;
+        std::optional<bool> answer;
+    };
+    const std::vector<Case> cases = {
+        {PredicateType::Relationships, {"Mila", "40"}, true},
+        {PredicateType::Relationships, {"Mila", " 41 "}, false},
+        {PredicateType::Relationships, {"Mila", "abc"}, true},
+        {PredicateType::Relationships, {"Mila", "-5"}, true},
+        {PredicateType::Acquaintance, {"Mila"}, true},
+        {PredicateType::HaveNotKey, {"Mila", "Gift"}, false},
+        {PredicateType::HaveNotKey, {"Mila", "Letter"}, true},
+        {PredicateType::Relationships, {"Nobody", "0"}, std::nullopt},
+        {PredicateType::Acquaintance, {"mila"}, std::nullopt},
+        {PredicateType::HasQuest, {"Mila"}, std::nullopt},
+        {PredicateType::QuestFinished, {}, std::nullopt},
+        {PredicateType::AndCombined, {}, std::nullopt},
+        {PredicateType::Relationships, {"Mila"}, std::nullopt},
+        {PredicateType::Acquaintance, {}, std::nullopt},
+        {PredicateType::HaveNotKey, {"Mila"}, std::nullopt},
+        {PredicateType::HasItem, {"1"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.predicate)) + " " +
+                     (c.parameters.empty() ? std::string("-") : c.parameters[0]));
+        EXPECT_EQ(Ask(c.predicate, c.parameters), c.answer);
+    }
+    manager->NPCAcquaintanceHappened(identity.get());
+    EXPECT_EQ(Ask(PredicateType::Acquaintance, {"Mila"}), false) << "met: the condition no longer holds";
+}
+
+TEST_F(NPCManagerEvaluateTest, HasItemCountsTheAmountHeldOverAllStacks) {
+    const auto* seeds = engine::InvRegistry::GetItemDefinition(std::string_view("Parsnip Seeds"));
+    const auto* stone = engine::InvRegistry::GetItemDefinition(std::string_view("Stone"));
+    ASSERT_NE(seeds, nullptr);
+    ASSERT_NE(stone, nullptr);
+    bag->AddItem(*stone, 50);
+    const std::string stoneID = std::to_string(stone->ID());
+    struct Case {
+        std::vector<std::string> parameters;
+        bool answer;
+    };
+    for (const Case& c : {Case{{stoneID, "2"}, true}, Case{{stoneID, "50"}, true}, Case{{stoneID, "51"}, false},
+                          Case{{stoneID, "0"}, false}, Case{{stoneID, "-1"}, false}, Case{{stoneID, "two"}, false},
+                          Case{{"stone", "1"}, false}, Case{{std::to_string(seeds->ID()), "1"}, false}}) {
+        SCOPED_TRACE(c.parameters[0] + " " + c.parameters[1]);
+        EXPECT_EQ(Ask(PredicateType::HasItem, c.parameters), c.answer);
+    }
+    manager->npcArray.clear();
+    manager->RegisterNPCs();
+    EXPECT_EQ(Ask(PredicateType::HasItem, {stoneID, "1"}), true) << "no villager needed";
 }
 
 }  // namespace

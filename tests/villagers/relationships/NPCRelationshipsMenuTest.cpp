@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/text/TextCatalogManager.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/ui/Image.h"
@@ -117,7 +118,7 @@ TEST_F(NPCRelationshipsMenuTest, ARowSelectedOutsideTheViewScrollsItToTheBottomG
     std::vector<NPCRelationshipsEntry*> rows;
     for (int i = 0; i < 6; ++i) {
         auto* row = engine::Instantiate("RelationshipRow", {}, content)->GetComponent<NPCRelationshipsEntry>();
-        row->Init("Row" + std::to_string(i), menu);
+        row->Init(engine::Concat("Row", i), menu);
         row->transform().SetPosition({0, 5000, 0});
         rows.push_back(row);
     }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/quests/Quest.h"
+#include "core/quests/QuestManager.h"
+#include "core/quests/QuestStatus.h"
 #include "core/types/SkillName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/inventory/InvInventory.h"
@@ -15,12 +18,14 @@
 #include "player/stats/Skill.h"
 #include "support/PlayerScene.h"
 #include "villagers/shops/NPCShop.h"
+#include "villagers/shops/NPCShopQuestDependentInventory.h"
 #include "villagers/shops/NPCShopSeasonDependentInventory.h"
 #include "world/time/TimeManager.h"
 
 namespace {
 
 using BrindleMark::NPC::NPCShop;
+using BrindleMark::NPC::NPCShopQuestDependentInventory;
 using BrindleMark::NPC::NPCShopSeasonDependentInventory;
 using BrindleMark::NPC::TradingItemAmount;
 
@@ -95,6 +100,26 @@ TEST_F(NPCShopTest, SeasonEntriesOfADifferentAmountAreDifferentEntries) {
     const std::vector<TradingItemAmount> listed = part->GetConditionDependentItemsForShop();
     EXPECT_EQ(listed, (std::vector<TradingItemAmount>{
                           {Item("Cauliflower Seeds"), 3}, {Item("Wheat Seeds"), 7}, {Item("Wheat Seeds"), 1}}));
+}
+
+TEST_F(NPCShopTest, AFinishedQuestListedTwiceAddsItsItemsTwiceAndAnUnfinishedOneNothing) {
+    auto* book = engine::GameObject::Create("QuestManager")->AddComponent<BrindleMark::Quest::QuestManager>();
+    auto finished = std::make_shared<BrindleMark::Quest::Quest>();
+    auto open = std::make_shared<BrindleMark::Quest::Quest>();
+    auto* part = shopObject->AddComponent<NPCShopQuestDependentInventory>();
+    part->questAndTradingItemAmounts = {{finished, {{Item("Wheat Seeds"), 4}}},
+                                        {open, {{Item("Cauliflower Seeds"), 2}}},
+                                        {finished, {{Item("Wheat Seeds"), 4}}}};
+    book->AddQuestToPlayer(open.get());
+    book->AddQuestToPlayer(finished.get());
+    shop->Open();
+    EXPECT_EQ(Held("Wheat Seeds"), 0) << "not finished yet";
+    EXPECT_TRUE(shop->forceInitializeEachTime) << "a quest part refills at every opening";
+    book->GetQuestStatus(finished.get())->isFinished = true;
+    shop->Open();
+    EXPECT_EQ(Held("Wheat Seeds"), 8);
+    EXPECT_EQ(Held("Cauliflower Seeds"), 0);
+    EXPECT_EQ(Held("Parsnip Seeds"), 20);
 }
 
 class NPCShopBarteringTest : public testsupport::PlayerSceneTest {};
