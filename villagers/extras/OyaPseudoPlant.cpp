@@ -27,7 +27,7 @@ constexpr std::string_view kGroundDecoration = "Ground Decoration 1";
 }  // namespace
 
 std::optional<OyaPseudoPlant::Stage> OyaPseudoPlant::StageOn(const std::vector<int32_t>& growthStages, Season season,
-                                                               int dayOfSeason) {
+                                                             int dayOfSeason) {
     const int64_t total = std::accumulate(growthStages.begin(), growthStages.end(), int64_t{0});
     if (growthStages.empty() || total <= 0) return std::nullopt;
     int day = dayOfSeason;

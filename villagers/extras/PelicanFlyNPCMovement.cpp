@@ -22,7 +22,8 @@ void PelicanFlyNPCMovement::Awake() {
     nPCMovement = GetComponent<NPCMovement>();
     nPCschedule = GetComponent<NPCSchedule>();
     animator = GetComponent<engine::Animator>();
-    if (auto* movement = nPCMovement.get()) movement->OnAnimationVariablesSet.Subscribe(this, &PelicanFlyNPCMovement::UpdateFlying);
+    if (auto* movement = nPCMovement.get())
+        movement->OnAnimationVariablesSet.Subscribe(this, &PelicanFlyNPCMovement::UpdateFlying);
     if (auto* schedule = nPCschedule.get())
         schedule->OnNPCScheduleEventStartBuildingPath.Subscribe(
             this, &PelicanFlyNPCMovement::NPCschedule_OnNPCScheduleEventStartBuildingPath);

@@ -37,8 +37,7 @@ void PelicanTestNPCMovementScript::Update() {
 }
 
 void PelicanTestNPCMovementScript::FixedUpdate() {
-    const engine::Vector2 velocity =
-        engine::Vector2{horizontal, vertical} * (runSpeed * (shiftPressed ? 2.0f : 1.0f));
+    const engine::Vector2 velocity = engine::Vector2{horizontal, vertical} * (runSpeed * (shiftPressed ? 2.0f : 1.0f));
     if (auto* rigidbody = body.get()) rigidbody->SetVelocity(velocity);
     if (auto* bodyAnimator = animator.get()) {
         bodyAnimator->SetBool("isFast", shiftPressed);

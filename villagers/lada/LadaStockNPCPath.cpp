@@ -61,9 +61,9 @@ engine::Routine LadaStockNPCPath::BuildPathRoutine(ScheduleEventRef event, bool 
     // The finder fills a stack of its own: the mover steps on meanwhile and would jump along
     // steps that carry no times yet.
     auto found = std::make_shared<NPCMovementStepStack>();
-    aStarTask = manager->BuildPathInteruptable(gameObject().name(), event->toSceneName, {from.x, from.y},
-                                               {event->toGridCoordinate.x, event->toGridCoordinate.y}, found,
-                                               ignoreObstacles);
+    aStarTask =
+        manager->BuildPathInteruptable(gameObject().name(), event->toSceneName, {from.x, from.y},
+                                       {event->toGridCoordinate.x, event->toGridCoordinate.y}, found, ignoreObstacles);
     const auto over = [this] { return !aStarTask || aStarTask->isFailed || aStarTask->isFinished; };
     co_await engine::WaitUntil(over);
     if (!aStarTask || !aStarTask->isFinished || found->size() <= 1) co_return;

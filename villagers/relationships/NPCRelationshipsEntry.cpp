@@ -55,7 +55,8 @@ void NPCRelationshipsEntry::Awake() {
 }
 
 void NPCRelationshipsEntry::OnDestroy() {
-    if (auto* button = actionButton.get(); button && selectListener >= 0) button->onSelect.RemoveListener(selectListener);
+    if (auto* button = actionButton.get(); button && selectListener >= 0)
+        button->onSelect.RemoveListener(selectListener);
     selectListener = -1;
 }
 
@@ -75,7 +76,8 @@ void NPCRelationshipsEntry::UpdateInfo(const NPCRelationships& relationships) {
     if (relationships.npcData) {
         if (auto* portrait = representativePortrait.get())
             portrait->SetSprite(SpritePath(relationships.npcData->representationalPortrait));
-        if (auto* label = charName.get()) label->SetText(TextCatalog::Manager::GetText(relationships.npcData->charName));
+        if (auto* label = charName.get())
+            label->SetText(TextCatalog::Manager::GetText(relationships.npcData->charName));
     }
     const size_t level = static_cast<size_t>(RelationshipLevel(value) - 1);
     if (auto* icon = iconRelationshipLevel.get()) icon->SetSprite(relationshipsSprite[level]);

@@ -53,13 +53,13 @@ void NPCShop::InitializeReferences() {
     shopMenuOpener = GetComponent<engine::InvShopMenuOpener>();
     engine::InvShopMenu* menu = interactables::ShopMenu();
     if (shopMenuOpener) {
-        if (engine::InvInventory* client = interactables::PlayerInventory())
-            shopMenuOpener->SetClientInventory(client);
+        if (engine::InvInventory* client = interactables::PlayerInventory()) shopMenuOpener->SetClientInventory(client);
         if (menu) shopMenuOpener->SetMenu(menu);
     }
     grids.clear();
     if (menu)
-        for (engine::InvInventoryGrid* grid : menu->gameObject().GetComponentsInChildren<engine::InvInventoryGrid>(true))
+        for (engine::InvInventoryGrid* grid :
+             menu->gameObject().GetComponentsInChildren<engine::InvInventoryGrid>(true))
             grids.emplace_back(grid);
     shop = GetComponent<engine::InvShop>();
     const void* scope = &gameObject();
@@ -80,8 +80,8 @@ void NPCShop::Initialize() {
     }
     if (engine::InvItemCollection* main = inventory->MainItemCollection()) main->RemoveAll();
     AddStock(*inventory, shopItems);
-    for (NPCShopConditionDependentInventory* part : {static_cast<NPCShopConditionDependentInventory*>(
-             GetComponent<NPCShopSeasonDependentInventory>())}) {
+    for (NPCShopConditionDependentInventory* part :
+         {static_cast<NPCShopConditionDependentInventory*>(GetComponent<NPCShopSeasonDependentInventory>())}) {
         if (!part) continue;
         AddStock(*inventory, part->GetConditionDependentItemsForShop());
         forceInitializeEachTime = true;

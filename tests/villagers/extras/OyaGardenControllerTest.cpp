@@ -36,9 +36,9 @@ TEST(OyaPseudoPlantStagesTest, TheCycleOfOneTwoTwoThreeDaysRepeatsFromTheStartOf
         int stage;
         bool last;
     };
-    for (const Case& c : {Case{Season::Spring, 1, 0, false}, Case{Season::Spring, 3, 1, false},
-                          Case{Season::Spring, 6, 3, true}, Case{Season::Spring, 8, 0, false},
-                          Case{Season::Summer, 1, 3, true}, Case{Season::Autumn, 1, 2, false}}) {
+    for (const Case& c :
+         {Case{Season::Spring, 1, 0, false}, Case{Season::Spring, 3, 1, false}, Case{Season::Spring, 6, 3, true},
+          Case{Season::Spring, 8, 0, false}, Case{Season::Summer, 1, 3, true}, Case{Season::Autumn, 1, 2, false}}) {
         SCOPED_TRACE(std::string(ToString(c.season)) + " " + std::to_string(c.day));
         const auto stage = OyaPseudoPlant::StageOn(stages, c.season, c.day);
         ASSERT_TRUE(stage.has_value());

@@ -94,7 +94,8 @@ TEST_F(NPCSaveTest, ARecordWithoutThisVillagerChangesNothingAndASavedValueIsTake
     npc->ISaveableLoad(GameSave{});
     EXPECT_EQ(Stack().size(), 1u) << "nothing saved for this villager: nothing cancelled";
 
-    npc->ISaveableLoad(SaveWith({{"npcRealtionships", R"({"npcInfoKeys":["Acquainted","Gift"],"relationships":140})"}}));
+    npc->ISaveableLoad(
+        SaveWith({{"npcRealtionships", R"({"npcInfoKeys":["Acquainted","Gift"],"relationships":140})"}}));
     EXPECT_EQ(relationships->Relationships(), 140);
     EXPECT_EQ(relationships->NpcInfoKeys(), (std::vector<std::string>{"Acquainted", "Gift"}));
 }

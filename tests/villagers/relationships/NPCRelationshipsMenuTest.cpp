@@ -83,10 +83,10 @@ TEST_F(NPCRelationshipsMenuTest, EachValueShowsItsLevelColourGaugeAndFraction) {
     };
     Show();
     ASSERT_NE(Row(), nullptr);
-    for (const Case& c : {Case{0, "Hearts/one", 1, 0, 0, 0}, Case{25, "Hearts/one", 1, 0, 0, 25},
-                          Case{26, "Hearts/two", 1, 1, 0, 26}, Case{50, "Hearts/two", 1, 1, 0, 50},
-                          Case{75, "Hearts/three", 0, 1, 0, 75}, Case{76, "Hearts/four", 0, 0, 1, 76},
-                          Case{100, "Hearts/four", 0, 0, 1, 100}}) {
+    for (const Case& c :
+         {Case{0, "Hearts/one", 1, 0, 0, 0}, Case{25, "Hearts/one", 1, 0, 0, 25}, Case{26, "Hearts/two", 1, 1, 0, 26},
+          Case{50, "Hearts/two", 1, 1, 0, 50}, Case{75, "Hearts/three", 0, 1, 0, 75},
+          Case{76, "Hearts/four", 0, 0, 1, 76}, Case{100, "Hearts/four", 0, 0, 1, 100}}) {
         SCOPED_TRACE(c.value);
         relationships->SetRelationships(c.value);
         Show();

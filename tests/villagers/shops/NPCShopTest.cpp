@@ -100,8 +100,7 @@ TEST_F(NPCShopTest, SeasonEntriesOfADifferentAmountAreDifferentEntries) {
 class NPCShopBarteringTest : public testsupport::PlayerSceneTest {};
 
 TEST_F(NPCShopBarteringTest, BarteringFourLowersBuyingAndRaisesSellingByAFifth) {
-    player->GetCharacterStats()->SetSkills(
-        {Skill(std::make_shared<SO_SkillData>(SkillName::Bartering, "", ""), 4, 0)});
+    player->GetCharacterStats()->SetSkills({Skill(std::make_shared<SO_SkillData>(SkillName::Bartering, "", ""), 4, 0)});
     engine::GameObject* shopObject = engine::GameObject::Create("Shopkeeper");
     shopObject->AddComponent<engine::InvInventory>();
     auto* framework = shopObject->AddComponent<engine::InvShop>();
