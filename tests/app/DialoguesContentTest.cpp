@@ -60,9 +60,12 @@ TEST_F(DialoguesContentTest, EveryDialogueLoadsWithAnOpeningAndLinksOnlyToItsOwn
         for (const auto& node : dialogue->GetAllNodes()) {
             SCOPED_TRACE(node->name());
             EXPECT_EQ(node->dialogueName, name);
-            for (const std::string& child : node->Children()) EXPECT_NE(dialogue->FindNode(child), nullptr) << child;
-            if (!node->IsPlayerSpeaking())
+            for (const std::string& child : node->Children()) {
+                EXPECT_NE(dialogue->FindNode(child), nullptr) << child;
+            }
+            if (!node->IsPlayerSpeaking()) {
                 EXPECT_NE(node->Character(), nullptr) << "a villager's line names its villager";
+            }
         }
     }
 }
