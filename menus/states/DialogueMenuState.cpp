@@ -64,7 +64,8 @@ void DialogueMenuState::SetDialogue(const NPC::Dialogue::Dialogue* dialogue) {
 }
 
 void DialogueMenuState::QuitDialogue(const NPC::Dialogue::Dialogue*) {
-    RequestClose();
+    // A conversation that ended before its menu opened (no opening line passed) closes nothing.
+    if (opened()) RequestClose();
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(DialogueMenuState)

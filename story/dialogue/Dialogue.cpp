@@ -11,6 +11,7 @@
 #include "platform/engine/NamedAssets.h"
 #include "story/dialogue/DialogueAction.h"
 #include "story/dialogue/DialogueNode.h"
+#include "villagers/npc/NPC_Data.h"
 
 namespace BrindleMark::NPC::Dialogue {
 namespace {
@@ -57,6 +58,10 @@ std::shared_ptr<DialogueNode> ReadNode(const engine::ConfigNode& n, const std::s
     }
     node->onEnterAction = DialogueAction::FromConfig(n.Child("onEnterAction"), where + ".onEnterAction");
     node->onExitAction = DialogueAction::FromConfig(n.Child("onExitAction"), where + ".onExitAction");
+    if (const std::string character = n.String("character"); !character.empty()) {
+        node->character = NPC_Data::Load(character);
+        if (!node->character) engine::Log::Error(where + ": no villager \"" + character + "\" speaks the line");
+    }
     if (const engine::ConfigNode condition = n.Child("condition"); !condition.IsNull())
         node->condition = Predicates::ConditionKinds::Read(condition, where + ".condition");
     node->rootNode = n.Bool("rootNode");

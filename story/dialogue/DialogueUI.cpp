@@ -3,7 +3,6 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "player/Player.h"
-#include "story/dialogue/DialogueNode.h"
 #include "story/dialogue/PlayerConversant.h"
 
 namespace BrindleMark::NPC::Dialogue {
@@ -20,8 +19,7 @@ PlayerConversant* DialogueUI::Conversant() {
 
 bool DialogueUI::NodeAllowsToBreak() {
     const PlayerConversant* conversant = Conversant();
-    const DialogueNode* node = conversant ? conversant->CurrentNode() : nullptr;
-    return node && (node->Children().empty() || node->AllowToBreakDialogue());
+    return conversant && conversant->CurrentDialogueNodeAllowToBreak();
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(DialogueUI)

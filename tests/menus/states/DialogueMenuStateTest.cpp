@@ -4,7 +4,9 @@
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/NoneMenuState.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "story/dialogue/Dialogue.h"
+#include "story/dialogue/DialogueNode.h"
 #include "story/dialogue/PlayerConversant.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
@@ -12,6 +14,7 @@
 using namespace BrindleMark::Menu;
 using namespace engine;
 using BrindleMark::NPC::Dialogue::Dialogue;
+using BrindleMark::NPC::Dialogue::DialogueNode;
 using BrindleMark::NPC::Dialogue::PlayerConversant;
 
 namespace {
@@ -25,6 +28,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        auto hello = std::make_shared<DialogueNode>("hello");
+        hello->rootNode = true;
+        greeting.nodes = {hello};
+        ASSERT_TRUE(greeting.RebuildLookup());
         conversant = testsupport::MakeModePlayer()->gameObject().AddComponent<PlayerConversant>();
         GameObject* object = GameObject::Create("Menus");
         object->AddComponent<NoneMenuState>();
@@ -97,5 +104,15 @@ TEST_F(DialogueMenuStateTest, TheCloseButtonMidConversationEndsItThroughQuitAndT
     EXPECT_FALSE(conversant->InDialogue()) << "no conversation is left running behind a closed menu";
     EXPECT_EQ(conversant->CurrentDialogue(), nullptr);
     EXPECT_EQ(machine->menu(), Menu::None);
+    EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
+}
+
+TEST_F(DialogueMenuStateTest, ADialogueThatEndsAtOnceOpensNoMenuAndClosesNone) {
+    Dialogue closed("Closed");
+    LogCapture log;
+    state->SetDialogue(&closed);
+    EXPECT_FALSE(conversant->InDialogue());
+    EXPECT_EQ(machine->menu(), Menu::None);
+    EXPECT_FALSE(log.Contains("Menu: None")) << "the end of a conversation that never opened requests nothing";
     EXPECT_EQ(testsupport::CurrentGameMode(), GameMode::Default);
 }

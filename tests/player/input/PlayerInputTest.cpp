@@ -355,26 +355,30 @@ TEST_F(PlayerFrameTest, TheDialogueCloseButtonEndsTheConversationOnlyWhereTheNod
     auto* conversant = player->gameObject().AddComponent<PlayerConversant>();
     auto* ui = GameObject::Create("DialoguePanel")->AddComponent<DialogueUI>();
     ui->playerConversant = conversant;
-    const Dialogue dialogue("Greeting");
-    DialogueNode asking("asking");
-    asking.children = {"yes", "no"};
-    DialogueNode leaving("leaving");
-    leaving.children = {"more"};
-    leaving.allowToBreakDialogue = true;
-    const DialogueNode last("last");
+    // Each dialogue opens at its one line: one asking with replies, one that may be left, the last.
     const struct {
-        const DialogueNode* node;
+        const char* line;
+        std::vector<std::string> children;
+        bool allowToBreak;
         bool ends;
-    } cases[] = {{nullptr, false}, {&asking, false}, {&leaving, true}, {&last, true}};
+    } cases[] = {{"asking", {"yes", "no"}, false, false}, {"leaving", {"more"}, true, true}, {"last", {}, false, true}};
     player->GetInputCategories()->ChangeGameMode(GameMode::MenuDialogue);
+    EXPECT_FALSE(ui->NodeAllowsToBreak()) << "no line outside a conversation";
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.node ? c.node->name() : "no node");
+        SCOPED_TRACE(c.line);
+        Dialogue dialogue("Greeting");
+        auto node = std::make_shared<DialogueNode>(c.line);
+        node->rootNode = true;
+        node->children = c.children;
+        node->allowToBreakDialogue = c.allowToBreak;
+        dialogue.nodes = {node};
+        ASSERT_TRUE(dialogue.RebuildLookup());
         conversant->StartDialogue(&dialogue);
-        conversant->SetCurrentNode(c.node);
+        ASSERT_EQ(conversant->CurrentNode(), node.get());
         EXPECT_EQ(ui->NodeAllowsToBreak(), c.ends);
         Tap("Menu Inventory Close");
         EXPECT_EQ(conversant->InDialogue(), !c.ends);
-        EXPECT_EQ(conversant->CurrentNode(), c.ends ? nullptr : c.node);
+        EXPECT_EQ(conversant->CurrentNode(), c.ends ? nullptr : node.get());
         conversant->Quit();
         Tick();
     }

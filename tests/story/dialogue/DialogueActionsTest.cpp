@@ -15,9 +15,17 @@
 #include "dungeon/levels/DungeonManager.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvShop.h"
+#include "platform/inventory/InvShopMenu.h"
 #include "story/dialogue/DialogueAction.h"
 #include "story/dialogue/DialogueNode.h"
 #include "tests/story/dialogue/DialogueFixture.h"
+#include "villagers/npc/NPC.h"
+#include "villagers/npc/NPCManager.h"
+#include "villagers/npc/NPCRelationships.h"
+#include "villagers/npc/NPC_Data.h"
+#include "villagers/shops/NPCShop.h"
 
 using namespace BrindleMark;
 using namespace BrindleMark::NPC::Dialogue;
@@ -231,4 +239,73 @@ TEST_F(QuestActionsTest, ABossAttackTakesAwayTheQuestToFailFirstThenAnnouncesThe
     EventHandler::OnBossMadeDecision.Unsubscribe(&Listener::Decided);
     EXPECT_EQ(decisions, (std::vector<std::string>{"BossSlime:BossAttack", "BossGhost:BossAttack"}));
     EXPECT_NE(book->GetQuestStatus(errand.get()), nullptr) << "without a quest to fail the fight only is announced";
+}
+
+namespace {
+
+std::vector<std::string> villagerEvents;
+void Acquainted(NPC_Data* npc) {
+    villagerEvents.push_back("acquainted " + (npc ? npc->charName : "none"));
+}
+void KeyGiven(NPC_Data* npc, const std::string& key) {
+    villagerEvents.push_back("key " + (npc ? npc->charName : "none") + " " + key);
+}
+
+// Mila, known to the villager registry, with a shop.
+class VillagerActionsTest : public DialogueActionsTest {
+protected:
+    void SetUp() override {
+        DialogueActionsTest::SetUp();
+        engine::Content::RegisterResource("Data/Villagers/Mila", R"({"charName": "Mila"})");
+        manager = engine::GameObject::Create("NPCManager")->AddComponent<NPC::NPCManager>();
+        engine::GameObject* mila = engine::GameObject::Create("Mila");
+        relationships = mila->AddComponent<NPC::NPCRelationships>();
+        relationships->npcData = NPC_Data::Load("Mila");
+        ASSERT_NE(relationships->npcData, nullptr);
+        mila->AddComponent<NPC::NPC>()->npcRelationships = relationships;
+        engine::GameObject* counter = engine::GameObject::Create("Counter");
+        counter->SetParent(mila);
+        counter->AddComponent<engine::InvInventory>();
+        counter->AddComponent<engine::InvShop>();
+        counter->AddComponent<engine::InvShopMenuOpener>();
+        shop = counter->AddComponent<NPC::NPCShop>();
+        manager->FindNPCs();
+        manager->RegisterNPCs();
+        villagerEvents.clear();
+        EventHandler::OnNPCAcquainted.Subscribe(&Acquainted);
+        EventHandler::OnNPCStringKey.Subscribe(&KeyGiven);
+    }
+    void TearDown() override {
+        EventHandler::OnNPCAcquainted.Unsubscribe(&Acquainted);
+        EventHandler::OnNPCStringKey.Unsubscribe(&KeyGiven);
+        DialogueActionsTest::TearDown();
+    }
+    NPC::NPCManager* manager = nullptr;
+    NPC::NPCRelationships* relationships = nullptr;
+    NPC::NPCShop* shop = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VillagerActionsTest, AcquaintanceKeysAndRelationshipsReachTheNamedVillager) {
+    Action(R"({"kind": "DialogueActionAcquaintance", "npc": "Mila"})")->Execute(&line);
+    Action(R"({"kind": "DialogueActionNPCGiveKey", "npc": "Mila", "key": "Berries"})")->Execute(&line);
+    relationships->SetRelationships(95);
+    Action(R"({"kind": "DialogueActionChangeRelationships", "npc": "Mila", "value": 20})")->Execute(&line);
+    EXPECT_EQ(relationships->Relationships(), 100);
+    Action(R"({"kind": "DialogueActionChangeRelationships", "npc": "Mila", "value": -30})")->Execute(&line);
+    EXPECT_EQ(relationships->Relationships(), 70);
+    EXPECT_TRUE(relationships->Acquainted());
+    EXPECT_EQ(relationships->NpcInfoKeys(), (std::vector<std::string>{"Acquainted", "Berries"}));
+    EXPECT_EQ(villagerEvents, (std::vector<std::string>{"acquainted Mila", "key Mila Berries"}));
+}
+
+TEST_F(VillagerActionsTest, TheShopOpensOneFrameAfterTheReplyAndTheUpgradesAskTheirVillager) {
+    Action(R"({"kind": "DialogueActionOpenShop", "npcData": "Mila"})")->Execute(&line);
+    EXPECT_FALSE(shop->Initialized()) << "no menu changes inside a conversation step";
+    Tick();
+    EXPECT_TRUE(shop->Initialized());
+    LogCapture log;
+    Action(R"({"kind": "DialogueActionOpenUpgradeMenu", "npcData": "Mila"})")->Execute(&line);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "villager Mila has no upgrade panel"));
 }
