@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/constants/Tags.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "dungeon/enemies/BulletPositionAndDirection.h"
+#include "dungeon/enemies/BulletWithRotation.h"
 #include "dungeon/enemies/RangedWeapon.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +65,24 @@ Weapons::RangedWeapon* RangedAttackSensorController::Fire(const engine::Vector3&
     }
     bullets.emplace_back(weapon);
     return weapon;
+}
+
+void RangedAttackSensorController::FirePattern(const BulletPositionAndDirection& pattern, engine::GameObject* parent) {
+    const engine::Vector3 origin = transform().position();
+    for (size_t i = 0; i < pattern.pos.size() && i < pattern.angle.size(); ++i) {
+        const engine::Vector3 at = origin + engine::Vector3{pattern.pos[i].x, pattern.pos[i].y, 0};
+        Weapons::RangedWeapon* fired = Fire(at, 0, parent);
+        if (!fired) continue;
+        auto* bullet = dynamic_cast<Weapons::BulletWithRotation*>(fired);
+        if (!bullet) {
+            engine::Log::Error("Enemy projectile " + bulletPrefab.name() + " is no turning bullet");
+            Release(*fired);
+            continue;
+        }
+        bullet->Init(this, this, {pattern.angle[i], 0}, std::string(Tags::Player));
+        bullet->SetRotation(pattern.rotation);
+        bullet->SetSpeed(pattern.speed);
+    }
 }
 
 void RangedAttackSensorController::ReleaseAll() {

@@ -18,6 +18,7 @@ namespace BrindleMark::NPC::Enemies {
 namespace Weapons {
 class RangedWeapon;
 }
+struct BulletPositionAndDirection;
 
 // What the controllers that fire projectiles share: the projectile template, the list of the
 // live projectiles they fired and their hand-back. A strike's end and a dealt hit change
@@ -44,6 +45,8 @@ protected:
     // A projectile from the pool (a child of parent when one is given), held in the list; none,
     // logged, when the pool has none to give or the template carries no projectile.
     Weapons::RangedWeapon* Fire(const engine::Vector3& position, float zDegrees, engine::GameObject* parent);
+    // The pattern's turning bullets from the controller, children of parent when one is given.
+    void FirePattern(const BulletPositionAndDirection& pattern, engine::GameObject* parent);
     // Every live projectile back to the pool, the list emptied.
     void ReleaseAll();
     // Hands back the projectile of type T on the reporting sensor's object, if it carries one.

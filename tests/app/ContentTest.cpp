@@ -36,6 +36,12 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},
         {"EnemyAttackSensorConstantSound", "placed with the kinds whose strikes hum"},
         {"StreamRangedWithBaseWeapon", "placed with the bosses' jets"},
+        {"EnemyAttackMeleeContinuousCircleMovementSensorController", "placed with the bosses' sweeping beams"},
+        {"EnemyAttackRangeMultipleDirectedSensorController", "placed with the kinds and bosses that throw fans"},
+        {"EnemyAttackRangeMultipleDirectionMultipleStartPointsSensorController",
+         "placed with the wasp boss's sting patterns"},
+        {"EnemyAttackRangeAll4DirectionsAndMultipleStartPointsSensorController",
+         "placed with the bosses' sting patterns by facing"},
     };
     return later;
 }

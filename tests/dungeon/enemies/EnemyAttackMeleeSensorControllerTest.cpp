@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dungeon/enemies/EnemyAttackMeleeSensorController.h"
+#include "platform/engine/Concat.h"
 #include "tests/dungeon/enemies/AttackSensorsFixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(MeleeTest, HitBoxesStartHiddenAndStandForTheFacingAndFrame) {
         EXPECT_EQ(tail->transform().localPosition(), c.tail) << DirectionToString(c.dir) << " frame " << c.frame;
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), static_cast<size_t>(c.warnings));
         if (c.warnings > 0) {
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, kWarning + std::to_string(c.frame)));
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, engine::Concat(kWarning, c.frame)));
         }
     }
     Stop();
