@@ -18,8 +18,8 @@
 #include "platform/storage/PreferencesStore.h"
 #include "player/Player.h"
 #include "player/sleeping/SleepingBehavior.h"
-#include "story/StoryManager.h"
 #include "story/dialogue/PlayerConversant.h"
+#include "story/stories/StoryManager.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -7,6 +7,9 @@
 
 #include "core/save/PersistentSceneBasicSaver.h"
 #include "core/scenes/SceneName.h"
+#include "core/types/TimeInfo.h"
+#include "platform/engine/GameObject.h"
+#include "story/stories/Story.h"
 
 namespace BrindleMark::Story {
 
@@ -35,6 +38,8 @@ public:
     // True while a story's steps run; saving without suppressed messages is refused then.
     bool inStory = false;
 
+    // "stories": the story names, read from "Data/Stories/<name>"; their order breaks ties.
+    void Configure(const engine::ConfigNode& fields) override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -47,10 +52,29 @@ public:
     // the farm.
     static SceneName SceneToResumeIn(SceneName current);
 
+    // The trigger: drops the running story, then starts the first one matching scene and day.
+    void CheckIfStoryEventHasMatch();
+    void CheckIfStoryEventHasMatch(const TimeInfo& morning);
+    void StartStory(Story& story);
+    void FinishStory();
+    void ClearCurrentStory();
+    void ResetStoriesState();
+
+    // The story to start among the candidates: one for exactly this day first, then an any-day one.
+    static Story* ChooseStory(const std::vector<std::unique_ptr<Story>>& stories, SceneName scene,
+                              std::optional<int32_t> day);
+
+    std::vector<std::unique_ptr<Story>> stories;
+    struct Current {
+        Story* story = nullptr;
+        engine::Ref<engine::GameObject> instance;
+    } currentStoryAndInstance;
+
 private:
     static void SetSceneToLoad(SceneName scene);
 
     static inline engine::Ref<StoryManager> instance_;
+    bool subscribed_ = false;
 };
 
 }  // namespace BrindleMark::Story

@@ -5,7 +5,7 @@
 #include "core/save/GenerateGUID.h"
 #include "core/scenes/SceneTestSupport.h"
 #include "platform/engine/Log.h"
-#include "story/StoryManager.h"
+#include "story/stories/StoryManager.h"
 
 using namespace engine;
 using BrindleMark::Story::StoryManager;
