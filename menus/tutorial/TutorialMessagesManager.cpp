@@ -53,7 +53,9 @@ void TutorialMessagesManager::StopAll() {
     for (const auto& message : tutorialMessages) message->Stop();
 }
 
-void TutorialMessagesManager::Show(TutorialMessage& message) { StartRoutine(WaitAndShow(&message)); }
+void TutorialMessagesManager::Show(TutorialMessage& message) {
+    StartRoutine(WaitAndShow(&message));
+}
 
 bool TutorialMessagesManager::PlayerIsFree() {
     const Player* player = Player::Instance();

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/events/EventHandler.h"
-#include "core/text/TextCatalogManager.h"
 #include "core/save/GameSave.h"
 #include "core/save/GenerateGUID.h"
 #include "core/save/SaveFileFormat.h"
+#include "core/text/TextCatalogManager.h"
 #include "menus/states/MenuLocator.h"
 #include "menus/states/MenuState.h"
 #include "menus/states/MenuStateMachine.h"
