@@ -5,6 +5,7 @@
 #include "app/RunLog.h"
 #include "app/Scenario.h"
 #include "app/TitleStarter.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    engine::Application::SetPlaying(true);
     if (!options.dataDir.empty()) engine::PersistentData::SetFolder(options.dataDir);
     engine::Content::SetRoot(options.contentDir.empty() ? HOLLOWMERE_CONTENT_DIR : options.contentDir);
 

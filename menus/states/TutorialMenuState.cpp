@@ -1,10 +1,11 @@
 #include "menus/states/TutorialMenuState.h"
 
 #include "core/text/TextCatalogManager.h"
+#include "menus/tutorial/TutorialMessage.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/EventSystem.h"
-#include "story/tutorial/TutorialMessage.h"
 
 namespace BrindleMark::Menu {
 
@@ -30,6 +31,7 @@ void TutorialMenuState::Open() {
 }
 
 void TutorialMenuState::Close() {
+    engine::Log::Info("Tutorial closed");
     RestoreMode();
     if (tutorialMenu) tutorialMenu->SetActive(false);
 }

@@ -12,6 +12,10 @@ public:
     static bool isMobilePlatform() { return mobile_; }
     static void SetMobilePlatform(bool mobile) { mobile_ = mobile; }
 
+    // True inside the running game (the executable sets it); off in tests unless they set it.
+    static bool isPlaying() { return playing_; }
+    static void SetPlaying(bool playing) { playing_ = playing; }
+
     // The system's own mouse pointer; the game draws its pointer itself and hides this one.
     static bool cursorVisible() { return cursorVisible_; }
     static void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
@@ -24,6 +28,7 @@ public:
 
 private:
     static inline bool mobile_ = false;
+    static inline bool playing_ = false;
     static inline bool cursorVisible_ = true;
     static inline std::vector<std::string> opened_;
 };

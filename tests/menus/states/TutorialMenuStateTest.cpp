@@ -4,9 +4,9 @@
 #include "menus/states/MenuStateMachine.h"
 #include "menus/states/NoneMenuState.h"
 #include "menus/states/TutorialMenuState.h"
+#include "menus/tutorial/TutorialMessage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/EventSystem.h"
-#include "story/tutorial/TutorialMessage.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
 
