@@ -18,6 +18,7 @@ const char* Usage() {
            "                   scene (--scenario list names them)\n"
            "  --new-game       press New game on the title screen (and confirm it)\n"
            "  --continue       press Continue on the title screen\n"
+           "  --stay-in-flat   with --new-game: do not walk the freed player out of the flat\n"
            "  --help           show this text\n";
 }
 
@@ -67,6 +68,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             const char* v = value("--scenario");
             if (!v) return "--scenario takes a name";
             out.scenario = v;
+        } else if (arg == "--stay-in-flat") {
+            out.walkOut = false;
         } else if (arg == "--new-game" || arg == "--continue") {
             const Options::Start start = arg == "--new-game" ? Options::Start::NewGame : Options::Start::Continue;
             if (out.start != Options::Start::Title && out.start != start)

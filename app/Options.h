@@ -17,6 +17,9 @@ struct Options {
     std::string scriptFile;
     std::string scenario;
     Start start = Start::Title;
+    // A new game walks the player out of the flat once the prologue frees it, unless
+    // --stay-in-flat leaves the flat to the script.
+    bool walkOut = true;
     bool help = false;
 };
 

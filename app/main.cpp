@@ -5,6 +5,7 @@
 #include "app/RunLog.h"
 #include "app/Scenario.h"
 #include "app/TitleStarter.h"
+#include "app/WalkOut.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Content.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
 
     app::RunLog runLog;
     app::TitleStarter starter(options.start);
+    app::WalkOut walkOut(options.start == app::Options::Start::NewGame && options.walkOut);
     engine::Engine& game = engine::Engine::Get();
     if (!engine::SceneManager::LoadSceneAsync(kFirstScene)) return 1;
     // A script without --frames plays to its end (bounded by an hour of frames).
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
         ++frame;
         runLog.AfterFrame();
         starter.AfterFrame();
+        walkOut.AfterFrame();
         if (scenario) {
             scenario->AfterFrame();
             if (scenario->failed()) break;

@@ -40,6 +40,7 @@
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
+#include "player/input/PlayerInput.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
 #include "world/interactables/CookingInteractable.h"
@@ -252,6 +253,16 @@ TEST_F(MenusContentTest, TheHouseStationsScreenPutsAClickedStackOnItsPlateAndIts
 
 TEST_F(MenusContentTest, TheHousesCraftingTableCraftsTheClickedRecipeOnConfirmAndTellsWhatIsMissing) {
     LogCapture log;
+    // The prologue holds the player still at first, and the keys below wait for its freeing.
+    bool held = false;
+    for (int i = 0; i < 1200; ++i) {
+        const bool disabled = Player::Instance()->GetPlayerInput()->PlayerInputIsDisabled();
+        if (held && !disabled) break;
+        held = held || disabled;
+        Tick(1, 1.0 / 60.0);
+    }
+    ASSERT_TRUE(held);
+    ASSERT_FALSE(Player::Instance()->GetPlayerInput()->PlayerInputIsDisabled());
     GameObject* interior = Instantiate("PlayerHouseInterior", Vector3{});
     Tick();
     GameObject* table = interior ? interior->FindChild("Buildings/CraftingTable") : nullptr;

@@ -13,6 +13,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 #include "support/EngineFixture.h"
+#include "support/WalkOut.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -42,9 +43,11 @@ protected:
         fs::remove_all(folder);
     }
 
-    static bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Tick(1, 1.0 / 60.0);
-        return done();
+    testsupport::WalkingOut walking;
+
+    // A new game plays on from the flat to the farm as the game's runs play it.
+    bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
+        return walking.TickUntil(done, maxFrames);
     }
 
     static TitleScreenMenu* OpenTitle() {
@@ -71,7 +74,7 @@ TEST_F(GameStartTest, ANewGameReachesThePrologueSwitchesOnceAndIsContinuedFromIt
 
     ASSERT_TRUE(TickUntil([] { return Playable("PrologueFlat"); }));
     EXPECT_FALSE(SaveLoadManager::SaveFileExists()) << "start-up writes no save";
-    // The prologue's sample switch, and the autosave after it.
+    // The walk out through the flat's door, and the autosave after the switch.
     ASSERT_TRUE(TickUntil([] { return Playable("Scene1_Farm"); }));
     EXPECT_TRUE(SaveLoadManager::SaveFileExists());
 

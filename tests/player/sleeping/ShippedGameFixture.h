@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/WalkOut.h"
 
 namespace sleeptest {
 
@@ -46,9 +47,9 @@ protected:
         engine::Time::SetTimeScale(1);
     }
 
-    static bool TickUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Tick(1, 1.0 / 60.0);
-        return done();
+    // A new game plays on from the flat to the farm as the game's runs play it.
+    bool TickUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        return walking.TickUntil(done, maxFrames);
     }
     static bool Settled(const char* scene) {
         const SceneControllerManager* scenes = SceneControllerManager::Instance();
@@ -64,6 +65,7 @@ protected:
 
     std::filesystem::path folder;
     Player* player = nullptr;
+    testsupport::WalkingOut walking;
 };
 
 }  // namespace sleeptest

@@ -19,6 +19,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 #include "player/movement/MovementInfo.h"
+#include "support/WalkOut.h"
 #include "world/buildables/placement/BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables.h"
 #include "world/buildables/savers/LightInfoSaver.h"
 #include "world/buildables/savers/RotationDirectionSaver.h"
@@ -106,9 +107,11 @@ protected:
         InvRegistry::Reset();
     }
 
-    static bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Tick(1, 1.0 / 60.0);
-        return done();
+    testsupport::WalkingOut walking;
+
+    // A new game plays on from the flat to the farm as the game's runs play it.
+    bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
+        return walking.TickUntil(done, maxFrames);
     }
     static bool Playable(const std::string& scene) {
         const SceneControllerManager* scenes = SceneControllerManager::Instance();

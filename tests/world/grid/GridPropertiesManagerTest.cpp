@@ -29,6 +29,7 @@
 #include "player/stats/CharacterStats.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/WalkOut.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/GridSaveStrings.h"
 #include "world/grid/ground/Plant.h"
@@ -416,9 +417,11 @@ protected:
         engine::InvRegistry::Reset();
     }
 
-    static bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Tick(1, 1.0 / 60.0);
-        return done();
+    testsupport::WalkingOut walking;
+
+    // A new game plays on from the flat to the farm as the game's runs play it.
+    bool TickUntil(const std::function<bool()>& done, int maxFrames = 1500) {
+        return walking.TickUntil(done, maxFrames);
     }
     static bool OnTheFarm() {
         const SceneControllerManager* scenes = SceneControllerManager::Instance();
