@@ -1,5 +1,6 @@
 #include "story/stories/PlayerStorySteps.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/engine/ConfigNode.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
@@ -171,6 +173,28 @@ void StoryStepSetLookDirection::StartStep() {
     CallStepFinished();
 }
 
+void StoryStepMakeChangeCharacterMaterial::Configure(const engine::ConfigNode& fields) {
+    if (!fields.Has("newMaterial")) return;
+    const engine::ConfigNode floats = fields.Child("newMaterial");
+    if (!floats.Raw().is_object()) {
+        engine::Log::Error("StoryStepMakeChangeCharacterMaterial on " + gameObject().name() +
+                           ": \"newMaterial\" is not an object of name: number");
+        return;
+    }
+    for (const auto& entry : floats.Raw().items()) newMaterial.SetFloat(entry.key(), floats.Float(entry.key()));
+}
+
+void StoryStepMakeChangeCharacterMaterial::StartStep() {
+    Player* player = Player::Instance();
+    engine::GameObject* base = player ? player->gameObject().FindChild("Base") : nullptr;
+    if (!base) {
+        engine::Log::Error("StoryStepMakeCharacterToShadow: Base gameObject not found");
+    } else if (auto* body = base->GetComponent<engine::SpriteRenderer>()) {
+        body->material() = newMaterial;
+    }
+    CallStepFinished();
+}
+
 void StoryStepResetCustomization::StartStep() {
     if (PlayerCustomisationSaver* saver = PlayerCustomisationSaver::Instance()) saver->DefaultCustomisation();
     CallStepFinished();
@@ -221,6 +245,7 @@ HOLLOWMERE_REGISTER_COMPONENT(StoryStepEnableMovement)
 HOLLOWMERE_REGISTER_COMPONENT(StoryStepDisableMovementUntilOtherStoryStepFinished)
 HOLLOWMERE_REGISTER_COMPONENT(StoryStepHideDashEffect)
 HOLLOWMERE_REGISTER_COMPONENT(StoryStepSetLookDirection)
+HOLLOWMERE_REGISTER_COMPONENT(StoryStepMakeChangeCharacterMaterial)
 HOLLOWMERE_REGISTER_COMPONENT(StoryStepResetCustomization)
 HOLLOWMERE_REGISTER_COMPONENT(StoryStepFreezeTime)
 HOLLOWMERE_REGISTER_COMPONENT(StoryStepUnfreezeTime)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/types/Direction.h"
+#include "platform/render/Material.h"
 #include "story/stories/StorySteps.h"
 
 class GameClock;
@@ -73,6 +74,16 @@ public:
     void StartStep() override;
 
     Direction direction = Direction::Down;
+};
+
+// Gives the body sprite (the player's child "Base") another material, a shadow's for one.
+class StoryStepMakeChangeCharacterMaterial : public StoryStep {
+public:
+    // "newMaterial": an object of name: number, the values the body then draws with.
+    void Configure(const engine::ConfigNode& fields) override;
+    void StartStep() override;
+
+    engine::Material newMaterial;
 };
 
 class StoryStepResetCustomization : public StoryStep {

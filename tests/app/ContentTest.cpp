@@ -42,6 +42,7 @@ const std::map<std::string, std::string>& PlacedLater() {
          "placed with the wasp boss's sting patterns"},
         {"EnemyAttackRangeAll4DirectionsAndMultipleStartPointsSensorController",
          "placed with the bosses' sting patterns by facing"},
+        {"StoryStepMakeChangeCharacterMaterial", "placed with the stories that turn the player to a shadow"},
         {"StoryStepInStory", "placed with the stories that let the player save midway"},
         {"StoryStepFreezeTimeAndAdjustTimeUI", "placed with the stories that stop the clock on screen"},
         {"StoryStepUnfreezeTimeAndAdjustTimeUI", "placed with the stories that stop the clock on screen"},
