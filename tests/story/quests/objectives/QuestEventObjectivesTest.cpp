@@ -243,3 +243,20 @@ TEST_F(QuestEventObjectivesTest, ShippedQuestsAreMetByTheirWoodAndTheirSlimes) {
     EXPECT_EQ(player->CurrencyOwner()->TotalInRoot(), 2000u);
     book->RemoveQuest(needs.get());
 }
+
+TEST_F(QuestEventObjectivesTest, DungeonLevelIsMetAtOrBelowItsLevelOfItsDungeonOnly) {
+    const auto deep = Read(
+        R"({"kind": "QuestDungeonLevelReachObjective", "needCount": 4, "dungeonSceneName": "Scene4_Dungeon", "levelToReach": 3})");
+    ASSERT_NE(deep, nullptr);
+    deep->OnObjectiveStart();
+    EXPECT_EQ(deep->needCount, 1) << "its need is always one";
+    EventHandler::CallDungeonLevelReached(SceneName::Scene4_Dungeon, 2);
+    EventHandler::CallDungeonLevelReached(SceneName::Scene5_NorthForest, 5);
+    EXPECT_EQ(deep->GetCurrentCount(), 0);
+    EventHandler::CallDungeonLevelReached(SceneName::Scene4_Dungeon, 4);
+    EXPECT_EQ(deep->GetCurrentCount(), 1);
+    deep->OnQuestFinished();
+    deep->ResetInfo();
+    EventHandler::CallDungeonLevelReached(SceneName::Scene4_Dungeon, 4);
+    EXPECT_EQ(deep->GetCurrentCount(), 0) << "finishing stops its listening";
+}
