@@ -74,12 +74,12 @@ void PrintLevel(const std::string& visit) {
         engine::Log::Error("Cave: no level generator in " + ActiveScene());
         return;
     }
-    int slimes = 0;
+    int enemies = 0;
     for (const auto* enemy : engine::FindObjectsOfType<BrindleMark::NPC::Enemies::Enemy>())
-        if (!enemy->gameObject().IsBeingDestroyed()) ++slimes;
+        if (!enemy->gameObject().IsBeingDestroyed()) ++enemies;
     engine::Log::Info(engine::Concat("Cave level ", dungeon->DungeonLevelSerialNumber(), " (", visit, "): seed ",
                                      dungeon->Seed(), ", ", generator->runtimeDungeon->Rooms().size(), " rooms, ",
-                                     slimes, " slimes, ", dungeon->RestoringDungeon() ? "restored" : "made anew",
+                                     enemies, " enemies, ", dungeon->RestoringDungeon() ? "restored" : "made anew",
                                      ", resources: ", RockList()));
 }
 

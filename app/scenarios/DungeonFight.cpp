@@ -36,7 +36,11 @@ constexpr const char* kCave = "Scene4_Dungeon";
 struct Watched {
     std::string name;
     engine::Ref<Enemy> enemy;
-    void OnState(StateType type) { engine::Log::Info(engine::Concat(name, " is now ", ToString(type))); }
+    bool noticed = false;
+    void OnState(StateType type) {
+        if (type == StateType::Attack) noticed = true;
+        engine::Log::Info(engine::Concat(name, " is now ", ToString(type)));
+    }
     void OnHealth() {
         if (Enemy* e = enemy.get())
             engine::Log::Info(
@@ -131,7 +135,54 @@ int32_t BagCount(const std::string& itemName) {
     return amount;
 }
 
+// The kinds other than the slime that have noticed the player and come at it, in the order met.
+std::vector<std::string> KindsNoticed() {
+    std::vector<std::string> kinds;
+    for (const auto& watched : watch->enemies) {
+        const Enemy* enemy = watched->enemy.get();
+        if (!watched->noticed || !enemy || enemy->Type() == ::EnemyType::Slime) continue;
+        const std::string kind(ToString(enemy->Type()));
+        bool known = false;
+        for (const std::string& k : kinds) known = known || k == kind;
+        if (!known) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
 }  // namespace
+
+// From the north forest's east edge app/scripts/cave-kinds.txt walks through level 1 past its
+// slimes into the deeper rooms, where other kinds stand, until one notices the player and comes at
+// it. Every state change and blow is printed, and at the end the kinds that came at it.
+std::unique_ptr<Scenario> CaveKinds() {
+    auto scenario = std::make_unique<Scenario>("cave-kinds");
+    watch = std::make_shared<FightWatch>();
+    scenario->Do("start at the north forest's east edge", [] {
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene5_NorthForest, {27, 12.5f, 0});
+        return true;
+    });
+    scenario->WaitForSceneSwitch();
+    scenario->WaitUntil(
+        "walk into the cave",
+        [] {
+            if (!GameSettled() || ActiveScene() != kCave) return false;
+            WatchLevel();
+            return true;
+        },
+        900);
+    scenario->WaitUntil(
+        "walk into the deeper rooms until another kind comes at the player", [] { return !KindsNoticed().empty(); },
+        3600);
+    scenario->Do("count", [] {
+        std::string kinds;
+        for (const std::string& kind : KindsNoticed()) kinds = engine::Concat(kinds, kinds.empty() ? "" : ", ", kind);
+        engine::Log::Info(engine::Concat("Other kinds that came at the player: ", kinds, "; struck ", watch->struck,
+                                         " times, health ", watch->health));
+        StopWatching();
+        return true;
+    });
+    return scenario;
+}
 
 // From the north forest's east edge app/scripts/dungeon-fight.txt walks into the cave with the
 // sword in hand, to the slimes of level 1: they notice the player, come at it and strike; the

@@ -34,6 +34,7 @@ constexpr Entry kScenarios[] = {
     {"cave", &scenarios::Cave},
     {"cave-spikes", &scenarios::CaveSpikes},
     {"dungeon-fight", &scenarios::DungeonFight},
+    {"cave-kinds", &scenarios::CaveKinds},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},

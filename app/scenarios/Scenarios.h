@@ -83,6 +83,9 @@ std::unique_ptr<Scenario> CaveSpikes();
 // slimes notice the player, strike and are fought until they die; prints their state changes,
 // the blows both ways with the health left, the kills and the loot picked up.
 std::unique_ptr<Scenario> DungeonFight();
+// The same walk deeper, for app/scripts/cave-kinds.txt: past the slimes to the rooms where other
+// kinds stand; prints their state changes and blows and the kinds that came at the player.
+std::unique_ptr<Scenario> CaveKinds();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();

@@ -32,7 +32,7 @@ namespace app::scenarios {
 
 namespace {
 
-constexpr const char* kWatched[] = {"Parsnip Seeds", "Parsnip", "Chicken"};
+constexpr const char* kWatched[] = {"Parsnip Seeds", "Parsnip", "Chicken", "Cow"};
 
 std::map<std::string, int> bag;
 int seedsAtStart = 0;

@@ -227,10 +227,10 @@ void CursorManager::Update() {
         }
     }
     if (cursor) {
-        if (!m_aboveUI && !general && cursorIsEnabled)
-            cursor->UpdateCursor(position, tool);
-        else
-            cursor->Hide();
+        // Over an interactable the hand stands in for the free cursor, but a click there still
+        // uses the tool in hand: its validity is kept up to date, only its image hidden.
+        if (!m_aboveUI && cursorIsEnabled) cursor->UpdateCursor(position, tool);
+        if (m_aboveUI || general || !cursorIsEnabled) cursor->Hide();
     }
     UpdatePointerImage();
     if (IsGamepad(m_currentControllerType)) {

@@ -32,7 +32,9 @@ void AchievementFirstHarvest::Stop() {
     EventHandler::HarvestReaped.Unsubscribe(this, &AchievementFirstHarvest::OnHarvest);
     listening = false;
 }
-void AchievementFirstHarvest::OnHarvest(engine::InvItemDefinition*, int32_t) { UnlockIfLocked(); }
+void AchievementFirstHarvest::OnHarvest(engine::InvItemDefinition*, int32_t) {
+    UnlockIfLocked();
+}
 
 void AchievementFishCaught::Listen() {
     if (listening) return;
@@ -72,7 +74,9 @@ void AchievementYear::Stop() {
     EventHandler::AdvanceGameYearEvent.Unsubscribe(this, &AchievementYear::OnYear);
     listening = false;
 }
-void AchievementYear::OnYear(const ::TimeInfo&) { UnlockIfLocked(); }
+void AchievementYear::OnYear(const ::TimeInfo&) {
+    UnlockIfLocked();
+}
 
 std::unique_ptr<Achievement> Achievement::Load(const std::string& name) {
     const std::string path = "Data/Achievements/" + name;

@@ -135,3 +135,30 @@ TEST_F(GeneralCursorTest, PointerCollidersTouchNoBodyOrTriggerOfAnyLayer) {
     Tick(3);
     EXPECT_EQ(counter->entered, 1) << "only the default-layer trigger, never the pointer collider";
 }
+
+TEST_F(GeneralCursorTest, OverAUsableObjectAClickStillJudgesTheToolInHandWhereThePointerIs) {
+    // A sword held over an animal: the hand shows, and the swing is judged there, not by where
+    // the free cursor last stood (an animal's data window opener covers the animal itself).
+    PlaceLever(6, 6, 13);
+    Tick(2);
+    Hold("Net");
+    tool->verdict = {false, BrindleMark::UI::CursorValidityErrorEnum::None};
+    PointAtCell(3, 3);
+    Tick();
+    Vector3Int direction;
+    IPlayerCursor::Cell cell;
+    EXPECT_FALSE(manager->IsValid(tool.get(), direction, cell));
+    tool->verdict = {true, BrindleMark::UI::CursorValidityErrorEnum::None};
+    PointAtCell(6, 6);
+    Tick();
+    EXPECT_TRUE(manager->GeneralCursorShown());
+    EXPECT_FLOAT_EQ(FreeAlpha(), 0) << "the hand stands in for the free cursor";
+    EXPECT_TRUE(manager->IsValid(tool.get(), direction, cell));
+    tool->verdict = {false, BrindleMark::UI::CursorValidityErrorEnum::None};
+    Tick();
+    EXPECT_FALSE(manager->IsValid(tool.get(), direction, cell)) << "judged again every frame";
+    InputMapper::Get().SetMousePosition({100, 100});
+    tool->verdict = {true, BrindleMark::UI::CursorValidityErrorEnum::None};
+    Tick();
+    EXPECT_FALSE(manager->IsValid(tool.get(), direction, cell)) << "over the hotbar nothing is judged";
+}
