@@ -1,29 +1,13 @@
 #include "dungeon/enemies/IdleStateSkeleton.h"
 
 #include "dungeon/enemies/EnemyStateMachine.h"
-#include "dungeon/enemies/PlayerDistance.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/Random.h"
 
 namespace BrindleMark::NPC::Enemies {
 
 void IdleStateSkeleton::Enter(EnemyStateMachine& machine) {
-    currentIdleTime = 0;
     if (engine::Animator* animator = machine.Animator()) animator->SetBool("isAttacking", false);
-    if (engine::Animator* animator = machine.Animator()) animator->SetTrigger("idle");
-    const float u = engine::Random::value();
-    const float v = engine::Random::value();
-    machine.SetDirecton({u, v, 0});
-}
-
-void IdleStateSkeleton::FixedUpdate(float deltaTime, EnemyStateMachine& machine) {
-    const EnemyInfo& info = machine.Info();
-    if (PlayerDistance(machine) < info.distToPlayerToAttackActivation) {
-        machine.ChangeStateTo(StateType::Attack);
-        return;
-    }
-    currentIdleTime += deltaTime;
-    if (currentIdleTime > info.timeToIdle) machine.ChangeStateTo(StateType::Wander);
+    IdleState::Enter(machine);
 }
 
 }  // namespace BrindleMark::NPC::Enemies

@@ -1,32 +1,10 @@
 #pragma once
 
-#include "dungeon/enemies/State.h"
-#include "platform/engine/Math.h"
-#include "platform/physics/ContactFilter2D.h"
+#include "dungeon/enemies/WanderState.h"
 
 namespace BrindleMark::NPC::Enemies {
 
-// The ram's wandering, the same as the plain one.
-class WanderStateRam : public State {
-public:
-    static constexpr float TARGET_TIMEOUT_MAX = 10.0f;
-
-    StateType Type() const override { return StateType::Wander; }
-    void Enter(EnemyStateMachine& machine) override;
-    void FixedUpdate(float deltaTime, EnemyStateMachine& machine) override;
-
-    // False when it gave up and sent the machine to Idle.
-    bool ChangeTargetToRandom(EnemyStateMachine& machine);
-    static engine::Vector3 GetRandomPosition(const engine::Vector3& point, float multiplier);
-
-    const engine::Vector3& TargetPosition() const { return targetPosition; }
-    // Wandering time since the last forced target; arriving does not reset it.
-    float TargetTimeout() const { return targetTimeout; }
-
-private:
-    engine::Vector3 targetPosition;
-    engine::ContactFilter2D contactFilter;
-    float targetTimeout = 0;
-};
+// The ram's wandering: the plain one under the ram's own name.
+class WanderStateRam : public WanderState {};
 
 }  // namespace BrindleMark::NPC::Enemies
