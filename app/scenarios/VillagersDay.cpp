@@ -5,6 +5,7 @@
 
 #include "app/scenarios/Scenarios.h"
 #include "core/scenes/SceneControllerManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -41,11 +42,13 @@ struct Seen {
     SceneName scene = SceneName::Scene1_Farm;
     bool shown = false;
     bool walking = false;
+    bool playing = false;
     engine::Vector3Int cell;
 };
 
 // Logs what changes about the villagers, frame by frame: scene passages, being shown or
-// hidden, arrivals, and the cells of the first walk seen on screen.
+// hidden, arrivals, destination animations starting, and the cells of the first walk seen on
+// screen.
 class VillagerWatch {
 public:
     int passages = 0;
@@ -67,6 +70,8 @@ private:
         const std::string name = movement.gameObject().name();
         const bool walking = movement.npcPath && !movement.npcPath->npcMovementStepStack->empty();
         const engine::Vector3Int cell = movement.GetGridPosition(movement.transform().position());
+        const engine::Animator* animator = movement.animator.get();
+        const bool playing = animator && animator->GetBool("eventAnimation");
         auto [it, first] = seen.try_emplace(name);
         Seen& last = it->second;
         if (first) {
@@ -104,7 +109,15 @@ private:
                 engine::Log::Info(Clock() + " " + name + " walks on screen to " + CellText(cell));
             }
             if (!walking && last.walking && onScreenWalker == name) onScreenWalkDone = true;
+            if (playing && !last.playing) {
+                const int eventIndex = animator ? animator->GetInteger("eventIndex") : 0;
+                engine::Log::Info(Clock() + " " + name + " starts " +
+                                  (movement.npcTargetAnimationClip ? movement.npcTargetAnimationClip->name()
+                                                                   : std::string("an animation")) +
+                                  ", eventIndex " + std::to_string(eventIndex));
+            }
         }
+        last.playing = playing;
         last.scene = movement.npcCurrentScene;
         last.shown = movement.NpcActiveInScene();
         if (walking || !movement.npcIsMoving) last.walking = walking || movement.npcIsMoving;

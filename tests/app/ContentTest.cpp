@@ -25,7 +25,6 @@ namespace {
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
-        {"NPCSpecialAnimationNPCHandler_Beryozich", "placed with the fisher villager and his rod"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"DialogueUI", "placed with the dialogue panel and its nodes"},

@@ -69,8 +69,9 @@ TEST_F(VillagerContentTest, EveryVillagerHasARouteBetweenTheScenesOfItsDay) {
             }
         }
     }
-    EXPECT_EQ(villagers, 5);
+    EXPECT_EQ(villagers, 6);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "nothing in the villagers' assets fails to read";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "stands idle")) << "every destination animation is a clip";
 }
 
 }  // namespace
