@@ -120,6 +120,9 @@ TEST_F(NPCShopTest, AFinishedQuestListedTwiceAddsItsItemsTwiceAndAnUnfinishedOne
     EXPECT_EQ(Held("Wheat Seeds"), 8);
     EXPECT_EQ(Held("Cauliflower Seeds"), 0);
     EXPECT_EQ(Held("Parsnip Seeds"), 20);
+    // The book holds its quests by pointer, as the shared quest assets outlive it in the game:
+    // here the quests are this test's, so the book goes first.
+    engine::DestroyImmediate(&book->gameObject());
 }
 
 class NPCShopBarteringTest : public testsupport::PlayerSceneTest {};
