@@ -56,6 +56,14 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"StoryStepWaitUntilCharacterHasName", "placed with the office prologue's mirror"},
         {"StoryStepWaitUntilSitOnChair", "placed with the office prologue's chair"},
         {"StoryStepWaitUntilStandFromChair", "placed with the office prologue's chair"},
+        {"BossBeforeFightInteraction", "placed with the bosses that wait for the pre-fight decision"},
+        {"BossHealthBar", "placed with the bosses' rooms"},
+        {"BossOnDeathSaveDungeonKey", "placed with the bosses' rooms"},
+        {"DungeonArenaUnblockWhenQuestFinished", "placed with the boss rooms' quest arenas"},
+        {"DungeonArena", "placed with the cave's arena rooms"},
+        {"ChangeDungeonLevel", "placed with the cave's stairs"},
+        {"ChangeDungeonLevelTo", "placed with the cave's teleports"},
+        {"DungeonUI", "placed with the dungeon manager's level label"},
     };
     return later;
 }
