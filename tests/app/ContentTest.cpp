@@ -60,10 +60,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"BossHealthBar", "placed with the bosses' rooms"},
         {"BossOnDeathSaveDungeonKey", "placed with the bosses' rooms"},
         {"DungeonArenaUnblockWhenQuestFinished", "placed with the boss rooms' quest arenas"},
-        {"DungeonArena", "placed with the cave's arena rooms"},
-        {"ChangeDungeonLevel", "placed with the cave's stairs"},
-        {"ChangeDungeonLevelTo", "placed with the cave's teleports"},
-        {"DungeonUI", "placed with the dungeon manager's level label"},
     };
     return later;
 }
