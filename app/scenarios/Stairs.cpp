@@ -36,6 +36,8 @@ using BrindleMark::NPC::Enemies::Enemy;
 using BrindleMark::NPC::Enemies::EnemyInfo;
 
 constexpr const char* kCave = "Scene4_Dungeon";
+// East of this the player's body overlaps level 2's arena area.
+constexpr float kInsideTheArenaX = -0.95f;
 
 std::string At(const engine::Vector3& position) {
     return FormatExtensions::Vector3ToFixed2(position);
@@ -50,6 +52,8 @@ std::string LabelLine() {
     return engine::Concat("Level label: \"", label->text(), "\" ",
                           label->gameObject().activeInHierarchy() ? "shown" : "hidden");
 }
+
+void PrintArenas();
 
 // The level's rooms, stairs and teleports, for a reader to follow the walk.
 void PrintLevel() {
@@ -69,6 +73,10 @@ void PrintLevel() {
             engine::Log::Info(engine::Concat("Teleport to level ", teleport->level, " at ",
                                              At(teleport->transform().position()), ": ",
                                              teleport->gameObject().activeSelf() ? "shown" : "hidden"));
+    PrintArenas();
+}
+
+void PrintArenas() {
     for (const DungeonArena* arena : InActiveScene<DungeonArena>())
         if (!arena->gameObject().IsBeingDestroyed())
             engine::Log::Info(engine::Concat(
@@ -148,7 +156,9 @@ void StopWatching() {
 // 1 to the stairs down in its last room, then on level 2 into the arena by its first room: the
 // doors shut on the slimes, the sword kills them and the doors open; then up the stairs again,
 // where the first room's teleport to level 2 now shows. Every level reached with its label, the
-// rooms, stairs, teleports and arenas, the doors and the kills are printed.
+// rooms, stairs, teleports and arenas, the doors and the kills are printed. Last, back through
+// level 1 to its first room and the teleport there to level 2, into the arena emptied before,
+// which stays open.
 std::unique_ptr<Scenario> Stairs() {
     auto scenario = std::make_unique<Scenario>("stairs");
     watch = std::make_shared<StairsWatch>();
@@ -194,6 +204,31 @@ std::unique_ptr<Scenario> Stairs() {
             return true;
         },
         3000);
+    scenario->WaitUntil(
+        "walk back to the first room and take its teleport to level 2",
+        [] {
+            if (watch->levels.size() < 3) return false;
+            engine::Log::Info(LabelLine());
+            PrintLevel();
+            return true;
+        },
+        3000);
+    scenario->WaitUntil(
+        "walk into the emptied arena",
+        [] {
+            LookAtArenas();
+            const Player* player = Player::Instance();
+            return player && player->transform().position().x > kInsideTheArenaX;
+        },
+        600);
+    scenario->WaitFrames(10);
+    scenario->Do("look at the arena", [] {
+        LookAtArenas();
+        engine::Log::Info(engine::Concat("The player stands in the emptied arena at ",
+                                         At(Player::Instance()->transform().position())));
+        PrintArenas();
+        return true;
+    });
     scenario->Do("count", [] {
         std::string levels;
         for (const int32_t level : watch->levels) levels = engine::Concat(levels, levels.empty() ? "" : ", ", level);

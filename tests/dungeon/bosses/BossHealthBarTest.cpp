@@ -2,6 +2,7 @@
 
 #include "core/text/LocalizedTextLabel.h"
 #include "dungeon/bosses/BossHealthBar.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -74,7 +75,9 @@ TEST_F(BossHealthBarTest, TheFillFollowsTheHealthWithinTheFrameLessItsPadding) {
 TEST_F(BossHealthBarTest, AHiddenBarShowsOnTheFirstHitEvenOfNothing) {
     BossHealthBar* bar = MakeBar(true);
     EXPECT_FALSE(FrameShown(bar));
+    engine::LogCapture log;
     Hit(boss, 0);
+    EXPECT_TRUE(log.Contains("PlopAttack")) << "a hit of nothing still sounds";
     EXPECT_TRUE(FrameShown(bar));
     EXPECT_FLOAT_EQ(FillWidth(bar), 100);
 }

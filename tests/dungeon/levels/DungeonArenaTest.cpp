@@ -153,3 +153,17 @@ TEST_F(ArenaTest, AnEnemyEnteringTheSensorAfterTheRoomWokeIsActiveAndListedOnce)
     Tick(3);
     EXPECT_EQ(arena->enemies.size(), 1u) << "enemies stay listed when they leave, and are listed once";
 }
+
+TEST_F(ArenaTest, ARoomWhoseEnemiesDiedBeforeThePlayerCameStaysOpenOnEntry) {
+    Enemy* slime = Place(kInside);
+    DungeonArena* arena = MakeArena();
+    Tick();
+    ASSERT_EQ(arena->enemies.size(), 1u);
+    arena->IsActiveEnemiesInsideRoom(true);
+    Kill(slime);
+    EXPECT_TRUE(arena->enemies.empty());
+    EXPECT_EQ(Effects(arena).size(), 2u) << "the kill opened the doors that were never shut, effects and all";
+    Enter();
+    EXPECT_TRUE(Open(arena));
+    EXPECT_FALSE(arena->areEnemiesActive);
+}
