@@ -19,6 +19,7 @@ constexpr Entry kScenarios[] = {
     {"stats", &scenarios::PlayerStats},
     {"stats-continue", &scenarios::PlayerStatsContinued},
     {"menus", &scenarios::Menus},
+    {"quest-diary", &scenarios::QuestDiary},
     {"farm-walk", &scenarios::FarmWalk},
     {"belongings", &scenarios::Belongings},
     {"belongings-continue", &scenarios::BelongingsContinue},

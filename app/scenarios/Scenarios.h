@@ -28,6 +28,9 @@ std::unique_ptr<Scenario> PlayerStatsContinued();
 // app/scripts/inventory.txt) through the menu state machine and closes it again; the game logs
 // the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
+// Gives the cave fauna and village needs quests and finishes the second with ten wood, for
+// app/scripts/quest-diary.txt to read both in the main menu's quest diary.
+std::unique_ptr<Scenario> QuestDiary();
 std::unique_ptr<Scenario> FarmWalk();
 // Fills the bag, the equipment and the farm's locked chest and arranges the inventory grid and
 // the hotbar; once app/scripts/belongings.txt took the hoe in hand, it is paid, prints every
