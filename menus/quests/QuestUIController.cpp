@@ -13,6 +13,7 @@
 #include "menus/quests/QuestUIObjective.h"
 #include "menus/quests/QuestUIReward.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Engine.h"
@@ -184,6 +185,8 @@ void QuestUIController::SpawnQuests(QuestType type) {
                 continue;
             }
             entry->transform().SetLocalScale({1, 1, 1});
+            // Named after its quest, so a run's selection lines tell the entries apart.
+            entry->SetName(engine::Concat("QuestEntry ", status->quest->id));
             item->Init(this, status.get());
             if (auto* selectable = entry->GetComponentInChildren<engine::ui::Selectable>())
                 questEntrySelectables.push_back(selectable);
