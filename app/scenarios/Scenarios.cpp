@@ -43,6 +43,8 @@ constexpr Entry kScenarios[] = {
     {"coop", &scenarios::Coop},
     {"animals", &scenarios::Animals},
     {"animals-continue", &scenarios::AnimalsContinue},
+    {"town-quest", &scenarios::TownQuest},
+    {"town-quest-continue", &scenarios::TownQuestContinue},
 };
 
 }  // namespace
