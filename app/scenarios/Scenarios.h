@@ -86,6 +86,10 @@ std::unique_ptr<Scenario> DungeonFight();
 // The same walk deeper, for app/scripts/cave-kinds.txt: past the slimes to the rooms where other
 // kinds stand; prints their state changes and blows and the kinds that came at the player.
 std::unique_ptr<Scenario> CaveKinds();
+// From the north forest down the cave's stairs to level 2, for app/scripts/stairs.txt: its arena
+// shuts on the player and opens after its kills, then up the stairs again; prints each level
+// reached with the level label, the rooms, stairs, teleports, doors and kills.
+std::unique_ptr<Scenario> Stairs();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();
