@@ -45,6 +45,7 @@ constexpr Entry kScenarios[] = {
     {"animals-continue", &scenarios::AnimalsContinue},
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
+    {"prologue", &scenarios::Prologue},
 };
 
 }  // namespace

@@ -110,5 +110,8 @@ std::unique_ptr<Scenario> AnimalsContinue();
 // TownQuestContinue prints the errands the continued game holds.
 std::unique_ptr<Scenario> TownQuest();
 std::unique_ptr<Scenario> TownQuestContinue();
+// Watches app/scripts/prologue.txt from a new game: prints each line the dialogue panel shows
+// with its speaker, until the mayor has met the player on the farm.
+std::unique_ptr<Scenario> Prologue();
 
 }  // namespace app::scenarios
