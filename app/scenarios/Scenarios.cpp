@@ -42,6 +42,8 @@ constexpr Entry kScenarios[] = {
     {"coop", &scenarios::Coop},
     {"animals", &scenarios::Animals},
     {"animals-continue", &scenarios::AnimalsContinue},
+    {"first-harvest", &scenarios::FirstHarvest},
+    {"first-harvest-continue", &scenarios::FirstHarvestContinue},
 };
 
 }  // namespace

@@ -100,4 +100,10 @@ std::unique_ptr<Scenario> Coop();
 std::unique_ptr<Scenario> Animals();
 std::unique_ptr<Scenario> AnimalsContinue();
 
+// The first harvest on a new game, for app/scripts/first-harvest.txt: a parsnip that ripens in
+// the night, the harvest tutorial, the harvest (saved), the fisherman's remarks and the walk into
+// the cave; FirstHarvestContinue finds the save's achievements and no tutorial again.
+std::unique_ptr<Scenario> FirstHarvest();
+std::unique_ptr<Scenario> FirstHarvestContinue();
+
 }  // namespace app::scenarios
