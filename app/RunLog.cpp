@@ -7,10 +7,13 @@
 #include "core/events/EventHandler.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/types/Direction.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/inventory/InvMainMenu.h"
+#include "platform/ui/EventSystem.h"
 #include "player/Player.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
 #include "world/time/GameTimeLogger.h"
@@ -91,6 +94,12 @@ void OnStoodUp() {
     engine::Log::Info("Stood up at " + Where());
 }
 
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (const engine::GameObject* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    return path;
+}
+
 }  // namespace
 
 RunLog::RunLog() {
@@ -129,7 +138,23 @@ RunLog::~RunLog() {
     EventHandler::MorningStarted.Unsubscribe(&OnMorningStarted);
 }
 
+void RunLog::WatchMenus() {
+    engine::GameObject* selected = engine::ui::EventSystem::current().currentSelectedGameObject();
+    if (selected != selected_.get()) {
+        selected_ = selected;
+        engine::Log::Info("Selected: " + (selected ? PathOf(*selected) : std::string("nothing")));
+    }
+    // Looked for now and then until found: a search of every object is too dear for each frame.
+    if (!mainMenu_ && engine::Time::frameCount() % 30 == 0)
+        mainMenu_ = engine::FindObjectOfType<engine::InvMainMenu>(true);
+    if (!mainMenu_) return;
+    engine::InvDisplayPanel* tab = mainMenu_->CurrentTab();
+    if (tab && tab != tabShown_.get()) engine::Log::Info("Tab shown: " + tab->gameObject().name());
+    tabShown_ = tab;
+}
+
 void RunLog::AfterFrame() {
+    WatchMenus();
     std::vector<LoadedScene> now;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
         const engine::Scene scene = engine::SceneManager::GetSceneAt(i);

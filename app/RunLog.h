@@ -3,11 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+class InvDisplayPanel;
+class InvMainMenu;
+}  // namespace engine
+
 namespace app {
 
 // Prints what a player would see of the game's flow: every scene loaded and unloaded, every
 // scene and loading event of the hub as it is raised, where the player stands each second of
-// play, where it sits down and stands up, when it falls asleep, wakes and faints, and each morning.
+// play, where it sits down and stands up, when it falls asleep, wakes and faints, and each morning;
+// in the menus, the main menu's tab shown and the control selected after every change.
 class RunLog {
 public:
     RunLog();
@@ -19,6 +28,8 @@ public:
     void AfterFrame();
 
 private:
+    void WatchMenus();
+
     struct LoadedScene {
         int handle;
         std::string name;
@@ -26,6 +37,9 @@ private:
     std::vector<LoadedScene> scenes_;
     int lastSecond_ = -1;
     bool seatsWatched_ = false;
+    engine::Ref<engine::GameObject> selected_;
+    engine::Ref<engine::InvMainMenu> mainMenu_;
+    engine::Ref<engine::InvDisplayPanel> tabShown_;
 };
 
 }  // namespace app

@@ -35,6 +35,7 @@ constexpr Entry kScenarios[] = {
     {"cave-spikes", &scenarios::CaveSpikes},
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
+    {"stairs", &scenarios::Stairs},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},
@@ -44,6 +45,8 @@ constexpr Entry kScenarios[] = {
     {"animals-continue", &scenarios::AnimalsContinue},
     {"first-harvest", &scenarios::FirstHarvest},
     {"first-harvest-continue", &scenarios::FirstHarvestContinue},
+    {"town-quest", &scenarios::TownQuest},
+    {"town-quest-continue", &scenarios::TownQuestContinue},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
 
+#include "menus/navigation/NavigationUpdater.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -21,6 +22,10 @@ void SettingsNavigationUpdaterCustomBehaviour::Execute() {
                              " has no settings to link");
         return;
     }
+    if (allSelectablesToMakeUpAndDownRefsToSettings.empty())
+        if (const auto* updater = GetComponent<NavigationUpdater>())
+            for (Selectable* button : updater->MainMenuAllButtons())
+                allSelectablesToMakeUpAndDownRefsToSettings.emplace_back(button);
     const std::vector<Selectable*> rows = settingsController->GetSelectables();
     if (!rows.empty()) {
         size_t last = rows.size() - 1;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace BrindleMark::Settings {
 
@@ -28,6 +29,8 @@ void SettingsUIController::CreateSettings() {
     CreateRows(settingsPrefab);
     CreateRows(settingsMobilePrefabs);
     initialized_ = true;
+    engine::GameObject* parent = contentParent ? contentParent.get() : &gameObject();
+    if (auto* layout = parent->GetComponent<engine::ui::VerticalLayoutGroup>()) layout->ArrangeChildren();
 }
 
 void SettingsUIController::CreateRows(const std::vector<std::string>& templates) {

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneData.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void Engine::Reset() {
     e.DestroyEverything();
     e.hooks_.clear();
     Time::s = Time::State{};
+    Screen::Reset();
 }
 
 void Engine::DestroyEverything() {

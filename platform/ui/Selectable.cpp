@@ -61,6 +61,7 @@ void Selectable::Configure(const ConfigNode& fields) {
     interactable_ = fields.Bool("interactable", true);
     const ConfigNode nav = fields.Child("navigation");
     navigation_.mode = ParseMode(nav.String("mode"), gameObject().name());
+    navigation_.wrapAround = nav.Bool("wrapAround", false);
     nav.Reference("selectOnUp", navigation_.selectOnUp);
     nav.Reference("selectOnDown", navigation_.selectOnDown);
     nav.Reference("selectOnLeft", navigation_.selectOnLeft);
@@ -155,12 +156,18 @@ Selectable* Selectable::NearestIn(MoveDirection direction) const {
     const Vector2 from = Centre();
     Selectable* best = nullptr;
     float bestScore = 0;
+    Selectable* farthestBehind = nullptr;
+    float farthestAlong = 0;
     for (Selectable* candidate : allSelectables()) {
         if (candidate == this || !candidate->IsActive() || !candidate->IsInteractable() ||
             candidate->navigation_.mode == Navigation::Mode::None)
             continue;
         const Vector2 offset = Vector2(candidate->Centre()) - from;
         const float along = Vector2::Dot(dir, offset);
+        if (along < farthestAlong) {
+            farthestAlong = along;
+            farthestBehind = candidate;
+        }
         if (along <= 0) continue;
         const float score = along / offset.sqrMagnitude();
         if (score > bestScore) {
@@ -168,6 +175,10 @@ Selectable* Selectable::NearestIn(MoveDirection direction) const {
             best = candidate;
         }
     }
+    // Wrapping applies to the one-axis modes only, as a row or column has two ends.
+    const bool oneAxis =
+        navigation_.mode == Navigation::Mode::Horizontal || navigation_.mode == Navigation::Mode::Vertical;
+    if (!best && navigation_.wrapAround && oneAxis) return farthestBehind;
     return best;
 }
 

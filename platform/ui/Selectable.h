@@ -12,10 +12,13 @@ namespace engine::ui {
 class Selectable;
 
 // Where the selection goes from a control on a move. Explicit links name their targets;
-// the other modes pick the nearest control in the direction.
+// the other modes pick the nearest control in the direction. Wrap-around lets the automatic
+// kinds jump from one end of a row or column to the other; it is authored and kept by every
+// rewrite of the links.
 struct Navigation {
     enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
     Mode mode = Mode::Automatic;
+    bool wrapAround = false;
     Ref<Selectable> selectOnUp;
     Ref<Selectable> selectOnDown;
     Ref<Selectable> selectOnLeft;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "menus/navigation/NavigationUpdater.h"
 #include "menus/navigation/SettingsNavigationUpdaterCustomBehaviour.h"
 #include "platform/engine/Content.h"
 #include "support/EngineFixture.h"
@@ -81,4 +82,24 @@ TEST_F(SettingsNavigationTest, ASingleRowLeadsToBothReferences) {
     EXPECT_EQ(rows[0]->navigation().selectOnUp.get(), above);
     EXPECT_EQ(rows[0]->navigation().selectOnDown.get(), below);
     EXPECT_EQ(updates, 1);
+}
+
+TEST_F(SettingsNavigationTest, WithoutItsOwnListTheTabButtonsOfTheMainMenuPointIntoTheRows) {
+    auto* updater = nav->gameObject().AddComponent<BrindleMark::Navigation::NavigationUpdater>();
+    ui::Selectable* otherTab = GameObject::Create("OtherTab")->AddComponent<ui::Selectable>();
+    otherTab->navigation().mode = ui::Navigation::Mode::Explicit;
+    otherTab->navigation().wrapAround = true;
+    updater->SetMainMenuAllButtons({tab, otherTab});
+    nav->allSelectablesToMakeUpAndDownRefsToSettings.clear();
+    controller->settingsPrefab = {"Row", "Row"};
+    controller->settingsMobilePrefabs = {"PhoneRow"};
+    nav->Execute();
+    const auto rows = controller->GetSelectables();
+    ASSERT_EQ(rows.size(), 3u);
+    for (ui::Selectable* button : {tab, otherTab}) {
+        EXPECT_EQ(button->navigation().selectOnUp.get(), rows[1]) << "the last shown row, not the phone row";
+        EXPECT_EQ(button->navigation().selectOnDown.get(), rows[0]);
+    }
+    EXPECT_EQ(otherTab->navigation().mode, ui::Navigation::Mode::Explicit);
+    EXPECT_TRUE(otherTab->navigation().wrapAround);
 }

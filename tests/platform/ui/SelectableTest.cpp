@@ -110,3 +110,18 @@ TEST_F(SelectableTest, AllSelectablesListsEnabledControlsInEnableOrder) {
     EXPECT_EQ(all[1], controls["C"]);
     EXPECT_EQ(all[2], controls["D"]);
 }
+
+TEST_F(SelectableTest, AColumnThatWrapsGoesFromItsLastControlBackToItsFirst) {
+    const float ys[] = {300, 200, 100, 0};
+    int i = 0;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        controls[name]->navigation().mode = Navigation::Mode::Vertical;
+        controls[name]->gameObject().AddComponent<RectTransform>()->SetAnchoredPosition({0, ys[i++]});
+    }
+    EXPECT_EQ(controls["D"]->FindSelectableOnDown(), nullptr) << "no wrap-around unless authored";
+    controls["D"]->navigation().wrapAround = true;
+    controls["A"]->navigation().wrapAround = true;
+    EXPECT_EQ(controls["D"]->FindSelectableOnDown(), controls["A"]);
+    EXPECT_EQ(controls["A"]->FindSelectableOnUp(), controls["D"]);
+    EXPECT_EQ(controls["B"]->FindSelectableOnDown(), controls["C"]) << "inside the column it moves as before";
+}
