@@ -35,6 +35,7 @@ constexpr Entry kScenarios[] = {
     {"cave-spikes", &scenarios::CaveSpikes},
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
+    {"stairs", &scenarios::Stairs},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},
@@ -42,6 +43,8 @@ constexpr Entry kScenarios[] = {
     {"coop", &scenarios::Coop},
     {"animals", &scenarios::Animals},
     {"animals-continue", &scenarios::AnimalsContinue},
+    {"town-quest", &scenarios::TownQuest},
+    {"town-quest-continue", &scenarios::TownQuestContinue},
 };
 
 }  // namespace

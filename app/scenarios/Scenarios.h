@@ -86,6 +86,10 @@ std::unique_ptr<Scenario> DungeonFight();
 // The same walk deeper, for app/scripts/cave-kinds.txt: past the slimes to the rooms where other
 // kinds stand; prints their state changes and blows and the kinds that came at the player.
 std::unique_ptr<Scenario> CaveKinds();
+// From the north forest down the cave's stairs to level 2, for app/scripts/stairs.txt: its arena
+// shuts on the player and opens after its kills, then up the stairs again; prints each level
+// reached with the level label, the rooms, stairs, teleports, doors and kills.
+std::unique_ptr<Scenario> Stairs();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();
@@ -99,5 +103,11 @@ std::unique_ptr<Scenario> Coop();
 // states, the hits and drops. AnimalsContinue prints the coop's stored animals after a continue.
 std::unique_ptr<Scenario> Animals();
 std::unique_ptr<Scenario> AnimalsContinue();
+// Watches app/scripts/town-quest.txt from a new game: the player walks to Oya, talks, takes her
+// errand, gathers ten logs, brings them and is paid; prints each line the dialogue panel shows
+// with its speaker, the replies offered and the one selected, the logs in the bag and the money.
+// The walk home to the farm saves; TownQuestContinue prints the errands the continued game holds.
+std::unique_ptr<Scenario> TownQuest();
+std::unique_ptr<Scenario> TownQuestContinue();
 
 }  // namespace app::scenarios

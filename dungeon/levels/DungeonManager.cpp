@@ -6,6 +6,7 @@
 #include "core/events/EventHandler.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "dungeon/enemies/EnemiesManager.h"
+#include "dungeon/levels/ChangeDungeonLevelTo.h"
 #include "dungeon/levels/Generator.h"
 #include "dungeon/levels/SpawnResourcesTilemap.h"
 #include "platform/engine/Content.h"
@@ -207,7 +208,10 @@ void DungeonManager::RestoreDungeonItems(const std::vector<std::optional<SceneIt
     manager->InstantiateSceneItems(present);
 }
 
-void DungeonManager::RestoreLevelTeleports(int32_t) {}
+void DungeonManager::RestoreLevelTeleports(int32_t deepestLevel) {
+    for (ChangeDungeonLevelTo* teleport : engine::FindObjectsOfType<ChangeDungeonLevelTo>())
+        if (teleport->levelIndex() > deepestLevel) teleport->gameObject().SetActive(false);
+}
 
 // ---- Bosses ----
 

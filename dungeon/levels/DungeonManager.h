@@ -64,7 +64,7 @@ public:
     static void RestoreDungeonData(const std::string& text);
     static std::vector<std::optional<SceneItemInfo>> SaveDungeonItems();
     static void RestoreDungeonItems(const std::vector<std::optional<SceneItemInfo>>& items);
-    // Level teleports are not built yet; nothing is hidden.
+    // Hides the level's teleports to levels deeper than deepestLevel (an index); shows none.
     void RestoreLevelTeleports(int32_t deepestLevel);
 
     bool HasKeyForBossInDungeon(EnemyType type) { return dungeonCommonSaveData.IsCaveBossDefeated(type); }

@@ -95,7 +95,13 @@ InvCraftingResult InvCrafter::Craft(const InvCraftingRecipe& recipe, InvInventor
     return result;
 }
 
+bool InvCrafter::HasCraftingCategory(std::string_view category) const {
+    return !category.empty() &&
+           std::find(craftingCategories_.begin(), craftingCategories_.end(), category) != craftingCategories_.end();
+}
+
 void InvCrafter::Configure(const ConfigNode& fields) {
+    craftingCategories_ = fields.StringList("craftingCategories");
     recipes_.clear();
     for (const std::string& name : fields.StringList("recipes")) {
         if (const InvCraftingRecipe* recipe = InvRegistry::GetCraftingRecipe(name))

@@ -24,7 +24,8 @@ struct InvCraftingResult {
 // failure changes nothing. A successful craft raises
 // "InventoryGameObject_OnCraft_CraftingRecipe_CraftingResult" on the inventory's game object
 // with (const InvCraftingRecipe*, InvCraftingResult).
-// Configured field: "recipes": [recipe names].
+// Configured fields: "recipes": [recipe names], "craftingCategories": [the kinds of crafting it
+// does, by name].
 class InvCrafter : public Component {
 public:
     static constexpr const char* kMissingIngredients = "Missing ingredients";
@@ -38,6 +39,10 @@ public:
     void ClearRecipes() { recipes_.clear(); }
     const InvCraftingRecipe* GetRecipe(std::string_view name) const;
 
+    const std::vector<std::string>& CraftingCategories() const { return craftingCategories_; }
+    bool HasCraftingCategory(std::string_view category) const;
+    void SetCraftingCategories(std::vector<std::string> categories) { craftingCategories_ = std::move(categories); }
+
     bool CanCraft(const InvCraftingRecipe& recipe, const InvInventory& inventory, int32_t quantity = 1) const;
     InvCraftingResult Craft(const InvCraftingRecipe& recipe, InvInventory& inventory, int32_t quantity = 1);
 
@@ -45,6 +50,7 @@ public:
 
 private:
     std::vector<const InvCraftingRecipe*> recipes_;
+    std::vector<std::string> craftingCategories_;
 };
 
 }  // namespace engine

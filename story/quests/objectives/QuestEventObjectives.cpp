@@ -8,6 +8,7 @@
 #include "core/types/EnemyInfo.h"
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvCurrency.h"
 #include "platform/inventory/InvCurrencyOwner.h"
 #include "platform/inventory/InvInventory.h"
@@ -35,6 +36,7 @@ HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestNeedItemObjective)
 HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestNeedToBuild)
 HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestObjectiveCatchFish)
 HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestObjectivePlant)
+HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestObjectiveCraftingTransformerAddFuel)
 HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestObjectiveReachSkillLevel)
 HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestObjectiveWaitForTheEndOfTheDialogue)
 HOLLOWMERE_REGISTER_QUEST_OBJECTIVE(QuestObjectiveWaitForTheStartOfTheDialogue)
@@ -278,6 +280,25 @@ void QuestObjectivePlant::StopListening() {
 
 void QuestObjectivePlant::OnPlanted(engine::InvItemDefinition* item) {
     if (IsNamed(item, itemToPlant)) CountOne();
+}
+
+void QuestObjectiveCraftingTransformerAddFuel::ReadFields(const engine::ConfigNode& node) {
+    craftingCategory = node.String("craftingCategory");
+    fuel = node.String("fuel");
+}
+
+void QuestObjectiveCraftingTransformerAddFuel::Listen() {
+    EventHandler::CraftingTransformerAddedFuel.Subscribe(this, &QuestObjectiveCraftingTransformerAddFuel::OnFuelAdded);
+}
+
+void QuestObjectiveCraftingTransformerAddFuel::StopListening() {
+    EventHandler::CraftingTransformerAddedFuel.Unsubscribe(this,
+                                                           &QuestObjectiveCraftingTransformerAddFuel::OnFuelAdded);
+}
+
+void QuestObjectiveCraftingTransformerAddFuel::OnFuelAdded(engine::InvCrafter* crafter,
+                                                           engine::InvItemDefinition* added) {
+    if (crafter && crafter->HasCraftingCategory(craftingCategory) && IsNamed(added, fuel)) CountOne();
 }
 
 // --- Skill ----------------------------------------------------------------------------------

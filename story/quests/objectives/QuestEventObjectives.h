@@ -12,6 +12,7 @@
 class NPC_Data;
 
 namespace engine {
+class InvCrafter;
 class InvCurrencyOwner;
 class InvInventory;
 class InvItemDefinition;
@@ -154,6 +155,24 @@ protected:
 
 private:
     void OnFishCought(engine::InvItemDefinition* fish);
+};
+
+// Every time the player adds the fuel to a crafting machine of the category. Content fields:
+// "craftingCategory", "fuel".
+class QuestObjectiveCraftingTransformerAddFuel : public QuestListeningObjective {
+public:
+    void OnQuestFinished() override { OnObjectiveClose(); }
+
+    std::string craftingCategory;
+    std::string fuel;
+
+protected:
+    void ReadFields(const engine::ConfigNode& node) override;
+    void Listen() override;
+    void StopListening() override;
+
+private:
+    void OnFuelAdded(engine::InvCrafter* crafter, engine::InvItemDefinition* added);
 };
 
 // Every seed of one kind planted. Content fields: "itemToPlant".

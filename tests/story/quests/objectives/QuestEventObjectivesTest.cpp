@@ -12,7 +12,9 @@
 #include "core/quests/QuestWaitForStringKeyObjective.h"
 #include "core/types/EnemyInfo.h"
 #include "platform/engine/ConfigNode.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvCurrency.h"
 #include "platform/inventory/InvCurrencyOwner.h"
 #include "story/dialogue/Dialogue.h"
@@ -86,6 +88,10 @@ TEST_F(QuestEventObjectivesTest, EachKindCountsItsOwnEventOnlyWhileListening) {
     ASSERT_TRUE(maya && oya);
     const Dialogue hello("Hello");
     const Dialogue other("Weather");
+    auto* fire = engine::GameObject::Create("Fire")->AddComponent<engine::InvCrafter>();
+    fire->SetCraftingCategories({"Campfire", "Cooking"});
+    auto* press = engine::GameObject::Create("Press")->AddComponent<engine::InvCrafter>();
+    press->SetCraftingCategories({"Cheese"});
     const std::vector<EventCase> cases = {
         {"acquaintance", R"({"kind": "QuestAcquaintanceObjective", "needCount": 1, "npcData": "Maya"})",
          [&] { EventHandler::CallNPCAcquainted(oya.get()); }, [&] { EventHandler::CallNPCAcquainted(maya.get()); }, 1},
@@ -99,6 +105,15 @@ TEST_F(QuestEventObjectivesTest, EachKindCountsItsOwnEventOnlyWhileListening) {
          [] { EventHandler::CallFishingRodFishCought(Mutable("Sword")); }, 2},
         {"plant", R"({"kind": "QuestObjectivePlant", "needCount": 1, "itemToPlant": "Wood"})",
          [] { EventHandler::CallPlanted(Mutable("Sword")); }, [] { EventHandler::CallPlanted(Mutable("Wood")); }, 2},
+        {"fuel",
+         R"({"kind": "QuestObjectiveCraftingTransformerAddFuel", "needCount": 1, "craftingCategory": "Campfire",
+             "fuel": "Wood"})",
+         [=] {
+             EventHandler::CallCraftingTransformerAddedFuel(press, Mutable("Wood"));
+             EventHandler::CallCraftingTransformerAddedFuel(fire, Mutable("Sword"));
+             EventHandler::CallCraftingTransformerAddedFuel(nullptr, Mutable("Wood"));
+         },
+         [=] { EventHandler::CallCraftingTransformerAddedFuel(fire, Mutable("Wood")); }, 2},
         {"dialogue end", R"({"kind": "QuestObjectiveWaitForTheEndOfTheDialogue", "needCount": 1, "dialogue": "Hello"})",
          [&] { conversant->OnConversationEnded.Raise(&other); }, [&] { conversant->OnConversationEnded.Raise(&hello); },
          1},
@@ -259,4 +274,18 @@ TEST_F(QuestEventObjectivesTest, DungeonLevelIsMetAtOrBelowItsLevelOfItsDungeonO
     deep->ResetInfo();
     EventHandler::CallDungeonLevelReached(SceneName::Scene4_Dungeon, 4);
     EXPECT_EQ(deep->GetCurrentCount(), 0) << "finishing stops its listening";
+}
+
+TEST_F(QuestEventObjectivesTest, TheFuelObjectiveStopsCountingOnceItsQuestFinishes) {
+    auto* fire = engine::GameObject::Create("Fire")->AddComponent<engine::InvCrafter>();
+    fire->SetCraftingCategories({"Campfire"});
+    const auto fuel = Read(
+        R"({"kind": "QuestObjectiveCraftingTransformerAddFuel", "needCount": 1, "craftingCategory": "Campfire", "fuel": "Wood"})");
+    ASSERT_NE(fuel, nullptr);
+    fuel->OnObjectiveStart();
+    EventHandler::CallCraftingTransformerAddedFuel(fire, Mutable("Wood"));
+    fuel->OnQuestFinished();
+    EventHandler::CallCraftingTransformerAddedFuel(fire, Mutable("Wood"));
+    EXPECT_EQ(fuel->GetCurrentCount(), 1);
+    fuel->OnObjectiveClose();
 }

@@ -1,0 +1,231 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenarios/Scenarios.h"
+#include "core/quests/Quest.h"
+#include "core/quests/QuestManager.h"
+#include "core/quests/QuestObjective.h"
+#include "core/quests/QuestStatus.h"
+#include "core/scenes/SceneControllerManager.h"
+#include "platform/engine/Concat.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvCurrencyOwner.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItemDefinition.h"
+#include "platform/inventory/InvRegistry.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/TextLabel.h"
+#include "player/Player.h"
+#include "story/dialogue/DialogueUI.h"
+#include "villagers/npc/NPCMovement.h"
+
+namespace app::scenarios {
+
+namespace {
+
+using BrindleMark::NPC::Dialogue::DialogueUI;
+
+struct Seen {
+    std::string line;
+    std::string replies;
+    std::string selected;
+    int wood = -1;
+    uint64_t money = UINT64_MAX;
+    std::string oya;
+};
+Seen seen;
+
+std::string Money(uint64_t bronze) {
+    return engine::Concat(bronze / 10000, " Gold ", bronze / 100 % 100, " Silver ", bronze % 100, " Bronze");
+}
+
+DialogueUI* Panel() {
+    return engine::FindObjectOfType<DialogueUI>(true);
+}
+
+std::string LabelOf(const engine::GameObject* object) {
+    const auto* label = object ? object->GetComponentInChildren<engine::ui::TextLabel>(true) : nullptr;
+    return label ? label->visibleText() : std::string();
+}
+
+// Prints what the dialogue panel shows as it changes: each line with its speaker, the replies
+// offered and the one the gamepad is on.
+void ObservePanel() {
+    DialogueUI* panel = Panel();
+    if (!panel || !panel->gameObject().activeInHierarchy()) {
+        if (!seen.line.empty() || !seen.replies.empty()) engine::Log::Info("Dialogue panel closed");
+        seen.line.clear();
+        seen.replies.clear();
+        seen.selected.clear();
+        return;
+    }
+    const std::string name = panel->conversantName ? panel->conversantName->visibleText() : std::string();
+    const bool choosing = panel->choiceRoot && panel->choiceRoot->activeInHierarchy();
+    if (choosing) {
+        std::string replies;
+        for (const auto& reply : panel->selectableChoices) {
+            if (!reply) continue;
+            replies += replies.empty() ? "" : " | ";
+            replies += LabelOf(&reply->gameObject());
+        }
+        if (replies != seen.replies)
+            engine::Log::Info("Dialogue replies for " + (name.empty() ? std::string("the player") : name) + ": " +
+                              replies);
+        seen.replies = replies;
+        seen.line.clear();
+    } else {
+        const std::string text = panel->aiText ? panel->aiText->visibleText() : std::string();
+        const std::string line = (name.empty() ? std::string("the player") : name) + ": " + text;
+        if (line != seen.line) engine::Log::Info("Dialogue line: " + line);
+        seen.line = line;
+        seen.replies.clear();
+    }
+    const engine::GameObject* selected = engine::ui::EventSystem::current().currentSelectedGameObject();
+    std::string on = selected ? selected->name() : std::string("nothing");
+    if (selected && selected->name().rfind("Reply", 0) == 0) on += " \"" + LabelOf(selected) + "\"";
+    if (on != seen.selected) engine::Log::Info("Dialogue selection: " + on);
+    seen.selected = on;
+}
+
+void ObserveBelongings() {
+    const Player* player = Player::Instance();
+    if (!player) return;
+    if (const auto* wood = engine::InvRegistry::GetItemDefinition(std::string_view("Wood"));
+        wood && player->playerInventory) {
+        const int now = player->playerInventory->GetItemAmount(*wood);
+        if (now != seen.wood) engine::Log::Info(engine::Concat("Bag: Wood ", now));
+        seen.wood = now;
+    }
+    if (const engine::InvCurrencyOwner* wallet = player->CurrencyOwner()) {
+        const uint64_t now = wallet->TotalInRoot();
+        if (now != seen.money) engine::Log::Info("Money: " + Money(now));
+        seen.money = now;
+    }
+}
+
+// Where Oya goes: each scene she walks into and each place she arrives at.
+void ObserveOya() {
+    const engine::GameObject* oya = engine::GameObject::Find("Oya");
+    const auto* movement = oya ? oya->GetComponent<BrindleMark::NPC::NPCMovement>() : nullptr;
+    if (!movement) return;
+    const engine::Vector3Int cell = movement->GetGridPosition(movement->transform().position());
+    const std::string scene(SceneNameToString(movement->npcCurrentScene));
+    const bool arrived = cell.x == movement->npcTargetGridPosition.x && cell.y == movement->npcTargetGridPosition.y;
+    const std::string now =
+        arrived ? engine::Concat("stands in ", scene, " at (", cell.x, ", ", cell.y, ")") : "walks in " + scene;
+    if (now != seen.oya) engine::Log::Info("Oya " + now);
+    seen.oya = now;
+}
+
+void Observe() {
+    ObservePanel();
+    ObserveBelongings();
+    ObserveOya();
+}
+
+BrindleMark::Quest::QuestManager* Book() {
+    return BrindleMark::Quest::QuestManager::Instance();
+}
+
+bool Holds(const char* quest) {
+    return Book() && Book()->HasUnfinishedQuestWithId(quest);
+}
+
+bool Finished(const char* quest) {
+    return Book() && Book()->CheckFinishedQuest(quest);
+}
+
+bool OnScene(SceneName scene) {
+    auto* scenes = SceneControllerManager::Instance();
+    return scenes && scenes->CurrentScene() == scene;
+}
+
+// Each quest of the two errands the player holds: finished, or its objectives' counts.
+void PrintQuests() {
+    for (const char* id : {"VillageNeeds", "ExplorationOfCaveFauna"}) {
+        BrindleMark::Quest::Quest* quest = Book() ? Book()->FindQuestWithId(id) : nullptr;
+        const BrindleMark::Quest::QuestStatus* status = quest ? Book()->GetQuestStatus(quest) : nullptr;
+        if (!status) {
+            engine::Log::Info(std::string("Quest ") + id + ": not held");
+            continue;
+        }
+        std::string counts;
+        for (size_t i = 0; i < status->objectiveStatuses.size() && i < quest->objectives.size(); ++i)
+            counts += engine::Concat(counts.empty() ? "" : ", ", status->objectiveStatuses[i], " of ",
+                                     quest->objectives[i] ? quest->objectives[i]->needCount : 0);
+        engine::Log::Info(std::string("Quest ") + id + ": " + (status->isFinished ? "finished" : counts));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Scenario> TownQuest() {
+    auto scenario = std::make_unique<Scenario>("town-quest");
+    seen = Seen();
+    scenario->WaitUntil("the farm", [] { return OnScene(SceneName::Scene1_Farm); });
+    scenario->Do("what the player has", [] {
+        Observe();
+        return true;
+    });
+    scenario->WaitUntil(
+        "Oya gives her errand",
+        [] {
+            Observe();
+            return Holds("VillageNeeds");
+        },
+        6000);
+    scenario->WaitUntil(
+        "ten logs in the bag",
+        [] {
+            Observe();
+            return seen.wood >= 10;
+        },
+        6000);
+    scenario->WaitUntil(
+        "the errand is finished and paid",
+        [] {
+            Observe();
+            return Finished("VillageNeeds");
+        },
+        6000);
+    scenario->WaitUntil(
+        "the conversation ends",
+        [] {
+            Observe();
+            return !Panel() || !Panel()->gameObject().activeInHierarchy();
+        },
+        3000);
+    // The message log shows its queued lines one after another; the walk home saves the game.
+    scenario->WaitUntil(
+        "back on the farm",
+        [] {
+            Observe();
+            return OnScene(SceneName::Scene1_Farm) && GameSettled();
+        },
+        1800);
+    scenario->WaitFrames(300);
+    scenario->Do("what the player has after", [] {
+        Observe();
+        PrintQuests();
+        return true;
+    });
+    return scenario;
+}
+
+std::unique_ptr<Scenario> TownQuestContinue() {
+    auto scenario = std::make_unique<Scenario>("town-quest-continue");
+    scenario->WaitUntil("the saved game continues on the farm", [] { return OnScene(SceneName::Scene1_Farm); });
+    scenario->WaitFrames(5);
+    scenario->Do("the errands kept", [] {
+        PrintQuests();
+        ObserveBelongings();
+        return true;
+    });
+    return scenario;
+}
+
+}  // namespace app::scenarios
