@@ -110,5 +110,14 @@ std::unique_ptr<Scenario> AnimalsContinue();
 // TownQuestContinue prints the errands the continued game holds.
 std::unique_ptr<Scenario> TownQuest();
 std::unique_ptr<Scenario> TownQuestContinue();
+// Watches app/scripts/prologue.txt from a new game: prints each line the dialogue panel shows
+// with its speaker, until the mayor has met the player on the farm.
+std::unique_ptr<Scenario> Prologue();
+
+// The first harvest on a new game, for app/scripts/first-harvest.txt: a parsnip that ripens in
+// the night, the harvest tutorial, the harvest (saved), the fisherman's remarks and the walk into
+// the cave; FirstHarvestContinue finds the save's achievements and no tutorial again.
+std::unique_ptr<Scenario> FirstHarvest();
+std::unique_ptr<Scenario> FirstHarvestContinue();
 
 }  // namespace app::scenarios
