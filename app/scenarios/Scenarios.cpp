@@ -44,8 +44,11 @@ constexpr Entry kScenarios[] = {
     {"coop", &scenarios::Coop},
     {"animals", &scenarios::Animals},
     {"animals-continue", &scenarios::AnimalsContinue},
+    {"first-harvest", &scenarios::FirstHarvest},
+    {"first-harvest-continue", &scenarios::FirstHarvestContinue},
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
+    {"prologue", &scenarios::Prologue},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ HOLLOWMERE_REGISTER_COMPONENT(SpriteRenderer)
 void SpriteRenderer::Configure(const ConfigNode& fields) {
     if (fields.Has("sprite")) sprite_ = Sprites::Find(fields.String("sprite"));
     color_ = fields.Colour("color", color_);
+    size_ = fields.Vec2("size", size_);
     flipX_ = fields.Bool("flipX", flipX_);
     flipY_ = fields.Bool("flipY", flipY_);
     if (fields.Has("sortingLayerName")) SetSortingLayerName(fields.String("sortingLayerName"));

@@ -13,7 +13,7 @@ namespace engine {
 // for game code that reads it back (colour, bounds, sorting).
 class SpriteRenderer : public Component {
 public:
-    // "sprite" ("Sheet/Sprite"), "color", "flipX", "flipY", "sortingLayerName", "sortingOrder",
+    // "sprite" ("Sheet/Sprite"), "color", "size", "flipX", "flipY", "sortingLayerName", "sortingOrder",
     // "materialFloats" (an object of name: number).
     void Configure(const ConfigNode& fields) override;
 
@@ -21,6 +21,9 @@ public:
     void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
     Color color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
+    // The drawn size of a sliced sprite, in world units ("size").
+    Vector2 size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = size; }
     bool flipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }
     bool flipY() const { return flipY_; }
@@ -46,6 +49,7 @@ private:
     SpriteRef sprite_;
     Material material_;
     Color color_ = Color::white();
+    Vector2 size_{1, 1};
     bool flipX_ = false;
     bool flipY_ = false;
     int sortingLayerID_ = 0;

@@ -568,11 +568,16 @@ void GridPropertiesManager::RemoveWateredGround(const CellPtr& details) {
 void GridPropertiesManager::ClearDisplayGridPropertyDetails() {
     if (groundDecoration1) groundDecoration1->ClearAllTiles();
     if (groundDecoration2) groundDecoration2->ClearAllTiles();
-    if (gridPropertiesPlants) gridPropertiesPlants->ClearPlants();
+    if (gridPropertiesPlants) gridPropertiesPlants->KeepShownPlantsForRedraw();
 }
 
 void GridPropertiesManager::DisplayGridPropertyDetails() {
-    if (!gridPropertyDictionary) return;
+    if (gridPropertiesPlants) gridPropertiesPlants->ReleaseKeptPlantsWithoutCrop(gridPropertyDictionary.get());
+    if (gridPropertyDictionary) DisplayAllCells();
+    if (gridPropertiesPlants) gridPropertiesPlants->ReleaseKeptPlants();
+}
+
+void GridPropertiesManager::DisplayAllCells() {
     // Every cell is drawn, so each dug or watered cell draws only its own tile from its
     // neighbours: re-tiling the neighbours too, as one changed cell must, gives the same tiles
     // about five times over.

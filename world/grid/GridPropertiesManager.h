@@ -139,6 +139,8 @@ public:
     void DisplayPlantedCrop(const CellPtr& details);
     void RemoveDugGround(const CellPtr& details);
     void RemoveWateredGround(const CellPtr& details);
+    // Clears the drawn tiles; the crops shown wait for the next DisplayGridPropertyDetails, which
+    // draws each again on its cell or gives it back to the pool.
     void ClearDisplayGridPropertyDetails();
     void DisplayGridPropertyDetails();
     void RefreshAllTilesToSetSeasonalTiles();
@@ -171,6 +173,7 @@ protected:
     void OnRecordLoaded() override { RebuildMissingMaps(); }
 
 private:
+    void DisplayAllCells();
     void OnNoUniqueID() override;
     void Subscribe(Subscriptions& to) override;
     void ListenToDungeonGeneration(bool listen);

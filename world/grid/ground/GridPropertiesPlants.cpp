@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/inventory/InvRegistry.h"
 #include "platform/render/Tilemap.h"
+#include "world/grid/GridPropertyDetailsMap.h"
 #include "world/grid/ground/Plant.h"
 
 HOLLOWMERE_REGISTER_COMPONENT(GridPropertiesPlants)
@@ -63,6 +64,11 @@ Plant* GridPropertiesPlants::DisplayPlantedCrop(const std::shared_ptr<GridProper
 
     const engine::Vector3 position =
         tilemap.CellToWorld({details->gridX, details->gridY, 0}) + engine::Vector3(0.5f, 0.5f, 0);
+    if (Plant* kept = TakeKeptPlant(*details)) {
+        kept->transform().SetPosition(position);
+        kept->Init(details, item);
+        return kept;
+    }
     bool fromPool = false;
     engine::GameObject* object = AcquireCropObject(position, fromPool);
     if (!object) return nullptr;
@@ -101,7 +107,56 @@ void GridPropertiesPlants::ReleasePlant(Plant& plant) {
     engine::Destroy(&object);
 }
 
+namespace {
+uint64_t CellKey(int32_t x, int32_t y) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+}
+}  // namespace
+
+void GridPropertiesPlants::KeepShownPlantsForRedraw() {
+    ReleaseKeptPlants();
+    for (Plant* plant : engine::FindObjectsOfType<Plant>(false)) {
+        if (!plant) continue;
+        const std::shared_ptr<::GridPropertyDetails>& cell = plant->GridPropertyDetails();
+        // A crop that knows no cell, or shares its cell with another, cannot be matched again.
+        if (!cell || !kept_.emplace(CellKey(cell->gridX, cell->gridY), engine::Ref<Plant>(plant)).second)
+            ReleasePlant(*plant);
+    }
+}
+
+Plant* GridPropertiesPlants::TakeKeptPlant(const ::GridPropertyDetails& cell) {
+    if (kept_.empty()) return nullptr;
+    const auto found = kept_.find(CellKey(cell.gridX, cell.gridY));
+    if (found == kept_.end()) return nullptr;
+    Plant* plant = found->second.get();
+    kept_.erase(found);
+    return plant;
+}
+
+void GridPropertiesPlants::ReleaseKeptPlantsWithoutCrop(const GridPropertyDetailsMap* cells) {
+    for (auto at = kept_.begin(); at != kept_.end();) {
+        const int32_t x = static_cast<int32_t>(at->first >> 32);
+        const int32_t y = static_cast<int32_t>(static_cast<uint32_t>(at->first));
+        const std::shared_ptr<::GridPropertyDetails> cell = cells ? cells->Get(x, y) : nullptr;
+        if (cell && cell->plant.id != 0 && engine::InvRegistry::GetItem(cell->plant.id)) {
+            ++at;
+            continue;
+        }
+        const engine::Ref<Plant> plant = at->second;
+        at = kept_.erase(at);
+        if (plant) ReleasePlant(*plant);
+    }
+}
+
+void GridPropertiesPlants::ReleaseKeptPlants() {
+    std::unordered_map<uint64_t, engine::Ref<Plant>> left;
+    left.swap(kept_);
+    for (auto& [cell, plant] : left)
+        if (plant) ReleasePlant(*plant);
+}
+
 void GridPropertiesPlants::ClearPlants() {
+    ReleaseKeptPlants();
     // Last to first: each crop then leaves the end of its parent's child list, where taking the
     // first of a thousand would shift all the others down, a thousand times over.
     const std::vector<Plant*> plants = engine::FindObjectsOfType<Plant>(false);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
@@ -16,6 +17,7 @@ class Transform;
 class GameObject;
 }  // namespace engine
 class Plant;
+class GridPropertyDetailsMap;
 
 // Shows the crops of the live grid as objects drawn from the pool of the crop template.
 // Content: {"type": "GridPropertiesPlants", "plantPrefab": "<template name>"}.
@@ -33,6 +35,15 @@ public:
     Plant* DisplayPlantedCrop(const std::shared_ptr<GridPropertyDetails>& details, engine::Tilemap& tilemap);
     // Every shown crop goes back to the pool.
     void ClearPlants();
+    // A redraw of every crop: the crops shown now are kept aside and the next DisplayPlantedCrop
+    // of their cell draws them again in place; ReleaseKeptPlants gives back those no cell asked
+    // for. Handing a field's crops back to the pool and taking them out again each night cost
+    // most of the night's time.
+    void KeepShownPlantsForRedraw();
+    // Before the redraw: the kept crops whose cells no longer show one go back first, so a full
+    // pool still has a copy for a crop on another cell.
+    void ReleaseKeptPlantsWithoutCrop(const GridPropertyDetailsMap* cells);
+    void ReleaseKeptPlants();
     // A crop object leaves the world: back to its pool, or destroyed when it came from none.
     static void ReleasePlant(Plant& plant);
 
@@ -41,6 +52,9 @@ public:
     static void AdvanceDay(GridPropertyDetails& details, float chanceToGrowOneMoreDay);
 
 private:
+    std::unordered_map<uint64_t, engine::Ref<Plant>> kept_;
+
+    Plant* TakeKeptPlant(const GridPropertyDetails& cell);
     engine::GameObject* AcquireCropObject(const engine::Vector3& position, bool& fromPool) const;
 };
 

@@ -180,6 +180,34 @@ TEST_F(PlantTest, CropsGoBackToThePoolAndAnEmptyPoolIsSurvived) {
     EXPECT_TRUE(ShownAt(3, 1));
 }
 
+TEST_F(PlantTest, ARedrawKeepsEachCropOnItsObjectAndAFullPoolServesAMovedCrop) {
+    MakePool("Crop", 2);
+    Sow(1, 1, 2);
+    Sow(2, 1, 2);
+    Redraw();
+    Plant* first = ShownAt(1, 1);
+    ASSERT_TRUE(first);
+    first->AttackPlant();
+
+    // Every copy is out: the new crop can only have the one its emptied neighbour gives back.
+    manager->GetGridPropertyDetails(2, 1)->plant = {};
+    Sow(3, 1, 5);
+    engine::LogCapture cap;
+    Redraw();
+    EXPECT_FALSE(cap.Contains("is empty"));
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(ShownAt(1, 1), first);
+    EXPECT_EQ(first->HealthPoints(), Plant::MAX_HEALTH_POINTS);
+    EXPECT_FALSE(ShownAt(2, 1));
+    ASSERT_TRUE(ShownAt(3, 1));
+    EXPECT_EQ(ShownAt(3, 1)->transform().position(), (engine::Vector3{3.5f, 1.5f, 0}));
+    EXPECT_EQ(ShownAt(3, 1)->StageIndex(), 2);
+
+    // A crop shown at a scene's unload still goes back.
+    manager->BeforeSceneUnload();
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(PlantTest, FiveHitsDestroyACropAndEmptyItsCell) {
     MakePool("Crop", 2);
     Sow(2, 2, 3);
