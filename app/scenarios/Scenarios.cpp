@@ -37,6 +37,7 @@ constexpr Entry kScenarios[] = {
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
     {"stairs", &scenarios::Stairs},
+    {"slime-boss", &scenarios::SlimeBoss},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},

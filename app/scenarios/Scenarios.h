@@ -79,6 +79,10 @@ std::unique_ptr<Scenario> FishingContinue();
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
 // resources are printed.
 std::unique_ptr<Scenario> Cave();
+// From the north forest into the cave and down to the slime boss's hall (app/scripts/slime-boss.txt):
+// the boss rises, is spoken to, fights and sinks; prints the level, the decision, every blow
+// either way with the health left, the defeat entry.
+std::unique_ptr<Scenario> SlimeBoss();
 // From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
 // prints each entry onto the trap, each clang and each hurt with the health left.
 std::unique_ptr<Scenario> CaveSpikes();
