@@ -46,6 +46,12 @@ constexpr const char* kMeeting = R"({"name": "Meeting", "components": [{"type": 
     {"name": "Show", "components": [{"type": "StoryStepEnableEnemyWithName"}]},
     {"name": "BossMark"}, {"name": "PlayerMark"}, {"name": "VisitorFrom"}, {"name": "VisitorTo"}]})";
 
+std::vector<PropEntry> Table(const std::vector<std::string>& templates) {
+    std::vector<PropEntry> entries(templates.size());
+    for (size_t i = 0; i < templates.size(); ++i) entries[i].templateName = templates[i];
+    return entries;
+}
+
 class BossRoomTest : public enemiestest::EnemiesTest {
 protected:
     void SetUp() override {
@@ -124,7 +130,7 @@ TEST_F(BossRoomTest, AnEmptyRoomMeetsACopyOfItsBossPropsFirstTemplate) {
     GameObject* prop = GameObject::Create("BossProp");
     prop->transform().SetPosition({3, 5, 0});
     auto* boss = prop->AddComponent<BrindleMark::Dungeon::RandomPrefabBossCheckDungeonKey>();
-    boss->Props().entries = {{"Boss"}, {"Slime"}};
+    boss->Props().entries = Table({"Boss", "Slime"});
     Tick();
     ASSERT_TRUE(PlayMeeting());
     const std::vector<Enemy*> enemies = FindObjectsOfType<Enemy>();
@@ -155,8 +161,8 @@ TEST_F(BossRoomTest, NoBossToMeetEndsTheStoryEarlyAndChangesNoArena) {
         GameObject* prop = nullptr;
         if (c.propTemplate) {
             prop = GameObject::Create("BossProp");
-            prop->AddComponent<BrindleMark::Dungeon::RandomPrefabBossCheckDungeonKey>()->Props().entries = {
-                {c.propTemplate}};
+            prop->AddComponent<BrindleMark::Dungeon::RandomPrefabBossCheckDungeonKey>()->Props().entries =
+                Table({c.propTemplate});
         }
         std::string meeting = kMeeting;
         if (c.dropField) meeting.replace(meeting.find(std::string("\"") + c.dropField + "\""), 1, "\"x");
