@@ -1,5 +1,6 @@
 #include "dungeon/bosses/BossHealthBar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/text/LocalizedTextLabel.h"
@@ -72,9 +73,11 @@ void BossHealthBar::SetUIBars() {
         hiddenHealthBar = false;
         SetFirstChildShown(true);
     }
-    const float fraction = shown->MaxHealth() != 0
-                               ? static_cast<float>(shown->CurrentHealth()) / static_cast<float>(shown->MaxHealth())
-                               : 0.0f;
+    // A killing blow takes the health below 0; the bar empties rather than growing backwards.
+    const float fraction =
+        shown->MaxHealth() > 0
+            ? std::clamp(static_cast<float>(shown->CurrentHealth()) / static_cast<float>(shown->MaxHealth()), 0.0f, 1.0f)
+            : 0.0f;
     if (healthImageRectTr) healthImageRectTr->SetWidth(fraction * healthSizeMaxWidth);
     if (fraction < kWarningFraction && fraction < oldHealth && !healthbarIndicatorBlock) {
         StartRoutine(BlockIndicator());

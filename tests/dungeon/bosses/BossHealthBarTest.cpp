@@ -70,6 +70,8 @@ TEST_F(BossHealthBarTest, TheFillFollowsTheHealthWithinTheFrameLessItsPadding) {
     Hit(boss, 4);
     EXPECT_FLOAT_EQ(FillWidth(bar), 60);
     EXPECT_FLOAT_EQ(bar->healthImageRectTr->height(), 8);
+    Hit(boss, 9);  // past nothing left: an empty bar, not one drawn backwards
+    EXPECT_FLOAT_EQ(FillWidth(bar), 0);
 }
 
 TEST_F(BossHealthBarTest, AHiddenBarShowsOnTheFirstHitEvenOfNothing) {
