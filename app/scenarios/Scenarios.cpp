@@ -36,6 +36,7 @@ constexpr Entry kScenarios[] = {
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
     {"stairs", &scenarios::Stairs},
+    {"bosses", &scenarios::Bosses},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},
