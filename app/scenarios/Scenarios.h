@@ -97,6 +97,10 @@ std::unique_ptr<Scenario> CaveKinds();
 // shuts on the player and opens after its kills, then up the stairs again; prints each level
 // reached with the level label, the rooms, stairs, teleports, doors and kills.
 std::unique_ptr<Scenario> Stairs();
+
+// In the cave beside the bug boss on level 4, for app/scripts/bosses.txt: fought by input to
+// defeat; prints its states, health, the damage taken and the defeat entry.
+std::unique_ptr<Scenario> Bosses();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();

@@ -61,7 +61,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"StoryStepMeetWithNPCBeforeBoss", "placed with the boss rooms' meetings"},
         {"StoryStepDisableEnemyWithName", "placed with the boss rooms' meetings"},
         {"StoryStepEnableEnemyWithName", "placed with the boss rooms' meetings"},
-        {"BossBeforeFightInteraction", "placed with the bosses that wait for the pre-fight decision"},
         {"StoryStepPlaceGameobjectAtPositionAndEnableTrigger",
          "placed with the stories that arm an area for the player"},
         {"StoryStepReferenceInfo", "placed with the stories that spawn things next to the player"},

@@ -1,0 +1,166 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenarios/Scenarios.h"
+#include "app/scenarios/SceneQueries.h"
+#include "core/events/EventHandler.h"
+#include "core/scenes/SceneControllerManager.h"
+#include "core/utils/FormatExtensions.h"
+#include "dungeon/enemies/EnemiesManager.h"
+#include "dungeon/enemies/Enemy.h"
+#include "dungeon/levels/DungeonManager.h"
+#include "platform/engine/Concat.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvEventBus.h"
+#include "player/Player.h"
+#include "player/stats/CharacterStats.h"
+
+namespace app::scenarios {
+
+namespace {
+
+using BrindleMark::Dungeon::DungeonManager;
+using BrindleMark::NPC::Enemies::Enemy;
+using BrindleMark::NPC::Enemies::EnemyInfo;
+using BrindleMark::NPC::Enemies::StateType;
+
+constexpr const char* kCave = "Scene4_Dungeon";
+
+std::string At(const engine::Vector3& position) {
+    return FormatExtensions::Vector3ToFixed2(position);
+}
+
+// What the run follows of the boss met last: its states and health, the player's health.
+struct BossesWatch {
+    engine::Ref<Enemy> boss;
+    std::string name;
+    int32_t playerHealth = 0;
+    int eggsBroken = 0;
+    int defeats = 0;
+    engine::InvEventBus::Handle killHandle = 0;
+};
+
+std::shared_ptr<BossesWatch> watch = std::make_shared<BossesWatch>();
+
+void OnBossStateChanged(StateType type) {
+    engine::Log::Info(engine::Concat(watch->name, " state: ", ToString(type)));
+}
+
+void OnBossHealthChanged() {
+    if (const Enemy* boss = watch->boss.get())
+        engine::Log::Info(engine::Concat(watch->name, " health: ", boss->CurrentHealth(), "/", boss->MaxHealth()));
+}
+
+void OnPlayerHealthChanged() {
+    const auto* stats = BrindleMark::Stats::CharacterStats::OfPlayer();
+    if (!stats) return;
+    if (stats->CurrentHealth() < watch->playerHealth)
+        engine::Log::Info(engine::Concat("The player took ", watch->playerHealth - stats->CurrentHealth(),
+                                         " damage from ", watch->name, ": health ", stats->CurrentHealth()));
+    watch->playerHealth = stats->CurrentHealth();
+}
+
+void StopWatchingBoss() {
+    if (Enemy* boss = watch->boss.get()) {
+        boss->HealthChanged.Unsubscribe(&OnBossHealthChanged);
+        if (auto* machine = boss->GetStateMachine()) machine->StateChanged.Unsubscribe(&OnBossStateChanged);
+    }
+    watch->boss = nullptr;
+}
+
+// Finds the level's boss of the kind and stands the player at the offset from it.
+bool MeetBoss(EnemyType kind, const engine::Vector3& offset) {
+    StopWatchingBoss();
+    for (Enemy* enemy : InActiveScene<Enemy>()) {
+        if (enemy->Type() != kind || enemy->gameObject().IsBeingDestroyed() || !enemy->GetStateMachine()) continue;
+        watch->boss = enemy;
+        watch->name = std::string(ToString(kind));
+        enemy->HealthChanged.Subscribe(&OnBossHealthChanged);
+        enemy->GetStateMachine()->StateChanged.Subscribe(&OnBossStateChanged);
+        const engine::Vector3 at = enemy->transform().position();
+        Player::Instance()->transform().SetPosition(at + offset);
+        engine::Log::Info(engine::Concat(watch->name, " met at ", At(at), " in state ",
+                                         ToString(enemy->GetStateMachine()->CurrentStateType()), ", health ",
+                                         enemy->CurrentHealth(), "/", enemy->MaxHealth()));
+        return true;
+    }
+    engine::Log::Error(engine::Concat("No ", ToString(kind), " on cave level ",
+                                      DungeonManager::Instance()->DungeonLevelSerialNumber()));
+    return false;
+}
+
+bool Defeated(EnemyType kind) {
+    DungeonManager* dungeon = DungeonManager::Instance();
+    if (!dungeon || !dungeon->HasKeyForBossInDungeon(kind)) return false;
+    ++watch->defeats;
+    engine::Log::Info(engine::Concat("Defeat entry written: ", ToString(kind)));
+    return true;
+}
+
+void StartWatching() {
+    auto* stats = BrindleMark::Stats::CharacterStats::OfPlayer();
+    watch->playerHealth = stats ? stats->CurrentHealth() : 0;
+    if (stats) stats->HealthChanged.Subscribe(&OnPlayerHealthChanged);
+    watch->killHandle = engine::InvEventBus::ListenGlobal<const EnemyInfo*, Enemy*>(
+        engine::InvEventNames::OnEnemyKilled_EnemyType_Enemy, [](const EnemyInfo* info, Enemy* enemy) {
+            if (info && info->type == EnemyType::WaspEgg) {
+                ++watch->eggsBroken;
+                engine::Log::Info("A wasp egg was broken");
+                return;
+            }
+            engine::Log::Info(engine::Concat(info ? ToString(info->type) : "An enemy", " killed at ",
+                                             enemy ? At(enemy->transform().position()) : std::string("?")));
+        });
+}
+
+void StopWatching() {
+    StopWatchingBoss();
+    if (auto* stats = BrindleMark::Stats::CharacterStats::OfPlayer())
+        stats->HealthChanged.Unsubscribe(&OnPlayerHealthChanged);
+    engine::InvEventBus::Unlisten(watch->killHandle);
+}
+
+bool GoToLevel(int32_t level) {
+    DungeonManager* dungeon = DungeonManager::Instance();
+    if (!dungeon) return false;
+    dungeon->ChangeDungeonLevel(level);
+    engine::Log::Info(engine::Concat("Cave level ", dungeon->DungeonLevelSerialNumber()));
+    return true;
+}
+
+}  // namespace
+
+// In the cave for app/scripts/bosses.txt: on level 4 the player is stood left of the bug boss in
+// its room and fights it with the sword until it dies. The boss's states, health, the damage the
+// player takes and the defeat entry are printed.
+std::unique_ptr<Scenario> Bosses() {
+    auto scenario = std::make_unique<Scenario>("bosses");
+    watch = std::make_shared<BossesWatch>();
+    scenario->Do("enter the cave", [] {
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene4_Dungeon, {-3, 1, 0});
+        return true;
+    });
+    scenario->WaitForSceneSwitch();
+    scenario->WaitUntil(
+        "the cave is ready", [] { return GameSettled() && ActiveScene() == kCave; }, 900);
+    scenario->Do("down to level 4", [] { return GoToLevel(3); });
+    scenario->WaitFrames(3);
+    scenario->Do("stand beside the bug boss", [] {
+        StartWatching();
+        return MeetBoss(EnemyType::BossBug, {-2.5f, 0.4f, 0});
+    });
+    scenario->WaitUntil(
+        "beat the bug boss", [] { return Defeated(EnemyType::BossBug); }, 3000);
+    scenario->WaitFrames(60);
+    scenario->Do("sum up", [] {
+        engine::Log::Info(engine::Concat("Bosses: ", watch->defeats, " defeated"));
+        StopWatching();
+        return true;
+    });
+    return scenario;
+}
+
+}  // namespace app::scenarios
