@@ -45,6 +45,7 @@ constexpr Entry kScenarios[] = {
     {"animals-continue", &scenarios::AnimalsContinue},
     {"first-harvest", &scenarios::FirstHarvest},
     {"first-harvest-continue", &scenarios::FirstHarvestContinue},
+    {"fire-hints", &scenarios::FireHints},
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
 };
