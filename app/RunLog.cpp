@@ -94,9 +94,23 @@ void OnStoodUp() {
     engine::Log::Info("Stood up at " + Where());
 }
 
+// The object's name with its parents'; a name its siblings share gets its place among them ("[2]").
+std::string NameAmongSiblings(const engine::GameObject& object) {
+    const engine::GameObject* parent = object.parent();
+    if (!parent) return object.name();
+    size_t index = 0, same = 0;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const engine::GameObject* sibling = parent->GetChild(i);
+        if (sibling == &object) index = same;
+        if (sibling->name() == object.name()) ++same;
+    }
+    return same > 1 ? object.name() + "[" + std::to_string(index) + "]" : object.name();
+}
+
 std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (const engine::GameObject* up = object.parent(); up; up = up->parent()) path = up->name() + "/" + path;
+    std::string path = NameAmongSiblings(object);
+    for (const engine::GameObject* up = object.parent(); up; up = up->parent())
+        path = NameAmongSiblings(*up) + "/" + path;
     return path;
 }
 

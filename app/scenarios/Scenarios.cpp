@@ -48,6 +48,7 @@ constexpr Entry kScenarios[] = {
     {"fire-hints", &scenarios::FireHints},
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
+    {"prologue", &scenarios::Prologue},
 };
 
 }  // namespace

@@ -104,11 +104,15 @@ std::unique_ptr<Scenario> Coop();
 std::unique_ptr<Scenario> Animals();
 std::unique_ptr<Scenario> AnimalsContinue();
 // Watches app/scripts/town-quest.txt from a new game: the player walks to Oya, talks, takes her
-// errand, gathers ten logs, brings them and is paid; prints each line the dialogue panel shows
-// with its speaker, the replies offered and the one selected, the logs in the bag and the money.
-// The walk home to the farm saves; TownQuestContinue prints the errands the continued game holds.
+// errand, gathers ten logs, brings them, is paid, takes her fire and cave errands and puts a log
+// on the farm's camp fire, then saves; prints each line the dialogue panel shows with its speaker,
+// the replies offered and the one selected, the logs in the bag, the money and the errands.
+// TownQuestContinue prints the errands the continued game holds.
 std::unique_ptr<Scenario> TownQuest();
 std::unique_ptr<Scenario> TownQuestContinue();
+// Watches app/scripts/prologue.txt from a new game: prints each line the dialogue panel shows
+// with its speaker, until the mayor has met the player on the farm.
+std::unique_ptr<Scenario> Prologue();
 
 // The first harvest on a new game, for app/scripts/first-harvest.txt: a parsnip that ripens in
 // the night, the harvest tutorial, the harvest (saved), the fisherman's remarks and the walk into

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/quests/QuestManager.h"
 #include "core/quests/QuestObjective.h"
 #include "core/quests/QuestStatus.h"
+#include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/Concat.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +40,13 @@ struct Seen {
     std::string oya;
 };
 Seen seen;
+std::filesystem::file_time_type savedBefore;
+
+std::filesystem::file_time_type SavedAt() {
+    std::error_code error;
+    const auto at = std::filesystem::last_write_time(SaveLoadManager::FullPath(), error);
+    return error ? std::filesystem::file_time_type::min() : at;
+}
 
 std::string Money(uint64_t bronze) {
     return engine::Concat(bronze / 10000, " Gold ", bronze / 100 % 100, " Silver ", bronze % 100, " Bronze");
@@ -144,9 +153,9 @@ bool OnScene(SceneName scene) {
     return scenes && scenes->CurrentScene() == scene;
 }
 
-// Each quest of the two errands the player holds: finished, or its objectives' counts.
+// Each of Oya's three errands: finished, or its objectives' counts.
 void PrintQuests() {
-    for (const char* id : {"VillageNeeds", "ExplorationOfCaveFauna"}) {
+    for (const char* id : {"VillageNeeds", "FarmFire", "ExplorationOfCaveFauna"}) {
         BrindleMark::Quest::Quest* quest = Book() ? Book()->FindQuestWithId(id) : nullptr;
         const BrindleMark::Quest::QuestStatus* status = quest ? Book()->GetQuestStatus(quest) : nullptr;
         if (!status) {
@@ -199,7 +208,6 @@ std::unique_ptr<Scenario> TownQuest() {
             return !Panel() || !Panel()->gameObject().activeInHierarchy();
         },
         3000);
-    // The message log shows its queued lines one after another; the walk home saves the game.
     scenario->WaitUntil(
         "back on the farm",
         [] {
@@ -207,7 +215,22 @@ std::unique_ptr<Scenario> TownQuest() {
             return OnScene(SceneName::Scene1_Farm) && GameSettled();
         },
         1800);
-    scenario->WaitFrames(300);
+    scenario->WaitUntil(
+        "a log on the farm's camp fire finishes the fire's errand",
+        [] {
+            Observe();
+            if (!Finished("FarmFire")) return false;
+            savedBefore = SavedAt();
+            return true;
+        },
+        1800);
+    scenario->WaitUntil(
+        "the game is saved from the main menu's quit panel",
+        [] {
+            Observe();
+            return SavedAt() > savedBefore;
+        },
+        1800);
     scenario->Do("what the player has after", [] {
         Observe();
         PrintQuests();

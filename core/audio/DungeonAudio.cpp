@@ -11,21 +11,6 @@
 
 HOLLOWMERE_REGISTER_COMPONENT(DungeonAudio)
 
-namespace {
-
-SoundItem ReadSoundItem(const engine::ConfigNode& node) {
-    SoundItem item;
-    item.soundName = SO_SoundList::ReadSoundName(node, "soundName").value_or(SoundName::None);
-    item.soundClip = engine::AudioClips::Find(node.String("soundClip"));
-    item.soundDescription = node.String("soundDescription");
-    item.soundPitchRandomVariationMin = node.Float("soundPitchRandomVariationMin", 1);
-    item.soundPitchRandomVariationMax = node.Float("soundPitchRandomVariationMax", 1);
-    item.soundVolume = node.Float("soundVolume", 0);
-    return item;
-}
-
-}  // namespace
-
 void DungeonAudio::Configure(const engine::ConfigNode& fields) {
     presets_.clear();
     for (const engine::ConfigNode& p : fields.List("dungeonAudioLevelPresets"))

@@ -25,8 +25,10 @@ void SettingSoundMaster::Start() {
     slider->onValueChanged.AddListener([self](float value) {
         if (self) self->OnSliderChanged(value);
     });
+    const float authored = slider->value();
     slider->SetValue(CurrentSoundState());
-    // An unchanged slider heard nothing: the label still shows what is stored.
+    if (slider->value() != authored) return;
+    // An unchanged slider heard nothing: the label still has to show what is stored.
     if (textPercent) textPercent->SetText(PercentText(slider->value()));
     engine::Log::Info("Master volume: " + PercentText(slider->value()));
 }

@@ -41,6 +41,7 @@ void InputMapper::Reset() {
     controllerListeners_.clear();
     PlugInitialControllers();
     rawController_ = lastController_ = ControllerType::Keyboard;
+    rawControlUsed_ = controlUsed_ = false;
     mousePosition_ = {};
     shortPressSeconds_ = kDefaultShortPressSeconds;
     longPressSeconds_ = kDefaultLongPressSeconds;
@@ -205,6 +206,8 @@ void InputMapper::SetButton(std::string_view action, bool pressed) {
     auto it = buttons_.find(action);
     if (it == buttons_.end()) it = buttons_.emplace(std::string(action), ButtonState{}).first;
     it->second.raw = pressed;
+    // Pressing a control makes the controller it came from the active one.
+    if (pressed) rawControlUsed_ = true;
 }
 
 void InputMapper::SetAxis(std::string_view axis, float value) {
@@ -213,10 +216,19 @@ void InputMapper::SetAxis(std::string_view axis, float value) {
         return;
     }
     rawAxes_[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
+    if (value != 0) rawControlUsed_ = true;
 }
 
 void InputMapper::SetLastActiveController(ControllerType type) {
     rawController_ = type;
+    rawControlUsed_ = true;
+}
+
+std::optional<InputController> InputMapper::GetLastActiveController() const {
+    if (!controlUsed_) return std::nullopt;
+    const PluggedController* active = ActiveController();
+    if (active && active->controller.type == lastController_) return active->controller;
+    return InputController{lastController_, 0};
 }
 
 bool InputMapper::IsLive(std::string_view name) const {
@@ -235,6 +247,7 @@ void InputMapper::ReadFrame() {
 
     const double now = Time::realtimeSinceStartupAsDouble();
     lastController_ = rawController_;
+    controlUsed_ = rawControlUsed_;
     for (auto& [name, b] : buttons_) {
         const bool held = b.raw && IsLive(name);
         b.down = held && !b.held;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -77,7 +78,11 @@ public:
     // Real seconds the button has been held, 0 when released.
     float GetButtonTimePressed(std::string_view action) const;
     float GetAxis(std::string_view axis) const;
+    // The kind of the last active controller; the keyboard until a control is used.
     ControllerType GetLastActiveControllerType() const { return lastController_; }
+    // The last active controller; none until a control was used (a phone played only by touch
+    // has none before its on-screen controls are touched).
+    std::optional<InputController> GetLastActiveController() const;
     Vector2 mousePosition() const { return mousePosition_; }
 
     // Gamepad rumble: motor 0 or 1 at a level in [0, 1] for a duration in real seconds.
@@ -166,6 +171,8 @@ private:
     int nextListenerId_ = 1;
     ControllerType rawController_ = ControllerType::Keyboard;
     ControllerType lastController_ = ControllerType::Keyboard;
+    bool rawControlUsed_ = false;
+    bool controlUsed_ = false;
     Vector2 mousePosition_{};
     float shortPressSeconds_ = kDefaultShortPressSeconds;
     float longPressSeconds_ = kDefaultLongPressSeconds;

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/GenerateGUID.h"
+#include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "story/stories/StoryRuleKinds.h"
 #include "world/time/TimeManager.h"
 
 namespace BrindleMark::Story {
@@ -30,43 +32,37 @@ bool StoryRuleSeason::Match() const {
     return clock && clock->GetSeason() == season;
 }
 
+bool StoryRuleAtLeastDay::ReadFields(const engine::ConfigNode& node, std::string& /*error*/) {
+    dayStart = node.Int("dayStart", 0);
+    return true;
+}
+
+bool StoryRuleDaysRange::ReadFields(const engine::ConfigNode& node, std::string& /*error*/) {
+    dayStartRangeIncluded = node.Int("dayStartRangeIncluded", 0);
+    dayEndRangeIncluded = node.Int("dayEndRangeIncluded", 0);
+    return true;
+}
+
+bool StoryRuleSeason::ReadFields(const engine::ConfigNode& node, std::string& error) {
+    const std::string name = node.String("season", "Spring");
+    static constexpr const char* kNames[] = {"Spring", "Summer", "Autumn", "Winter"};
+    const auto* found = std::find(std::begin(kNames), std::end(kNames), name);
+    if (found == std::end(kNames)) {
+        error = "'" + name + "' is not a season";
+        return false;
+    }
+    season = static_cast<::Season>(found - std::begin(kNames));
+    return true;
+}
+
+HOLLOWMERE_REGISTER_STORY_RULE(StoryRuleAtLeastDay)
+HOLLOWMERE_REGISTER_STORY_RULE(StoryRuleDaysRange)
+HOLLOWMERE_REGISTER_STORY_RULE(StoryRuleSeason)
+
 bool Story::AllRequiredStoriesFinished() const {
     return std::all_of(requireStoriesFinished.begin(), requireStoriesFinished.end(),
                        [](const Story* s) { return s && s->finished; });
 }
-
-namespace {
-
-std::shared_ptr<const CustomStoryRule> ParseRule(const nlohmann::json& node, std::string& error) {
-    const std::string kind = node.value("type", std::string());
-    if (kind == "StoryRuleAtLeastDay") {
-        auto rule = std::make_shared<StoryRuleAtLeastDay>();
-        rule->dayStart = node.value("dayStart", 0);
-        return rule;
-    }
-    if (kind == "StoryRuleDaysRange") {
-        auto rule = std::make_shared<StoryRuleDaysRange>();
-        rule->dayStartRangeIncluded = node.value("dayStartRangeIncluded", 0);
-        rule->dayEndRangeIncluded = node.value("dayEndRangeIncluded", 0);
-        return rule;
-    }
-    if (kind == "StoryRuleSeason") {
-        auto rule = std::make_shared<StoryRuleSeason>();
-        const std::string season = node.value("season", std::string("Spring"));
-        static constexpr const char* kNames[] = {"Spring", "Summer", "Autumn", "Winter"};
-        const auto* found = std::find(std::begin(kNames), std::end(kNames), season);
-        if (found == std::end(kNames)) {
-            error = "'" + season + "' is not a season";
-            return nullptr;
-        }
-        rule->season = static_cast<::Season>(found - std::begin(kNames));
-        return rule;
-    }
-    error = "'" + kind + "' is not a story rule";
-    return nullptr;
-}
-
-}  // namespace
 
 std::unique_ptr<Story> ParseStory(const std::string& name, const std::string& text, std::string& error,
                                   std::vector<std::string>& requiredNames) {
@@ -95,7 +91,8 @@ std::unique_ptr<Story> ParseStory(const std::string& name, const std::string& te
         story->startStoryRule.sceneName = *sceneName;
         story->startStoryRule.day = rule.value("day", -1);
         if (root.contains("customStoryRule") && !root["customStoryRule"].is_null()) {
-            story->customStoryRule = ParseRule(root["customStoryRule"], error);
+            const engine::ConfigNode custom(&root["customStoryRule"], nullptr, "story " + name);
+            story->customStoryRule = StoryRuleKinds::Read(custom, error);
             if (!story->customStoryRule) return nullptr;
         }
         story->storyPrefab = root.value("storyPrefab", std::string());

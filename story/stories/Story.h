@@ -9,6 +9,10 @@
 #include "core/scenes/SceneName.h"
 #include "core/types/Season.h"
 
+namespace engine {
+class ConfigNode;
+}
+
 namespace BrindleMark::Story {
 
 // The scene and day on which a story may start; day -1 is any day.
@@ -17,17 +21,20 @@ struct StartStoryRule {
     int32_t day = -1;
 };
 
-// One further condition a story must meet to start.
+// One further condition a story must meet to start. Kinds register by name (StoryRuleKinds.h).
 class CustomStoryRule {
 public:
     virtual ~CustomStoryRule() = default;
     virtual bool Match() const = 0;
+    // Reads the kind's authored fields; false with the reason in error when they do not read.
+    virtual bool ReadFields(const engine::ConfigNode& node, std::string& error) = 0;
 };
 
 class StoryRuleAtLeastDay : public CustomStoryRule {
 public:
     int32_t dayStart = 0;
     bool Match() const override;
+    bool ReadFields(const engine::ConfigNode& node, std::string& error) override;
 };
 
 class StoryRuleDaysRange : public CustomStoryRule {
@@ -35,12 +42,14 @@ public:
     int32_t dayStartRangeIncluded = 0;
     int32_t dayEndRangeIncluded = 0;
     bool Match() const override;
+    bool ReadFields(const engine::ConfigNode& node, std::string& error) override;
 };
 
 class StoryRuleSeason : public CustomStoryRule {
 public:
     ::Season season = ::Season::Spring;
     bool Match() const override;
+    bool ReadFields(const engine::ConfigNode& node, std::string& error) override;
 };
 
 // The running day number of the game clock, or nullopt without a clock.

@@ -41,7 +41,9 @@ TEST_P(ArenaEntryTest, TheDoorsShutOnEntryOnlyWhileTheRoomMustHoldThePlayer) {
     EXPECT_EQ(Shut(arena), c.shuts);
     EXPECT_EQ(Open(arena), !c.shuts);
     EXPECT_EQ(arena->areEnemiesActive, c.shuts);
-    if (slime) EXPECT_EQ(slime->IsActive, c.shuts);
+    if (slime) {
+        EXPECT_EQ(slime->IsActive, c.shuts);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ArenaEntryTest,

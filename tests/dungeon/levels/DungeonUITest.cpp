@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/text/TextCatalogManager.h"
 #include "dungeon/levels/DungeonUI.h"
+#include "platform/engine/Content.h"
+#include "platform/translation/TranslationTable.h"
 #include "platform/ui/TextLabel.h"
 #include "tests/dungeon/levels/CaveFixture.h"
 
@@ -16,6 +17,9 @@ class DungeonUITest : public cavetest::CaveTest {
 protected:
     void SetUp() override {
         CaveTest::SetUp();
+        engine::Content::RegisterResource("LocalizationFile", R"({"defaultLanguage": 10, "allText": [
+            {"ID": "DungeonLevelNumberUIText", "enumID": 91, "translations": [{"language": 10, "word": "Le\rvel\r"}]}]})");
+        engine::TranslationTable::Instance().Unload();
         engine::GameObject* labelObject = engine::GameObject::Create("DungeonLevel");
         labelObject->SetParent(&dungeon->gameObject());
         label = labelObject->AddComponent<engine::ui::TextLabel>();
@@ -23,9 +27,9 @@ protected:
         ui->dungeonLevel = label;
         Tick();
     }
-    static std::string Text(int serial) {
-        return BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::DungeonLevelNumberUIText) + " " +
-               std::to_string(serial);
+    void TearDown() override {
+        CaveTest::TearDown();
+        engine::TranslationTable::Instance().Unload();
     }
     bool Shown() const { return label->gameObject().activeSelf(); }
 
@@ -37,13 +41,12 @@ protected:
 TEST_F(DungeonUITest, TheLabelShowsTheSerialNumberInTheDungeonAndHidesOutside) {
     EnterCave();
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(label->text(), Text(1));
-    EXPECT_TRUE(label->text().ends_with(" 1"));
+    EXPECT_EQ(label->text(), "Level 1") << "the key's text without its carriage returns";
     dungeon->ChangeDungeonLevel(1);
-    EXPECT_EQ(label->text(), Text(2));
+    EXPECT_EQ(label->text(), "Level 2");
     LeaveCave();
     EXPECT_FALSE(Shown());
     EnterCave();
-    EXPECT_EQ(label->text(), Text(1)) << "a dungeon is entered on its first level";
+    EXPECT_EQ(label->text(), "Level 1") << "a dungeon is entered on its first level";
     EXPECT_TRUE(Shown());
 }

@@ -126,3 +126,19 @@ TEST_F(TitleScreenNavigationTest, TheSettingsBackButtonPointsAtTheEndsOfTheOptio
     EXPECT_EQ(Up(back), rows[2]);
     EXPECT_EQ(Down(back), rows[0]);
 }
+
+TEST_F(TitleScreenNavigationTest, EveryRewriteKeepsEachButtonsModeAndWrapAround) {
+    for (ui::Selectable* s : {cont, newGame, settings, quit, social, privacy}) s->navigation().wrapAround = true;
+    newGame->navigation().mode = ui::Navigation::Mode::Vertical;
+    for (bool shown : {true, false}) {
+        cont->gameObject().SetActive(shown);
+        privacy->gameObject().SetActive(!shown);
+        nav->UpdateUINavigation(nullptr);
+        for (ui::Selectable* s : {cont, newGame, settings, quit, social, privacy}) {
+            EXPECT_TRUE(s->navigation().wrapAround) << s->gameObject().name();
+            EXPECT_EQ(s->navigation().mode,
+                      s == newGame ? ui::Navigation::Mode::Vertical : ui::Navigation::Mode::Explicit)
+                << s->gameObject().name();
+        }
+    }
+}

@@ -102,6 +102,35 @@ TEST_F(InputMapperTest, TheControllerTypeChangesAtTheNextFrame) {
     EXPECT_EQ(static_cast<int>(ControllerType::Custom), 20);
 }
 
+TEST_F(InputMapperTest, ThereIsNoLastActiveControllerUntilAControlIsUsed) {
+    struct Case {
+        const char* used;
+        void (*use)(InputMapper&);
+        ControllerType expected;
+    };
+    const Case cases[] = {
+        {"a key", [](InputMapper& m) { m.SetButton("Dash", true); }, ControllerType::Keyboard},
+        {"a stick", [](InputMapper& m) { m.SetAxis("Horizontal", -0.5f); }, ControllerType::Keyboard},
+        {"the gamepad", [](InputMapper& m) { m.SetLastActiveController(ControllerType::Joystick); },
+         ControllerType::Joystick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used);
+        input().Reset();
+        input().SetButton("Dash", false);
+        input().SetAxis("Horizontal", 0);
+        input().PlugController(ControllerType::Joystick);
+        Tick(3);
+        EXPECT_FALSE(input().GetLastActiveController()) << "nothing used yet";
+        EXPECT_EQ(input().GetLastActiveControllerType(), ControllerType::Keyboard) << "the kind alone is never none";
+        c.use(input());
+        EXPECT_FALSE(input().GetLastActiveController()) << "read at the next frame";
+        Tick();
+        ASSERT_TRUE(input().GetLastActiveController());
+        EXPECT_EQ(input().GetLastActiveController()->type, c.expected);
+    }
+}
+
 TEST_F(InputMapperTest, VibrationIsRecordedAndStopsAfterItsDuration) {
     Tick();
     input().SetVibration(0, 0.5f, 0.1f);
