@@ -121,7 +121,7 @@ std::unique_ptr<Scenario> FirstHarvest() {
     scenario->Do("stop listening", [] {
         EventHandler::HarvestReaped.Unsubscribe(&OnHarvest);
         EventHandler::EndSleeping.Unsubscribe(&OnWoke);
-        engine::Log::Info("Achieved: " + Achieved());
+        engine::Log::Info(engine::Concat("Achieved: ", Achieved()));
         return true;
     });
     return scenario;
@@ -134,7 +134,7 @@ std::unique_ptr<Scenario> FirstHarvestContinue() {
     auto scenario = std::make_unique<Scenario>("first-harvest-continue");
     scenario->WaitUntil("the saved game continues", [] { return GameSettled(); });
     scenario->Do("print what the save achieved and go to the farm", [] {
-        engine::Log::Info("Achieved in the save: " + Achieved());
+        engine::Log::Info(engine::Concat("Achieved in the save: ", Achieved()));
         SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene1_Farm, kBesideTheCrop);
         return true;
     });

@@ -48,6 +48,7 @@ constexpr Entry kScenarios[] = {
     {"animals-continue", &scenarios::AnimalsContinue},
     {"first-harvest", &scenarios::FirstHarvest},
     {"first-harvest-continue", &scenarios::FirstHarvestContinue},
+    {"fire-hints", &scenarios::FireHints},
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
     {"prologue", &scenarios::Prologue},

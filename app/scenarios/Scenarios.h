@@ -130,5 +130,9 @@ std::unique_ptr<Scenario> Prologue();
 // the cave; FirstHarvestContinue finds the save's achievements and no tutorial again.
 std::unique_ptr<Scenario> FirstHarvest();
 std::unique_ptr<Scenario> FirstHarvestContinue();
+// Beside the farm's camp fire with a potato and wood in hotbar slots 10 and 11, for
+// app/scripts/fire-hints.txt: the help line of each use that does nothing, the control tip with
+// the potato in hand, the fire lit and the potato baking.
+std::unique_ptr<Scenario> FireHints();
 
 }  // namespace app::scenarios

@@ -427,7 +427,9 @@ TEST_F(AchievementKindsTest, EveryShippedAchievementIsListedAndLoadsWithoutAnErr
     for (const std::string& name : listed) {
         const std::unique_ptr<Achievement> loaded = Achievement::Load(name);
         EXPECT_NE(loaded, nullptr) << name;
-        if (loaded) EXPECT_TRUE(ids.insert(loaded->ID()).second) << "a second " << loaded->ID();
+        if (loaded) {
+            EXPECT_TRUE(ids.insert(loaded->ID()).second) << "a second " << loaded->ID();
+        }
     }
     engine::Log::SetSink(previous);
     EXPECT_EQ(errors, Ids{});

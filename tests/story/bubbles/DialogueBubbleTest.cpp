@@ -8,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
@@ -25,7 +26,7 @@ std::string Text(const char* key) {
 }
 
 // A worker with three speeches of 1 s each, a bubble of its own and an interaction icon; a
-// walk-past area for the player and a second, silent worker.
+// walk-past area for it, the player and a dog away from it, and a second, silent worker.
 class DialogueBubbleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -42,7 +43,13 @@ protected:
                 {"type": "SpriteRenderer", "size": [1, 0.8]}],
              "children": [{"name": "Text", "components": [{"type": "TextLabel", "color": [0.2, 0.3, 0.4, 1]}]}]},
             {"name": "Icon", "components": [{"type": "SpriteRenderer"}]}]},
-        {"name": "Silent", "components": [{"type": "DialogueBubble"}]}]})");
+        {"name": "Silent", "components": [{"type": "DialogueBubble"}]},
+        {"name": "WalkPast", "position": [10, 0, 0], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [2, 2]},
+            {"type": "DialogueAutoStartBubble", "dialogueBubble": "Worker"}]},
+        {"name": "Player", "tag": "Player", "position": [30, 0, 0], "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]}]},
+        {"name": "Dog", "position": [30, 5, 0], "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]}]}]})");
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("Office")));
         worker = GameObject::Find("Worker");
         ASSERT_NE(worker, nullptr);
@@ -56,6 +63,11 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1);
         EngineTest::TearDown();
+    }
+
+    static void Walk(const char* who, float x) {
+        GameObject::Find(who)->GetComponent<engine::Rigidbody2D>()->SetPosition({x, 0});
+        Tick(2);
     }
 
     // Shows one speech and lets it fade out; the text it showed.
@@ -151,4 +163,19 @@ TEST_F(DialogueBubbleTest, ABubbleWithoutSpeechesDoesNothingWhenAsked) {
     Tick();
     EXPECT_FALSE(silent->ShowingBubble());
     EXPECT_EQ(silent->LastIndexSpeech(), 0);
+}
+
+TEST_F(DialogueBubbleTest, OnlyThePlayerWalkingInShowsTheNextSpeechAndNotWhileOneShows) {
+    Walk("Dog", 10);
+    EXPECT_FALSE(bubble->ShowingBubble()) << "not the player";
+    Walk("Player", 10);
+    EXPECT_TRUE(bubble->ShowingBubble());
+    EXPECT_EQ(label->text(), Text("DialogueBubble_OfficeWorker1_1"));
+    Walk("Player", 30);
+    Walk("Player", 10);
+    EXPECT_EQ(bubble->LastIndexSpeech(), 1) << "in again while it shows";
+    Walk("Player", 30);
+    Tick(200);
+    Walk("Player", 10);
+    EXPECT_EQ(label->text(), Text("DialogueBubble_OfficeWorker1_2"));
 }

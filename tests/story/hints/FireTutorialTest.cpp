@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/text/TextCatalogManager.h"
+#include "platform/engine/Concat.h"
 #include "platform/render/SpriteRenderer.h"
 #include "story/hints/FireTutorial.h"
 #include "tests/story/hints/HintsFixture.h"
@@ -93,8 +94,8 @@ TEST_F(FireTutorialTest, OnlyABeginnerCookKeepsTheHintOn) {
 
 TEST_F(FireTutorialTest, EveryUseThatDoesNothingWritesTheHelpLine) {
     WalkTo(0, 0);
-    const std::string help =
-        "Message: " + BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::MessageTutorial_FireCooking);
+    const std::string help = engine::Concat(
+        "Message: ", BrindleMark::TextCatalog::Manager::GetText(BrindleMark::WordIDs::MessageTutorial_FireCooking));
     machine->Interact();
     machine->Interact();
     EXPECT_EQ(Count(help), 2);
