@@ -55,8 +55,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"StoryStepWaitUntilCharacterHasName", "placed with the office prologue's mirror"},
         {"StoryStepWaitUntilSitOnChair", "placed with the office prologue's chair"},
         {"StoryStepWaitUntilStandFromChair", "placed with the office prologue's chair"},
-        {"StoryStepDialogue", "placed with the prologue's monologue and the farm's first meeting"},
-        {"StoryStepUITextSequence", "placed with the prologue's captions"},
         {"StoryStepTutorialButtonsSpritesFadeIn", "placed with the stories that show control hints in the world"},
         {"BossBeforeFightInteraction", "placed with the bosses that wait for the pre-fight decision"},
         {"BossHealthBar", "placed with the bosses' rooms"},
