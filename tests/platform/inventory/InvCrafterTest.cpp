@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Content.h"
+#include "platform/engine/ObjectBuilder.h"
 #include "tests/platform/inventory/InvTestDatabase.h"
 
 namespace {
@@ -51,6 +53,20 @@ TEST_F(InvCrafterTest, CraftsAllOrNothing) {
 
     EXPECT_FALSE(crafter_->Craft(bread, inventory, 0).success);
     EXPECT_FALSE(crafter_->Craft(bread, inventory, -3).success);
+}
+
+TEST_F(InvCrafterTest, AConfiguredCrafterNamesTheKindsOfCraftingItDoes) {
+    Content::RegisterTemplate("Oven", R"({"name": "Oven", "components": [
+        {"type": "InvCrafter", "craftingCategories": ["Baking", "CampFire"], "recipes": ["Bread"]}]})");
+    const GameObject* oven = Instantiate("Oven");
+    ASSERT_NE(oven, nullptr);
+    const auto* configured = oven->GetComponent<InvCrafter>();
+    ASSERT_NE(configured, nullptr);
+    EXPECT_TRUE(configured->HasCraftingCategory("CampFire"));
+    EXPECT_TRUE(configured->HasCraftingCategory("Baking"));
+    EXPECT_FALSE(configured->HasCraftingCategory("Cheese"));
+    EXPECT_FALSE(configured->HasCraftingCategory("")) << "no kind is named by nothing";
+    EXPECT_TRUE(crafter_->CraftingCategories().empty()) << "a crafter without the field does no named kind";
 }
 
 }  // namespace
