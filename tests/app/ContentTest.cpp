@@ -54,8 +54,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"StoryStepWaitUntilCharacterHasName", "placed with the office prologue's mirror"},
         {"StoryStepWaitUntilSitOnChair", "placed with the office prologue's chair"},
         {"StoryStepWaitUntilStandFromChair", "placed with the office prologue's chair"},
-        {"StoryStepDialogue", "placed with the prologue's monologue and the farm's first meeting"},
-        {"StoryStepUITextSequence", "placed with the prologue's captions"},
         {"StoryStepTutorialButtonsSpritesFadeIn", "placed with the stories that show control hints in the world"},
         {"StoryStepHasKeyForBossInDungeon", "placed with the boss rooms' meetings"},
         {"StoryStepMeetWithNPCBeforeBoss", "placed with the boss rooms' meetings"},

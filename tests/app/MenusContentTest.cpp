@@ -37,10 +37,12 @@
 #include "platform/inventory/InvQuantityPicker.h"
 #include "platform/inventory/InvRegistry.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "player/input/PlayerInput.h"
+#include "story/dialogue/PlayerConversant.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
 #include "world/interactables/CookingInteractable.h"
@@ -253,13 +255,17 @@ TEST_F(MenusContentTest, TheHouseStationsScreenPutsAClickedStackOnItsPlateAndIts
 
 TEST_F(MenusContentTest, TheHousesCraftingTableCraftsTheClickedRecipeOnConfirmAndTellsWhatIsMissing) {
     LogCapture log;
-    // The prologue holds the player still at first, and the keys below wait for its freeing.
+    // The prologue holds the player still at first, and the keys below wait for its freeing;
+    // its last line, the player's own, is read through.
     bool held = false;
     for (int i = 0; i < 1200; ++i) {
         const bool disabled = Player::Instance()->GetPlayerInput()->PlayerInputIsDisabled();
         if (held && !disabled) break;
         held = held || disabled;
         Tick(1, 1.0 / 60.0);
+        if (const auto* talk = Player::Instance()->GetComponent<BrindleMark::NPC::Dialogue::PlayerConversant>();
+            talk && talk->InDialogue())
+            ui::EventSystem::current().Submit();
     }
     ASSERT_TRUE(held);
     ASSERT_FALSE(Player::Instance()->GetPlayerInput()->PlayerInputIsDisabled());

@@ -8,8 +8,11 @@
 #include "core/popups/PopupManager.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "player/Player.h"
+#include "story/dialogue/PlayerConversant.h"
 
 using namespace engine;
 
@@ -252,7 +255,13 @@ TEST_F(PopupManagerTest, TheShippedPersistentSceneShowsEveryKindOfPopupFromItsPo
         EXPECT_TRUE(IsCopyOf(kind.pool, popup)) << kind.pool;
         EXPECT_NE(popup->GetComponentInParent<ui::Canvas>(), nullptr) << kind.pool << " is shown on a canvas";
     }
-    TickSeconds(4.2);
+    // The prologue plays meanwhile; its last line, which pauses game time, is read through.
+    for (int frame = 0; frame < static_cast<int>(4.2 / kFrame + 0.5); ++frame) {
+        Tick(1, kFrame);
+        if (const auto* talk = Player::Instance()->GetComponent<BrindleMark::NPC::Dialogue::PlayerConversant>();
+            talk && talk->InDialogue())
+            ui::EventSystem::current().Submit();
+    }
     EXPECT_EQ(cap.Count(LogLevel::Error), 0u);
     for (const Kind& kind : InterfaceKinds()) EXPECT_EQ(PoolOf(kind.pool).FreeCount(), PoolOf(kind.pool).copies.size());
 }
