@@ -2,9 +2,12 @@
 
 #include "core/scenes/SceneControllerManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/input/InputMapper.h"
+#include "platform/ui/EventSystem.h"
 #include "player/Player.h"
 #include "player/input/PlayerInput.h"
+#include "story/dialogue/DialogueUI.h"
 
 namespace app {
 
@@ -21,6 +24,12 @@ void WalkOut::AfterFrame() {
         return;
     }
     if (scenes->CurrentScene() != SceneName::PrologueFlat || scenes->IsInTransition()) return;
+    // The prologue's lines are read through as a player would: the panel's chosen control pressed.
+    if (const auto* panel = engine::FindObjectOfType<BrindleMark::NPC::Dialogue::DialogueUI>(true);
+        panel && panel->gameObject().activeInHierarchy()) {
+        engine::ui::EventSystem::current().Submit();
+        return;
+    }
     Player* player = Player::Instance();
     const PlayerInput* input = player ? player->GetPlayerInput() : nullptr;
     if (!input) return;

@@ -2,9 +2,10 @@
 
 namespace app {
 
-// For runs started with --new-game: once the prologue frees the player in the flat, walks it
-// down through the flat's door by the movement axis, as a player would, and lets go of the
-// axis when the switch to the farm begins. Later input then finds the player on the farm.
+// For runs started with --new-game: reads through the prologue's lines in the flat and, once
+// the prologue frees the player there, walks it down through the flat's door by the movement
+// axis, as a player would, letting go of the axis when the switch to the farm begins. Later
+// input then finds the player on the farm.
 class WalkOut {
 public:
     explicit WalkOut(bool active) : active_(active) {}

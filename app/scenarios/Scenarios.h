@@ -28,6 +28,9 @@ std::unique_ptr<Scenario> PlayerStatsContinued();
 // app/scripts/inventory.txt) through the menu state machine and closes it again; the game logs
 // the mode and the time scale each time.
 std::unique_ptr<Scenario> Menus();
+// Gives the cave fauna and village needs quests and finishes the second with ten wood, for
+// app/scripts/quest-diary.txt to read both in the main menu's quest diary.
+std::unique_ptr<Scenario> QuestDiary();
 std::unique_ptr<Scenario> FarmWalk();
 // Fills the bag, the equipment and the farm's locked chest and arranges the inventory grid and
 // the hotbar; once app/scripts/belongings.txt took the hoe in hand, it is paid, prints every
@@ -76,6 +79,10 @@ std::unique_ptr<Scenario> FishingContinue();
 // more after a night in the farm house's bed (app/scripts/cave.txt); each visit's seed, rooms and
 // resources are printed.
 std::unique_ptr<Scenario> Cave();
+// From the north forest into the cave and down to the slime boss's hall (app/scripts/slime-boss.txt):
+// the boss rises, is spoken to, fights and sinks; prints the level, the decision, every blow
+// either way with the health left, the defeat entry.
+std::unique_ptr<Scenario> SlimeBoss();
 // From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
 // prints each entry onto the trap, each clang and each hurt with the health left.
 std::unique_ptr<Scenario> CaveSpikes();

@@ -27,6 +27,11 @@ void BossSlimeTentaclesInstantiation::Configure(const engine::ConfigNode& fields
 }
 
 void BossSlimeTentaclesInstantiation::Start() {
+    // A pool runs this again on every life it gives the boss: one subscription, one set of
+    // tentacles, all of them back in the pool and nothing running.
+    Unsubscribe();
+    StopAllRoutines();
+    bossTired = false;
     appearance = GetComponent<BossSlimeAppearanceAndDeath>();
     if (appearance) {
         appearance->Appeared.Subscribe(this, &BossSlimeTentaclesInstantiation::BossSlimeAppearanceAndDeath_Appeared);
@@ -39,6 +44,11 @@ void BossSlimeTentaclesInstantiation::Start() {
     if (!intstantiationZoneCollider2D)
         engine::Log::Error("BossSlimeTentaclesInstantiation on " + gameObject().name() +
                            " has no zone; no tentacle will rise");
+    if (!tentacles.empty()) {
+        for (const engine::Ref<engine::GameObject>& tentacle : tentacles)
+            if (tentacle) tentacle->SetActive(false);
+        return;
+    }
     for (int32_t i = 0; i < tantaclesPoolAmount; ++i) {
         engine::GameObject* tentacle = engine::Instantiate(tentaclePrefab, transform().position(), &gameObject());
         if (!tentacle) {
@@ -51,6 +61,10 @@ void BossSlimeTentaclesInstantiation::Start() {
 }
 
 void BossSlimeTentaclesInstantiation::OnDestroy() {
+    Unsubscribe();
+}
+
+void BossSlimeTentaclesInstantiation::Unsubscribe() {
     if (!appearance) return;
     appearance->Appeared.Unsubscribe(this, &BossSlimeTentaclesInstantiation::BossSlimeAppearanceAndDeath_Appeared);
     appearance->Disappeared.Unsubscribe(this,

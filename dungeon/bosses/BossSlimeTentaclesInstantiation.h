@@ -71,6 +71,7 @@ private:
     // Where the player stands, when a timer may raise a tentacle now.
     bool MaySpawnNearPlayer(engine::Vector3& pivot) const;
     bool ZoneContains(const engine::Vector3& point) const;
+    void Unsubscribe();
 
     std::vector<engine::Ref<engine::GameObject>> tentacles;
     bool bossTired = false;

@@ -83,6 +83,8 @@ void NPCRelationshipsMenu::SpawnNPCentries() {
         npcSpawnedEntries.emplace(key, entry);
         allEntries[i] = entry;
     }
+    // Stacked rows give the gamepad's moves between them a direction, as the scroll expects.
+    if (contentVerticalLayoutGroup) contentVerticalLayoutGroup->ArrangeChildren();
     UpdateNPCentries();
     OnCharacterEntriesSpawned.Raise(allEntries);
 }

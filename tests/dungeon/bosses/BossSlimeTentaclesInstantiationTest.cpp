@@ -199,4 +199,20 @@ TEST_F(TentaclesTest, ATentacleTakesNoDamageAndNeverDies) {
     EXPECT_FALSE(tentacle->IsDead());
 }
 
+TEST_F(TentaclesTest, ALifeAgainFromAPoolKeepsOneSetOfTentaclesAllBackAndOneSubscription) {
+    Tentacles t;
+    t.atPlayer = 0.1f;
+    t.life = 100;
+    Fight(t, {20, 17, 0});
+    Tick(10);
+    ASSERT_EQ(TentaclesOut(), 1);
+    tentacles->Start();  // what a pool runs when it hands the boss out again
+    EXPECT_EQ(tentacles->Tentacles().size(), 3u);
+    EXPECT_EQ(TentaclesOut(), 0);
+    EXPECT_EQ(appearance->Appeared.SubscriberCount(), 1u);
+    EXPECT_EQ(appearance->Disappeared.SubscriberCount(), 1u);
+    Tick(30);
+    EXPECT_EQ(TentaclesOut(), 0) << "nothing runs until the next fight is decided";
+}
+
 }  // namespace

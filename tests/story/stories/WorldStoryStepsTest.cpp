@@ -231,7 +231,9 @@ TEST_F(HouseCheckTest, ABuildingOfThePurposeEndsTheStoryFinishedElseItGoesOn) {
     for (const bool built : {false, true}) {
         SCOPED_TRACE(built);
         Seen().clear();
-        if (built) ASSERT_NE(PlaceAt("Tent", 8, 18), nullptr);
+        if (built) {
+            ASSERT_NE(PlaceAt("Tent", 8, 18), nullptr);
+        }
         StoryRun run(StoryOf({Child("Check", R"({"type": "StoryStepPlayerAlreadyHasHouseOnScene",
                                                 "buildableItemPurpose": "Building"})"),
                               Child("Welcome", R"({"type": "CameraWitnessStep"})")}));
