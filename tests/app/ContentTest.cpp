@@ -27,7 +27,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
-        {"Dropdown", "placed with the quest diary's filter"},
         {"Toggle", "placed with the first on-off option row"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
