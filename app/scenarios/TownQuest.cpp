@@ -82,8 +82,8 @@ void ObservePanel() {
             replies += LabelOf(&reply->gameObject());
         }
         if (replies != seen.replies)
-            engine::Log::Info("Dialogue replies for " + (name.empty() ? std::string("the player") : name) + ": " +
-                              replies);
+            engine::Log::Info(engine::Concat("Dialogue replies for ", name.empty() ? std::string("the player") : name,
+                                             ": ", replies));
         seen.replies = replies;
         seen.line.clear();
     } else {
@@ -95,7 +95,7 @@ void ObservePanel() {
     }
     const engine::GameObject* selected = engine::ui::EventSystem::current().currentSelectedGameObject();
     std::string on = selected ? selected->name() : std::string("nothing");
-    if (selected && selected->name().rfind("Reply", 0) == 0) on += " \"" + LabelOf(selected) + "\"";
+    if (selected && selected->name().rfind("Reply", 0) == 0) on += engine::Concat(" \"", LabelOf(selected), "\"");
     if (on != seen.selected) engine::Log::Info("Dialogue selection: " + on);
     seen.selected = on;
 }
@@ -111,7 +111,7 @@ void ObserveBelongings() {
     }
     if (const engine::InvCurrencyOwner* wallet = player->CurrencyOwner()) {
         const uint64_t now = wallet->TotalInRoot();
-        if (now != seen.money) engine::Log::Info("Money: " + Money(now));
+        if (now != seen.money) engine::Log::Info(engine::Concat("Money: ", Money(now)));
         seen.money = now;
     }
 }
