@@ -76,7 +76,8 @@ void BossHealthBar::SetUIBars() {
     // A killing blow takes the health below 0; the bar empties rather than growing backwards.
     const float fraction =
         shown->MaxHealth() > 0
-            ? std::clamp(static_cast<float>(shown->CurrentHealth()) / static_cast<float>(shown->MaxHealth()), 0.0f, 1.0f)
+            ? std::clamp(static_cast<float>(shown->CurrentHealth()) / static_cast<float>(shown->MaxHealth()), 0.0f,
+                         1.0f)
             : 0.0f;
     if (healthImageRectTr) healthImageRectTr->SetWidth(fraction * healthSizeMaxWidth);
     if (fraction < kWarningFraction && fraction < oldHealth && !healthbarIndicatorBlock) {
