@@ -6,12 +6,6 @@
 
 namespace engine::ui {
 
-void HorizontalLayoutGroup::Configure(const ConfigNode& fields) {
-    spacing_ = fields.Float("spacing");
-    const ConfigNode padding = fields.Child("padding");
-    padding_ = {padding.Float("left"), padding.Float("right"), padding.Float("top"), padding.Float("bottom")};
-}
-
 float HorizontalLayoutGroup::ArrangeChildren() {
     float x = padding_.left;
     bool first = true;

@@ -6,12 +6,6 @@
 
 namespace engine::ui {
 
-void VerticalLayoutGroup::Configure(const ConfigNode& fields) {
-    spacing_ = fields.Float("spacing");
-    const ConfigNode padding = fields.Child("padding");
-    padding_ = {padding.Float("left"), padding.Float("right"), padding.Float("top"), padding.Float("bottom")};
-}
-
 float VerticalLayoutGroup::ArrangeChildren() {
     float y = padding_.top;
     bool first = true;
