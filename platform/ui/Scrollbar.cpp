@@ -55,29 +55,13 @@ void Scrollbar::OnMove(AxisEventData& eventData) {
         Selectable::OnMove(eventData);
         return;
     }
-    const bool vertical = direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
-    float sign = 0;
-    switch (eventData.moveDir) {
-        case MoveDirection::Up:
-            sign = vertical ? 1.0f : 0.0f;
-            break;
-        case MoveDirection::Down:
-            sign = vertical ? -1.0f : 0.0f;
-            break;
-        case MoveDirection::Right:
-            sign = vertical ? 0.0f : 1.0f;
-            break;
-        case MoveDirection::Left:
-            sign = vertical ? 0.0f : -1.0f;
-            break;
-        case MoveDirection::None:
-            break;
-    }
+    const bool horizontal = !(direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom);
+    const float sign = MoveAlongBar(eventData.moveDir, horizontal,
+                                    direction_ == Direction::TopToBottom || direction_ == Direction::RightToLeft);
     if (sign == 0) {
         Selectable::OnMove(eventData);
         return;
     }
-    if (direction_ == Direction::TopToBottom || direction_ == Direction::RightToLeft) sign = -sign;
     SetValue(value_ + sign * StepSize());
     eventData.used = true;
 }

@@ -74,28 +74,12 @@ void Slider::OnMove(AxisEventData& eventData) {
         return;
     }
     const bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
-    float sign = 0;
-    switch (eventData.moveDir) {
-        case MoveDirection::Right:
-            sign = horizontal ? 1.0f : 0.0f;
-            break;
-        case MoveDirection::Left:
-            sign = horizontal ? -1.0f : 0.0f;
-            break;
-        case MoveDirection::Up:
-            sign = horizontal ? 0.0f : 1.0f;
-            break;
-        case MoveDirection::Down:
-            sign = horizontal ? 0.0f : -1.0f;
-            break;
-        case MoveDirection::None:
-            break;
-    }
+    const float sign = MoveAlongBar(eventData.moveDir, horizontal,
+                                    direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom);
     if (sign == 0) {
         Selectable::OnMove(eventData);
         return;
     }
-    if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) sign = -sign;
     SetValue(value_ + sign * StepSize());
     eventData.used = true;
 }
