@@ -154,18 +154,18 @@ engine::Routine StoryStepMoveCharacterFromOnePointToOther::Walk() {
     CallStepFinished();
 }
 
-void StoryStepBossGoesOutOfRoom::Configure(const engine::ConfigNode& fields) {
+void BossRoomWalk::Configure(const engine::ConfigNode& fields) {
     ReadMarkers(fields, "startTransform", "finishTransform", startTransform, finishTransform);
     transformToMove = fields.String("transformToMove");
     bossAnimator = fields.String("bossAnimator");
     speed = fields.Float("speed", speed);
 }
 
-void StoryStepBossGoesOutOfRoom::StartStep() {
+void BossRoomWalk::StartStep() {
     StartRoutine(Walk());
 }
 
-engine::Routine StoryStepBossGoesOutOfRoom::Walk() {
+engine::Routine BossRoomWalk::Walk() {
     LineWalk walk(startTransform, finishTransform, FoundObject(*this, transformToMove, "transformToMove"));
     if (Unready(*this, walk)) {
         CallStepFinished();
@@ -173,47 +173,23 @@ engine::Routine StoryStepBossGoesOutOfRoom::Walk() {
     }
     const engine::Ref<engine::Animator> animator = FoundAnimator(*this, bossAnimator);
     walk.PlaceAtStart();
-    ShowWalking(animator.get(), true, Direction::Up);
-    float timeLeft = kBossLeavesWithin;
+    ShowWalking(animator.get(), true, facing_);
+    float timeLeft = timeLimit_;
     while (walk.Away() && timeLeft > 0) {
         const float frameTime = FrameTime();
         timeLeft -= frameTime;
         walk.Move(speed * frameTime);
         co_await engine::WaitForFixedUpdate{};
     }
-    if (!walk.Away()) ShowWalking(animator.get(), false, Direction::Up);
+    if (!walk.Away()) ShowWalking(animator.get(), false, facing_);
     LogStands(walk.Mover());
     CallStepFinished();
 }
 
-void StoryStepBossGoesToTheRoom::Configure(const engine::ConfigNode& fields) {
-    ReadMarkers(fields, "startTransform", "finishTransform", startTransform, finishTransform);
-    transformToMove = fields.String("transformToMove");
-    bossAnimator = fields.String("bossAnimator");
-    speed = fields.Float("speed", speed);
-}
+StoryStepBossGoesOutOfRoom::StoryStepBossGoesOutOfRoom() : BossRoomWalk(Direction::Up, kBossLeavesWithin) {}
 
-void StoryStepBossGoesToTheRoom::StartStep() {
-    StartRoutine(Walk());
-}
-
-engine::Routine StoryStepBossGoesToTheRoom::Walk() {
-    LineWalk walk(startTransform, finishTransform, FoundObject(*this, transformToMove, "transformToMove"));
-    if (Unready(*this, walk)) {
-        CallStepFinished();
-        co_return;
-    }
-    const engine::Ref<engine::Animator> animator = FoundAnimator(*this, bossAnimator);
-    walk.PlaceAtStart();
-    ShowWalking(animator.get(), true, Direction::Down);
-    while (walk.Away()) {
-        walk.Move(speed * FrameTime());
-        co_await engine::WaitForFixedUpdate{};
-    }
-    ShowWalking(animator.get(), false, Direction::Down);
-    LogStands(walk.Mover());
-    CallStepFinished();
-}
+StoryStepBossGoesToTheRoom::StoryStepBossGoesToTheRoom()
+    : BossRoomWalk(Direction::Down, std::numeric_limits<float>::infinity()) {}
 
 void StoryStepPelicanFliesToWindow::Configure(const engine::ConfigNode& fields) {
     ReadMarkers(fields, "startTransform", "finishTransform", startTransform, finishTransform);

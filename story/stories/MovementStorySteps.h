@@ -40,8 +40,9 @@ private:
     engine::Routine Walk();
 };
 
-// The boss walks up out of its room; after 7 s it is left where it is, still walking.
-class StoryStepBossGoesOutOfRoom : public StoryStep {
+// The boss walking between two markers of its room, facing one way; past its time limit it is
+// left where it is, still walking.
+class BossRoomWalk : public StoryStep {
 public:
     // "startTransform", "finishTransform": marker paths; "transformToMove", "bossAnimator":
     // object paths; "speed" (1).
@@ -54,25 +55,26 @@ public:
     std::string bossAnimator;
     float speed = 1;
 
+protected:
+    BossRoomWalk(Direction facing, float timeLimit) : facing_(facing), timeLimit_(timeLimit) {}
+
 private:
     engine::Routine Walk();
+
+    Direction facing_;
+    float timeLimit_;
+};
+
+// The boss walks up out of its room; after 7 s it is left where it is, still walking.
+class StoryStepBossGoesOutOfRoom : public BossRoomWalk {
+public:
+    StoryStepBossGoesOutOfRoom();
 };
 
 // The boss walks down into its room, however long it takes.
-class StoryStepBossGoesToTheRoom : public StoryStep {
+class StoryStepBossGoesToTheRoom : public BossRoomWalk {
 public:
-    // As StoryStepBossGoesOutOfRoom.
-    void Configure(const engine::ConfigNode& fields) override;
-    void StartStep() override;
-
-    engine::Ref<engine::GameObject> startTransform;
-    engine::Ref<engine::GameObject> finishTransform;
-    std::string transformToMove;
-    std::string bossAnimator;
-    float speed = 1;
-
-private:
-    engine::Routine Walk();
+    StoryStepBossGoesToTheRoom();
 };
 
 class StoryStepPelicanFliesToWindow : public StoryStep {
