@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/CaveStart.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -137,11 +138,7 @@ void OnWoke() {
 std::unique_ptr<Scenario> Cave() {
     auto scenario = std::make_unique<Scenario>("cave");
     watch = std::make_shared<CaveWatch>();
-    scenario->Do("start at the north forest's east edge", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene5_NorthForest, {27, 12.5f, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
+    StartAtTheNorthForestEastEdge(*scenario);
     scenario->Do("the player carries a pickaxe", &GivePickaxe);
     scenario->WaitUntil(
         "walk into the cave",

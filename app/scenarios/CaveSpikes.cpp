@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "app/scenarios/CaveStart.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/audio/Sound.h"
@@ -103,11 +104,7 @@ void Follow() {
 std::unique_ptr<Scenario> CaveSpikes() {
     auto scenario = std::make_unique<Scenario>("cave-spikes");
     watch = std::make_shared<SpikesWatch>();
-    scenario->Do("start at the north forest's east edge", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene5_NorthForest, {27, 12.5f, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
+    StartAtTheNorthForestEastEdge(*scenario);
     scenario->WaitUntil(
         "walk into the cave",
         [] {

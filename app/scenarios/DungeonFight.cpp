@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/CaveStart.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/constants/Layers.h"
@@ -157,11 +158,7 @@ std::vector<std::string> KindsNoticed() {
 std::unique_ptr<Scenario> CaveKinds() {
     auto scenario = std::make_unique<Scenario>("cave-kinds");
     watch = std::make_shared<FightWatch>();
-    scenario->Do("start at the north forest's east edge", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene5_NorthForest, {27, 12.5f, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
+    StartAtTheNorthForestEastEdge(*scenario);
     scenario->WaitUntil(
         "walk into the cave",
         [] {
@@ -192,11 +189,7 @@ std::unique_ptr<Scenario> CaveKinds() {
 std::unique_ptr<Scenario> DungeonFight() {
     auto scenario = std::make_unique<Scenario>("dungeon-fight");
     watch = std::make_shared<FightWatch>();
-    scenario->Do("start at the north forest's east edge", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene5_NorthForest, {27, 12.5f, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
+    StartAtTheNorthForestEastEdge(*scenario);
     scenario->WaitUntil(
         "walk into the cave",
         [] {

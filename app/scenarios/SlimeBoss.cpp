@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/CaveStart.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -287,11 +288,7 @@ std::string QuestLine() {
 std::unique_ptr<Scenario> SlimeBoss() {
     auto scenario = std::make_unique<Scenario>("slime-boss");
     watch = std::make_shared<BossWatch>();
-    scenario->Do("start at the north forest's east edge", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene5_NorthForest, {27, 12.5f, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
+    StartAtTheNorthForestEastEdge(*scenario);
     scenario->WaitUntil(
         "walk into the cave",
         [] {
