@@ -1,5 +1,6 @@
 // The whole game played from app/scripts/journey.txt, from the title screen to the quit panel,
-// with the clock and the run seed pinned as CI pins them: the time of every frame of the run.
+// with the clock and the run seed pinned as CI pins them, and the run's log and --watch's lines
+// printed as the game prints them: the time of every frame of the run.
 // Counters: frames, seconds (the run's total frame time), slowest_ms and slowest_frame; the
 // slowest frame's scene and the first lines it logged go to standard error once.
 
@@ -8,11 +9,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "app/PlayerView.h"
+#include "app/RunLog.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Content.h"
@@ -62,6 +66,9 @@ Run PlayTheJourney(const fs::path& folder) {
         run.stuck = true;
         return run;
     }
+    // The script checks the lines these print, as in the game's own loop.
+    app::RunLog runLog;
+    app::PlayerView view;
     std::mutex linesMutex;
     std::vector<std::string> frameLines;
     const int watcher = LogWatchers::Add([&](const LogLine& line) {
@@ -75,6 +82,8 @@ Run PlayTheJourney(const fs::path& folder) {
         }
         const auto start = Clock::now();
         Engine::Get().Tick(kFrame);
+        runLog.AfterFrame();
+        view.AfterFrame();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         ++run.frames;
         run.seconds += took;
@@ -99,7 +108,7 @@ void BM_Journey(benchmark::State& state) {
     Application::SetPlaying(true);
     Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
     SystemClock::SetOverride(*SystemClock::Parse("2026-05-01T09:00"));
-    Log::SetEcho(false);
+    Log::SetEcho(std::getenv("JOURNEY_BENCH_ECHO") != nullptr);
     Run slowest;
     for (auto _ : state) {
         const Run run = PlayTheJourney(folder);
