@@ -39,6 +39,7 @@ constexpr Entry kScenarios[] = {
     {"stairs", &scenarios::Stairs},
     {"story-rules", &scenarios::StoryRules},
     {"slime-boss", &scenarios::SlimeBoss},
+    {"boss-meeting", &scenarios::BossMeeting},
     {"bosses", &scenarios::Bosses},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
