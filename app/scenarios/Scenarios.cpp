@@ -37,6 +37,7 @@ constexpr Entry kScenarios[] = {
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
     {"stairs", &scenarios::Stairs},
+    {"story-rules", &scenarios::StoryRules},
     {"slime-boss", &scenarios::SlimeBoss},
     {"boss-meeting", &scenarios::BossMeeting},
     {"bosses", &scenarios::Bosses},
