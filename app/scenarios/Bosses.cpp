@@ -60,7 +60,9 @@ struct BossesWatch {
 std::shared_ptr<BossesWatch> watch = std::make_shared<BossesWatch>();
 
 void OnBossStateChanged(StateType type) {
-    engine::Log::Info(engine::Concat(watch->name, " state: ", ToString(type)));
+    const Enemy* boss = watch->boss.get();
+    engine::Log::Info(engine::Concat(watch->name, " state: ", ToString(type), " at ",
+                                     boss ? At(boss->transform().position()) : std::string("?")));
 }
 
 void OnBossHealthChanged() {
@@ -115,9 +117,11 @@ void LookAtTheRoom() {
     for (const BossShadowTorchlightController* controller : InActiveScene<BossShadowTorchlightController>())
         for (const int lit : controller->LitTorchlights())
             torches = engine::Concat(torches, torches.empty() ? "" : ", ", lit);
+    const Enemy* boss = watch->boss.get();
     if (torches != watch->torches)
-        engine::Log::Info(torches.empty() ? std::string("Torchlights: all dark")
-                                          : engine::Concat("Torchlights lit: ", torches));
+        engine::Log::Info(engine::Concat(
+            torches.empty() ? std::string("Torchlights: all dark") : engine::Concat("Torchlights lit: ", torches), "; ",
+            watch->name, " at ", boss ? At(boss->transform().position()) : std::string("?")));
     watch->torches = torches;
 }
 
@@ -226,12 +230,16 @@ std::unique_ptr<Scenario> Bosses() {
         int32_t level;
         EnemyType kind;
         const char* what;
-    } halls[] = {{2, EnemyType::BossWasp, "the wasp boss"}};
+    } halls[] = {{2, EnemyType::BossWasp, "the wasp boss"},
+                 {4, EnemyType::BossGhost, "the ghost boss"},
+                 {5, EnemyType::BossShadow, "the shadow boss"}};
     for (const auto& hall : halls) {
         scenario->Do(engine::Concat("to cave level ", hall.level + 1),
                      [level = hall.level] { return GoToLevel(level); });
         scenario->WaitFrames(3);
         scenario->Do(engine::Concat("at the door of ", hall.what, "'s hall"), [kind = hall.kind] {
+            if (kind == EnemyType::BossGhost)
+                engine::Log::Info(engine::Concat("Ghosts about the level as its boss waits: ", GhostsAbout()));
             return MeetBoss(kind, {0, -3.6f, 0});
         });
         scenario->WaitUntil(
