@@ -52,6 +52,7 @@ constexpr Entry kScenarios[] = {
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
     {"prologue", &scenarios::Prologue},
+    {"menu-navigation", &scenarios::MenuNavigation},
 };
 
 }  // namespace

@@ -134,5 +134,9 @@ std::unique_ptr<Scenario> FirstHarvestContinue();
 // app/scripts/fire-hints.txt: the help line of each use that does nothing, the control tip with
 // the potato in hand, the fire lit and the potato baking.
 std::unique_ptr<Scenario> FireHints();
+// The menus by gamepad for app/scripts/menu-navigation.txt: stands the player before the farm
+// chest, prints where the moved item stands in each player grid and on the inventory tab, then
+// starts beside the camp fire for the house's crafting table.
+std::unique_ptr<Scenario> MenuNavigation();
 
 }  // namespace app::scenarios
