@@ -55,6 +55,7 @@ constexpr Entry kScenarios[] = {
     {"town-quest-continue", &scenarios::TownQuestContinue},
     {"prologue", &scenarios::Prologue},
     {"dialogue-actions", &scenarios::DialogueActions},
+    {"menu-navigation", &scenarios::MenuNavigation},
 };
 
 }  // namespace

@@ -145,5 +145,9 @@ std::unique_ptr<Scenario> FireHints();
 // a fishing rod and sends the player to Maya, who pays in seeds; prints the panel's lines, the
 // replies, the money and the bread, rod and seeds before, between and after.
 std::unique_ptr<Scenario> DialogueActions();
+// The menus by gamepad for app/scripts/menu-navigation.txt: stands the player before the farm
+// chest, prints where the moved item stands in each player grid and on the inventory tab, then
+// starts beside the camp fire for the house's crafting table.
+std::unique_ptr<Scenario> MenuNavigation();
 
 }  // namespace app::scenarios
