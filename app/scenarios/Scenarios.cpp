@@ -38,6 +38,7 @@ constexpr Entry kScenarios[] = {
     {"cave-kinds", &scenarios::CaveKinds},
     {"stairs", &scenarios::Stairs},
     {"slime-boss", &scenarios::SlimeBoss},
+    {"boss-meeting", &scenarios::BossMeeting},
     {"bosses", &scenarios::Bosses},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},

@@ -83,6 +83,9 @@ std::unique_ptr<Scenario> Cave();
 // the boss rises, is spoken to, fights and sinks; prints the level, the decision, every blow
 // either way with the health left, the defeat entry.
 std::unique_ptr<Scenario> SlimeBoss();
+// The same way into the slime boss's hall (app/scripts/boss-meeting.txt): the meeting story before
+// the fight, step by step, then the boss answered with a fight.
+std::unique_ptr<Scenario> BossMeeting();
 // From the north forest into the cave and over the entrance room's spikes (app/scripts/spikes.txt);
 // prints each entry onto the trap, each clang and each hurt with the health left.
 std::unique_ptr<Scenario> CaveSpikes();
