@@ -125,6 +125,15 @@ void PrintQuest(const std::string& id) {
     for (const std::string& line : QuestLines(id)) engine::Log::Info(line);
 }
 
+void QuestWatch::PrintAll() {
+    shown_.clear();
+    for (const std::string& id : ids_)
+        for (std::string& line : QuestLines(id)) {
+            engine::Log::Info(line);
+            shown_.push_back(std::move(line));
+        }
+}
+
 void QuestWatch::Observe() {
     if (!BrindleMark::Quest::QuestManager::Instance()) return;
     std::vector<std::string> now;
