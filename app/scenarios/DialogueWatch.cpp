@@ -77,7 +77,7 @@ std::string MoneyOfThePlayer() {
 
 std::string BelongingsWatch::Text() const {
     const Player* player = Player::Instance();
-    std::string text = "money " + MoneyOfThePlayer();
+    std::string text = engine::Concat("money ", MoneyOfThePlayer());
     for (const std::string& name : items_) {
         const auto* definition = engine::InvRegistry::GetItemDefinition(std::string_view(name));
         const int amount =

@@ -42,7 +42,8 @@ void NoteTheBite() {
     const FishingBob* bob = handler ? handler->Bob() : nullptr;
     const bool now = bob && bob->HasStartedBiting();
     if (now && !biting)
-        engine::Log::Info("A fish bites at " + engine::NumberFormat::Fixed(engine::Time::time(), 2) + " s");
+        engine::Log::Info(
+            engine::Concat("A fish bites at ", engine::NumberFormat::Fixed(engine::Time::time(), 2), " s"));
     biting = now;
 }
 
