@@ -37,6 +37,7 @@ constexpr Entry kScenarios[] = {
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
     {"stairs", &scenarios::Stairs},
+    {"story-rules", &scenarios::StoryRules},
     {"slime-boss", &scenarios::SlimeBoss},
     {"boss-meeting", &scenarios::BossMeeting},
     {"bosses", &scenarios::Bosses},
@@ -57,6 +58,7 @@ constexpr Entry kScenarios[] = {
     {"quest-objectives", &scenarios::QuestObjectives},
     {"quest-objectives-farm", &scenarios::QuestObjectivesFarm},
     {"quest-objectives-cave", &scenarios::QuestObjectivesCave},
+    {"menu-navigation", &scenarios::MenuNavigation},
 };
 
 }  // namespace

@@ -100,6 +100,10 @@ std::unique_ptr<Scenario> CaveKinds();
 // shuts on the player and opens after its kills, then up the stairs again; prints each level
 // reached with the level label, the rooms, stairs, teleports, doors and kills.
 std::unique_ptr<Scenario> Stairs();
+// From the north forest into the cave for app/scripts/story-rules.txt: a copper vein mined for
+// its ore, then down the stairs to level 2, where the level's story and the ore's story tell
+// their captions one after the other; prints the ore in the bag and the level reached.
+std::unique_ptr<Scenario> StoryRules();
 
 // In the cave beside the bug boss on level 4, for app/scripts/bosses.txt: fought by input to
 // defeat; prints its states, health, the damage taken and the defeat entry.
@@ -149,5 +153,9 @@ std::unique_ptr<Scenario> DialogueActions();
 std::unique_ptr<Scenario> QuestObjectives();
 std::unique_ptr<Scenario> QuestObjectivesFarm();
 std::unique_ptr<Scenario> QuestObjectivesCave();
+// The menus by gamepad for app/scripts/menu-navigation.txt: stands the player before the farm
+// chest, prints where the moved item stands in each player grid and on the inventory tab, then
+// starts beside the camp fire for the house's crafting table.
+std::unique_ptr<Scenario> MenuNavigation();
 
 }  // namespace app::scenarios
