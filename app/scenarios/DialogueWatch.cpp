@@ -77,7 +77,7 @@ std::string MoneyOfThePlayer() {
 
 std::string BelongingsWatch::Text() const {
     const Player* player = Player::Instance();
-    std::string text = "money " + MoneyOfThePlayer();
+    std::string text = engine::Concat("money ", MoneyOfThePlayer());
     for (const std::string& name : items_) {
         const auto* definition = engine::InvRegistry::GetItemDefinition(std::string_view(name));
         const int amount =
@@ -123,6 +123,15 @@ std::vector<std::string> QuestLines(const std::string& id) {
 
 void PrintQuest(const std::string& id) {
     for (const std::string& line : QuestLines(id)) engine::Log::Info(line);
+}
+
+void QuestWatch::PrintAll() {
+    shown_.clear();
+    for (const std::string& id : ids_)
+        for (std::string& line : QuestLines(id)) {
+            engine::Log::Info(line);
+            shown_.push_back(std::move(line));
+        }
 }
 
 void QuestWatch::Observe() {

@@ -37,6 +37,8 @@ class QuestWatch {
 public:
     explicit QuestWatch(std::vector<std::string> ids) : ids_(std::move(ids)) {}
     void Observe();
+    // Prints every line now, the quests not held too.
+    void PrintAll();
 
 private:
     std::vector<std::string> ids_;

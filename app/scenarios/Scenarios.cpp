@@ -55,6 +55,9 @@ constexpr Entry kScenarios[] = {
     {"town-quest-continue", &scenarios::TownQuestContinue},
     {"prologue", &scenarios::Prologue},
     {"dialogue-actions", &scenarios::DialogueActions},
+    {"quest-objectives", &scenarios::QuestObjectives},
+    {"quest-objectives-farm", &scenarios::QuestObjectivesFarm},
+    {"quest-objectives-cave", &scenarios::QuestObjectivesCave},
     {"menu-navigation", &scenarios::MenuNavigation},
 };
 

@@ -145,6 +145,14 @@ std::unique_ptr<Scenario> FireHints();
 // a fishing rod and sends the player to Maya, who pays in seeds; prints the panel's lines, the
 // replies, the money and the bread, rod and seeds before, between and after.
 std::unique_ptr<Scenario> DialogueActions();
+// The villagers' errands counted by the game, for app/scripts/quest-objectives*.txt: in town
+// beside Maya (new game), who gives three errands, then Bulat, who is met and heard out and gives
+// his; QuestObjectivesFarm continues on the farm, where a seed is planted, a chest placed and a fish
+// caught; QuestObjectivesCave continues at the north forest's east edge by the cave. Each prints
+// the objectives' counts as they change, the quests finishing and what the player holds.
+std::unique_ptr<Scenario> QuestObjectives();
+std::unique_ptr<Scenario> QuestObjectivesFarm();
+std::unique_ptr<Scenario> QuestObjectivesCave();
 // The menus by gamepad for app/scripts/menu-navigation.txt: stands the player before the farm
 // chest, prints where the moved item stands in each player grid and on the inventory tab, then
 // starts beside the camp fire for the house's crafting table.

@@ -29,15 +29,6 @@ const std::map<std::string, std::string>& ObjectivesPlacedLater() {
     static const std::map<std::string, std::string> later = {
         {"QuestTestObjective", "a kind for tests: never met"},
         {"QuestWaitForFinishKeyObjective", "placed with the quests finished by a reply"},
-        {"QuestAcquaintanceObjective", "placed with the villagers' quests"},
-        {"QuestNeedGoldCoinsObjective", "placed with the villagers' quests"},
-        {"QuestNeedToBuild", "placed with the villagers' quests"},
-        {"QuestObjectiveCatchFish", "placed with the villagers' quests"},
-        {"QuestObjectivePlant", "placed with the villagers' quests"},
-        {"QuestObjectiveReachSkillLevel", "placed with the villagers' quests"},
-        {"QuestObjectiveWaitForTheEndOfTheDialogue", "placed with the villagers' quests"},
-        {"QuestObjectiveWaitForTheStartOfTheDialogue", "placed with the villagers' quests"},
-        {"QuestDungeonLevelReachObjective", "placed with the villagers' quests"},
     };
     return later;
 }

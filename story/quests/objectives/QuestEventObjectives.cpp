@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/constants/Attributes.h"
 #include "core/events/EventHandler.h"
 #include "core/quests/QuestKinds.h"
 #include "core/types/EnemyInfo.h"
@@ -278,8 +279,20 @@ void QuestObjectivePlant::StopListening() {
     EventHandler::OnPlanted.Unsubscribe(this, &QuestObjectivePlant::OnPlanted);
 }
 
+// The seed tool announces the crop it planted, while content names the seed to plant: either
+// counts, the seed through the crop it grows.
 void QuestObjectivePlant::OnPlanted(engine::InvItemDefinition* item) {
-    if (IsNamed(item, itemToPlant)) CountOne();
+    if (!item) return;
+    if (IsNamed(item, itemToPlant)) {
+        CountOne();
+        return;
+    }
+    const engine::InvItemDefinition* seed = engine::InvRegistry::GetItemDefinition(itemToPlant);
+    const engine::InvItemDefinition* grows = nullptr;
+    if (seed && seed->DefaultItem() &&
+        seed->DefaultItem()->TryGetAttributeValue(BrindleMark::Attributes::Plant_ItemDefinition, grows) &&
+        grows == item)
+        CountOne();
 }
 
 void QuestObjectiveCraftingTransformerAddFuel::ReadFields(const engine::ConfigNode& node) {

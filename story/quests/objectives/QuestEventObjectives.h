@@ -175,7 +175,7 @@ private:
     void OnFuelAdded(engine::InvCrafter* crafter, engine::InvItemDefinition* added);
 };
 
-// Every seed of one kind planted. Content fields: "itemToPlant".
+// Every seed of one kind planted. Content fields: "itemToPlant" (the seed, or the crop it grows).
 class QuestObjectivePlant : public QuestListeningObjective {
 public:
     void OnQuestFinished() override { OnObjectiveClose(); }

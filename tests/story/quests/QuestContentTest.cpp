@@ -11,8 +11,11 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvDatabaseLoader.h"
 #include "platform/inventory/InvRegistry.h"
+#include "story/dialogue/Dialogue.h"
+#include "story/quests/objectives/QuestEventObjectives.h"
 #include "story/quests/rewards/QuestRewardItems.h"
 #include "support/EngineFixture.h"
+#include "villagers/npc/NPC_Data.h"
 
 using BrindleMark::Quest::Quest;
 
@@ -54,6 +57,35 @@ TEST_F(QuestContentTest, EveryShippedQuestReadsWholeWithItsOwnIdTextsAndItems) {
             EXPECT_NE(reward->GetRewardName(), "NULL");
             if (const auto* items = dynamic_cast<const BrindleMark::Quest::QuestRewardItems*>(reward.get())) {
                 EXPECT_NE(items->ItemDefinition(), nullptr) << items->itemDefinition;
+            }
+        }
+    }
+}
+
+// A target named wrong is no load error: the objective just never counts. Each one names an item,
+// a dialogue or a villager the game has.
+TEST_F(QuestContentTest, EveryShippedObjectiveNamesATargetTheGameHas) {
+    using namespace BrindleMark::Quest;
+    const auto item = [](const std::string& name) {
+        EXPECT_NE(engine::InvRegistry::GetItemDefinition(name), nullptr) << "no item " << name;
+    };
+    const auto dialogue = [](const std::string& name) {
+        EXPECT_NE(BrindleMark::NPC::Dialogue::Dialogue::Load(name), nullptr) << "no dialogue " << name;
+    };
+    for (const std::shared_ptr<Quest>& quest : Quest::LoadAll()) {
+        SCOPED_TRACE(quest->id);
+        for (const auto& objective : quest->objectives) {
+            QuestObjective* any = objective.get();
+            if (auto* need = dynamic_cast<QuestNeedItemObjective*>(any)) item(need->itemDefinition);
+            if (auto* build = dynamic_cast<QuestNeedToBuild*>(any)) item(build->itemDefinition);
+            if (auto* plant = dynamic_cast<QuestObjectivePlant*>(any)) item(plant->itemToPlant);
+            if (auto* fish = dynamic_cast<QuestObjectiveCatchFish*>(any); fish && !fish->anyFish) {
+                item(fish->fishToCatch);
+            }
+            if (auto* end = dynamic_cast<QuestObjectiveWaitForTheEndOfTheDialogue*>(any)) dialogue(end->dialogue);
+            if (auto* start = dynamic_cast<QuestObjectiveWaitForTheStartOfTheDialogue*>(any)) dialogue(start->dialogue);
+            if (auto* met = dynamic_cast<QuestAcquaintanceObjective*>(any)) {
+                EXPECT_NE(met->npcData, nullptr) << "no villager";
             }
         }
     }

@@ -289,3 +289,32 @@ TEST_F(QuestEventObjectivesTest, TheFuelObjectiveStopsCountingOnceItsQuestFinish
     EXPECT_EQ(fuel->GetCurrentCount(), 1);
     fuel->OnObjectiveClose();
 }
+
+// The seed tool announces the crop it planted; content names the seed the player plants.
+TEST_F(QuestEventObjectivesTest, APlantObjectiveNamingASeedCountsTheCropThatSeedGrows) {
+    engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(R"({
+      "categories": [{"id": 1, "name": "Pickupable"}],
+      "items": [
+        {"id": 40, "name": "Turnip", "category": "Pickupable", "stack": 50},
+        {"id": 41, "name": "Beet", "category": "Pickupable", "stack": 50},
+        {"id": 42, "name": "Turnip Seeds", "category": "Pickupable", "stack": 50,
+         "attributes": {"Plant": {"ItemDefinition": "Turnip"}}},
+        {"id": 43, "name": "Beet Seeds", "category": "Pickupable", "stack": 50,
+         "attributes": {"Plant": {"ItemDefinition": "Beet"}}}
+      ]
+    })",
+                                                                     "seed items"));
+    const std::shared_ptr<QuestObjective> objective =
+        Read(R"({"kind": "QuestObjectivePlant", "needCount": 1, "itemToPlant": "Turnip Seeds"})");
+    ASSERT_NE(objective, nullptr);
+    objective->OnObjectiveStart();
+    EventHandler::CallPlanted(Mutable("Beet"));
+    EventHandler::CallPlanted(Mutable("Beet Seeds"));
+    EventHandler::CallPlanted(nullptr);
+    EXPECT_EQ(objective->GetCurrentCount(), 0) << "another seed's crop";
+    EventHandler::CallPlanted(Mutable("Turnip"));
+    EXPECT_EQ(objective->GetCurrentCount(), 1);
+    EventHandler::CallPlanted(Mutable("Turnip Seeds"));
+    EXPECT_EQ(objective->GetCurrentCount(), 2) << "the seed itself counts too";
+    objective->OnObjectiveClose();
+}
