@@ -54,6 +54,8 @@ constexpr Entry kScenarios[] = {
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
     {"prologue", &scenarios::Prologue},
+    {"dialogue-actions", &scenarios::DialogueActions},
+    {"menu-navigation", &scenarios::MenuNavigation},
 };
 
 }  // namespace

@@ -141,5 +141,13 @@ std::unique_ptr<Scenario> FirstHarvestContinue();
 // app/scripts/fire-hints.txt: the help line of each use that does nothing, the control tip with
 // the potato in hand, the fire lit and the potato baking.
 std::unique_ptr<Scenario> FireHints();
+// In town beside Bulat at his anvil, for app/scripts/dialogue-actions.txt: Bulat buys a loaf, sells
+// a fishing rod and sends the player to Maya, who pays in seeds; prints the panel's lines, the
+// replies, the money and the bread, rod and seeds before, between and after.
+std::unique_ptr<Scenario> DialogueActions();
+// The menus by gamepad for app/scripts/menu-navigation.txt: stands the player before the farm
+// chest, prints where the moved item stands in each player grid and on the inventory tab, then
+// starts beside the camp fire for the house's crafting table.
+std::unique_ptr<Scenario> MenuNavigation();
 
 }  // namespace app::scenarios
