@@ -38,8 +38,10 @@ const json* Child(const json& room, const std::string& path) {
     while (from <= path.size()) {
         const size_t slash = std::min(path.find('/', from), path.size());
         const std::string name = path.substr(from, slash - from);
+        const auto children = at->find("children");
+        if (children == at->end() || !children->is_array()) return nullptr;
         const json* next = nullptr;
-        for (const json& child : at->value("children", json::array()))
+        for (const json& child : *children)
             if (child.value("name", "") == name) next = &child;
         if (!next) return nullptr;
         at = next;
