@@ -80,8 +80,9 @@ std::unique_ptr<Scenario> FishingContinue();
 // resources are printed.
 std::unique_ptr<Scenario> Cave();
 // From the north forest into the cave and down to the slime boss's hall (app/scripts/slime-boss.txt):
-// the boss rises, is spoken to, fights and sinks; prints the level, the decision, every blow
-// either way with the health left, the defeat entry.
+// after the meeting the boss rises, is spoken to, fights and sinks; prints the level, the decision,
+// every blow either way with the health left, the defeat entry; then home to bed and back the
+// next day to the empty hall.
 std::unique_ptr<Scenario> SlimeBoss();
 // The same way into the slime boss's hall (app/scripts/boss-meeting.txt): the meeting story before
 // the fight, step by step, then the boss answered with a fight.

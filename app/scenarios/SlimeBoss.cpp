@@ -365,8 +365,9 @@ void WalkDownToTheBossLevel(Scenario& scenario) {
 }  // namespace
 
 // From the north forest's east edge app/scripts/slime-boss.txt walks through level 1 and down its
-// stairs, opens level 2's first arena with the sword and walks north into the slime boss's hall:
-// the boss rises, the player talks to it and chooses to fight, the doors shut, the tentacles
+// stairs, opens level 2's first arena with the sword (the level's other enemies held still) and
+// walks north into the slime boss's hall: after the meeting (app/scripts/boss-meeting.txt) the
+// boss rises, the player talks to it and chooses to fight, the doors shut, the tentacles
 // rise, the sword strikes the boss while it is tired until it sinks, the doors open and the kill
 // quest finishes; then back through the level, up the stairs and out of the cave, home to bed,
 // and the next morning down level 1's teleport to level 2, whose hall is now empty. Prints the
@@ -376,6 +377,18 @@ std::unique_ptr<Scenario> SlimeBoss() {
     auto scenario = std::make_unique<Scenario>("slime-boss");
     watch = std::make_shared<BossWatch>();
     WalkDownToTheBossLevel(*scenario);
+    scenario->Do("hold the level's wanderers still", [] {
+        // Left to roam, they stand in the way home by the time the fight after the meeting is over;
+        // the first arena still wakes its own two slimes when the player walks in.
+        int held = 0;
+        for (Enemy* enemy : InActiveScene<Enemy>()) {
+            if (enemy->Type() == EnemyType::BossSlime || enemy->gameObject().IsBeingDestroyed()) continue;
+            enemy->IsActive = false;
+            ++held;
+        }
+        engine::Log::Info(engine::Concat("Cave level 2: ", held, " enemies held still for the walk"));
+        return true;
+    });
     scenario->WaitUntil(
         "open the level's first arena and walk north into the hall until the boss rises",
         [] {
@@ -530,7 +543,17 @@ std::unique_ptr<Scenario> BossMeeting() {
         },
         1800);
     scenario->WaitUntil(
-        "the boss rises and offers its dialogue",
+        "the boss rises",
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !BodyShown(*appearance)) return false;
+            engine::Log::Info("The slime boss rises from the floor");
+            return true;
+        },
+        600);
+    scenario->WaitUntil(
+        "the boss offers its dialogue",
         [] {
             Look();
             const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
