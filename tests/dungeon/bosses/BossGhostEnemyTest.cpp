@@ -178,6 +178,19 @@ TEST_F(BossGhostEnemyTest, BeforeTheFightItIsOpaqueAndImmuneAfterItSeeThroughExc
     EXPECT_EQ(Taken(5), 5) << "full damage at rest";
 }
 
+TEST_F(BossGhostEnemyTest, AfterPeaceItStaysOpaqueAndImmuneWithoutItsBar) {
+    MakeGhost();
+    Decide("BossPeaceful");
+    PlayerAt({10, 9, 0});
+    for (int i = 0; i < static_cast<int>(8 / kStep); ++i) {
+        Tick();
+        ASSERT_EQ(Alpha(), 1.0f) << ToString(State());
+        ASSERT_EQ(Taken(3), 0) << ToString(State());
+    }
+    EXPECT_FALSE(Machine().attackAllowed);
+    EXPECT_FALSE(bossObject->FindChild("UI")->activeSelf());
+}
+
 TEST_F(BossGhostEnemyTest, APlayerBeyondTheActivationAndHysteresisIsIgnored) {
     MakeGhost();
     Decide("BossAttack");

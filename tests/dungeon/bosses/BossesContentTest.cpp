@@ -175,4 +175,14 @@ TEST_F(BossesContentTest, TheShadowScaredByTheHallsTorchlightsDiesWithItsDefeatW
     EXPECT_TRUE(dungeon->HasKeyForBossInDungeon(EnemyType::BossShadow));
 }
 
+TEST_F(BossesContentTest, TheBugComesAtThePlayerWithoutADecisionAndDiesWithItsDefeatWritten) {
+    Enemy* bug = Make("BossBug");
+    ASSERT_NE(bug, nullptr);
+    EXPECT_EQ(State(*bug), StateType::Wander);
+    ASSERT_TRUE(Fight(*bug, 60)) << "took " << taken;
+    EXPECT_TRUE(seen.count(StateType::Attack));
+    EXPECT_GE(taken, bug->MaxHealth()) << "every hit takes its full damage";
+    EXPECT_TRUE(dungeon->HasKeyForBossInDungeon(EnemyType::BossBug));
+}
+
 }  // namespace
