@@ -19,6 +19,8 @@ const char* Usage() {
            "  --new-game       press New game on the title screen (and confirm it)\n"
            "  --continue       press Continue on the title screen\n"
            "  --stay-in-flat   with --new-game: do not walk the freed player out of the flat\n"
+           "  --mobile         play as on a phone: touch controls, ads, the review prompt\n"
+           "  --development    run as a development build\n"
            "  --help           show this text\n";
 }
 
@@ -70,6 +72,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             out.scenario = v;
         } else if (arg == "--stay-in-flat") {
             out.walkOut = false;
+        } else if (arg == "--mobile") {
+            out.mobile = true;
+        } else if (arg == "--development") {
+            out.development = true;
         } else if (arg == "--new-game" || arg == "--continue") {
             const Options::Start start = arg == "--new-game" ? Options::Start::NewGame : Options::Start::Continue;
             if (out.start != Options::Start::Title && out.start != start)

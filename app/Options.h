@@ -20,6 +20,10 @@ struct Options {
     // A new game walks the player out of the flat once the prologue frees it, unless
     // --stay-in-flat leaves the flat to the script.
     bool walkOut = true;
+    // --mobile: played as on a phone (touch controls, the mobile ad network, the review prompt).
+    bool mobile = false;
+    // --development: a development build (an ad break counts down with nothing loaded).
+    bool development = false;
     bool help = false;
 };
 

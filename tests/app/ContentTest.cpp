@@ -29,7 +29,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"Toggle", "placed with the first on-off option row"},
         {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
-        {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
          "placed with the regular kinds whose strikes change shape"},
         {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},
