@@ -126,7 +126,9 @@ TEST_F(AdMediationSdkTest, ShowsEndAsConfiguredAndCallBackOnTheServiceThreadInOr
         EXPECT_EQ(Callbacks(), c.callbacks) << "every call back was made before Show returned";
         for (const Heard& h : heard) {
             EXPECT_NE(h.thread, std::this_thread::get_id());
-            if (h.callback == Callback::RewardedVideoFinished) EXPECT_EQ(h.reward, 7);
+            if (h.callback == Callback::RewardedVideoFinished) {
+                EXPECT_EQ(h.reward, 7);
+            }
         }
     }
 }
