@@ -19,6 +19,8 @@ const char* Usage() {
            "  --new-game       press New game on the title screen (and confirm it)\n"
            "  --continue       press Continue on the title screen\n"
            "  --stay-in-flat   with --new-game: do not walk the freed player out of the flat\n"
+           "  --watch          print what the player reads (money, the bag, health, dialogue,\n"
+           "                   the cell under the cursor) as it changes, and a summary at the end\n"
            "  --mobile         play as on a phone: touch controls, ads, the review prompt\n"
            "  --development    run as a development build\n"
            "  --help           show this text\n";
@@ -70,6 +72,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             const char* v = value("--scenario");
             if (!v) return "--scenario takes a name";
             out.scenario = v;
+        } else if (arg == "--watch") {
+            out.watch = true;
         } else if (arg == "--stay-in-flat") {
             out.walkOut = false;
         } else if (arg == "--mobile") {

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
+#include "app/PlayerView.h"
 #include "app/RunLog.h"
 #include "app/Scenario.h"
 #include "app/TitleStarter.h"
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
     }
 
     app::RunLog runLog;
+    std::optional<app::PlayerView> view;
+    if (options.watch) view.emplace();
     app::TitleStarter starter(options.start);
     app::WalkOut walkOut(options.start == app::Options::Start::NewGame && options.walkOut);
     engine::Engine& game = engine::Engine::Get();
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
         game.Tick(options.frameSeconds);
         ++frame;
         runLog.AfterFrame();
+        if (view) view->AfterFrame();
         starter.AfterFrame();
         walkOut.AfterFrame();
         if (scenario) {
@@ -84,12 +89,18 @@ int main(int argc, char** argv) {
             engine::Log::Info("Quit");
             break;
         }
+        if (script && script->stuck()) break;
         if (script && script->finished() && !options.framesGiven) break;
     }
     engine::Log::Info("Stopped after " + std::to_string(frame) + " frames");
+    if (view) view->PrintSummary();
+    if (script && script->expectationCount() > 0)
+        engine::Log::Info("Checks met: " + std::to_string(script->expectationsMet()) + " of " +
+                          std::to_string(script->expectationCount()));
     engine::Engine::Reset();
     if (scenario && !scenario->finished())
         engine::Log::Error("Scenario " + scenario->name() + " did not finish in time");
     const bool scenarioFailed = scenario && (scenario->failed() || !scenario->finished());
-    return starter.failed() || scenarioFailed ? 1 : 0;
+    const bool scriptStuck = script && script->stuck();
+    return starter.failed() || scenarioFailed || scriptStuck ? 1 : 0;
 }

@@ -20,6 +20,8 @@
 #include "dungeon/levels/DungeonArena.h"
 #include "dungeon/levels/DungeonManager.h"
 #include "dungeon/levels/DungeonUI.h"
+#include "dungeon/levels/RandomPrefabBossCheckDungeonKey.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/engine/Concat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -32,6 +34,8 @@
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "story/dialogue/DialogueUI.h"
+#include "story/stories/StoryManager.h"
+#include "world/time/TimeManager.h"
 
 namespace app::scenarios {
 
@@ -50,7 +54,9 @@ using BrindleMark::NPC::Enemies::EnemyInfo;
 using BrindleMark::Stats::CharacterStats;
 
 constexpr const char* kCave = "Scene4_Dungeon";
+constexpr const char* kForest = "Scene5_NorthForest";
 constexpr const char* kKillQuest = "GiantSlimeOfTheCave";
+constexpr const char* kMeeting = "GiantSlimeMeeting";
 
 // The boss's health bar as the player sees it: hidden, or its filled part's share of the full width.
 std::string BarLine(const BossSlimeEnemy& boss) {
@@ -76,6 +82,10 @@ struct BossWatch {
     int tentaclesSeen = 0;
     engine::InvEventBus::Handle killHandle = 0;
     engine::Ref<DungeonArena> hall;
+    int32_t mornings = 0;
+    // The meeting before the fight: what the camera follows and whether the boss stands hidden.
+    std::string followed;
+    bool bossHidden = false;
     bool hallShut = false;
     std::string bar;
 
@@ -262,11 +272,64 @@ void LookAtTheBar() {
     watch->bar = now;
 }
 
+// The meeting as the player sees it: the camera's target and the boss taken away and given back.
+void LookAtTheMeeting() {
+    const engine::CameraRig* camera = engine::FindObjectOfType<engine::CameraRig>();
+    const engine::GameObject* target = camera ? camera->Follow() : nullptr;
+    const Player* player = Player::Instance();
+    const std::string followed = !target                                     ? std::string("nothing")
+                                 : player && target == &player->gameObject() ? std::string("the player")
+                                                                             : target->name();
+    if (!watch->followed.empty() && followed != watch->followed)
+        engine::Log::Info(engine::Concat(
+            "The camera follows ", followed,
+            target && followed != "the player" ? " at " + At(target->transform().position()) : std::string()));
+    watch->followed = followed;
+    const BossSlimeEnemy* boss = watch->boss.get();
+    if (!boss) return;
+    const bool hidden = !boss->gameObject().activeInHierarchy();
+    if (hidden != watch->bossHidden)
+        engine::Log::Info(hidden ? "The slime boss is taken away for the meeting"
+                                 : engine::Concat("The slime boss is back at ", At(boss->transform().position())));
+    watch->bossHidden = hidden;
+}
+
+bool StoryFinished(const char* name) {
+    const auto* stories = BrindleMark::Story::StoryManager::Instance();
+    if (!stories) return false;
+    for (const auto& story : stories->stories)
+        if (story && story->name == name) return story->finished;
+    return false;
+}
+
 void Look() {
+    LookAtTheMeeting();
     LookAtTheHall();
     LookAtThePanel();
     LookAtTheBar();
     watch->tentaclesSeen = std::max(watch->tentaclesSeen, TentaclesOut());
+}
+
+void OnWoke() {
+    ++watch->mornings;
+}
+
+int32_t LevelReached() {
+    const DungeonManager* dungeon = DungeonManager::Instance();
+    return GameSettled() && ActiveScene() == kCave && dungeon ? dungeon->DungeonLevelSerialNumber() : 0;
+}
+
+// The slime boss's spot in its hall as the player finds it: the boss lying there or nothing.
+void PrintTheHall(const std::string& when) {
+    for (const auto* spot : InActiveScene<BrindleMark::Dungeon::RandomPrefabBossCheckDungeonKey>()) {
+        if (spot->boss != EnemyType::BossSlime || spot->gameObject().IsBeingDestroyed()) continue;
+        const Enemy* lying = spot->gameObject().GetComponentInChildren<Enemy>(true);
+        engine::Log::Info(engine::Concat("The slime boss's hall ", when, ": its spot at ",
+                                         At(spot->transform().position()),
+                                         lying ? " holds the slime boss" : " is empty"));
+        return;
+    }
+    engine::Log::Info(engine::Concat("The slime boss's hall ", when, ": not on this level"));
 }
 
 std::string QuestLine() {
@@ -277,19 +340,9 @@ std::string QuestLine() {
     return engine::Concat("Quest ", kKillQuest, ": ", status->isFinished ? "finished" : "open");
 }
 
-}  // namespace
-
-// From the north forest's east edge app/scripts/slime-boss.txt walks through level 1 and down its
-// stairs, opens level 2's first arena with the sword and walks north into the slime boss's hall:
-// the boss rises, the player talks to it and chooses to fight, the doors shut, the tentacles
-// rise, the sword strikes the boss while it is tired until it sinks, the doors open and the kill
-// quest finishes. Prints the level label, the hall's doors, the panel's lines, the decision,
-// every blow either way with the health left, the defeat entry and the quest.
-std::unique_ptr<Scenario> SlimeBoss() {
-    auto scenario = std::make_unique<Scenario>("slime-boss");
-    watch = std::make_shared<BossWatch>();
-    StartAtTheNorthForestEastEdge(*scenario);
-    scenario->WaitUntil(
+void WalkDownToTheBossLevel(Scenario& scenario) {
+    StartAtTheNorthForestEastEdge(scenario);
+    scenario.WaitUntil(
         "walk into the cave",
         [] {
             if (!GameSettled() || ActiveScene() != kCave) return false;
@@ -297,7 +350,7 @@ std::unique_ptr<Scenario> SlimeBoss() {
             return true;
         },
         900);
-    scenario->WaitUntil(
+    scenario.WaitUntil(
         "take the stairs down to the slime boss's level",
         [] {
             const BossSlimeEnemy* boss = FindBoss();
@@ -307,6 +360,22 @@ std::unique_ptr<Scenario> SlimeBoss() {
             return WatchBoss();
         },
         3600);
+}
+
+}  // namespace
+
+// From the north forest's east edge app/scripts/slime-boss.txt walks through level 1 and down its
+// stairs, opens level 2's first arena with the sword and walks north into the slime boss's hall:
+// the boss rises, the player talks to it and chooses to fight, the doors shut, the tentacles
+// rise, the sword strikes the boss while it is tired until it sinks, the doors open and the kill
+// quest finishes; then back through the level, up the stairs and out of the cave, home to bed,
+// and the next morning down level 1's teleport to level 2, whose hall is now empty. Prints the
+// level label, the hall's doors, the panel's lines, the decision, every blow either way with the
+// health left, the defeat entry, the quest, the morning and the hall the next day.
+std::unique_ptr<Scenario> SlimeBoss() {
+    auto scenario = std::make_unique<Scenario>("slime-boss");
+    watch = std::make_shared<BossWatch>();
+    WalkDownToTheBossLevel(*scenario);
     scenario->WaitUntil(
         "open the level's first arena and walk north into the hall until the boss rises",
         [] {
@@ -378,6 +447,111 @@ std::unique_ptr<Scenario> SlimeBoss() {
         engine::Log::Info(engine::Concat("Slime boss fight: ", watch->hits, " hits, struck ", watch->struck,
                                          " times, health ", watch->health, ", at most ", watch->tentaclesSeen,
                                          " tentacles out at once"));
+        StopWatching();
+        return true;
+    });
+    scenario->WaitUntil(
+        "walk back through the level and up its stairs",
+        [] {
+            if (LevelReached() != 1) return false;
+            engine::Log::Info(
+                engine::Concat("Back on cave level 1 at ", At(Player::Instance()->transform().position())));
+            return true;
+        },
+        1800);
+    scenario->WaitUntil(
+        "walk out of the cave to the forest", [] { return GameSettled() && ActiveScene() == kForest; }, 1800);
+    scenario->Do("listen for the morning", [] {
+        EventHandler::EndSleeping.Subscribe(&OnWoke);
+        return true;
+    });
+    scenario->WaitUntil(
+        "walk to the farm house's bed and sleep until the next morning",
+        [] {
+            const Player* player = Player::Instance();
+            if (watch->mornings < 1 || !player || !player->sleepingBehavior || player->sleepingBehavior->IsInSleeping())
+                return false;
+            EventHandler::EndSleeping.Unsubscribe(&OnWoke);
+            const TimeManager* clock = TimeManager::Instance();
+            engine::Log::Info(engine::Concat("Next day: day ", clock ? clock->Day() : 0, " in ", ActiveScene()));
+            return true;
+        },
+        3000);
+    scenario->WaitUntil(
+        "walk into the cave on the next day",
+        [] {
+            if (LevelReached() != 1) return false;
+            engine::Log::Info(LabelLine());
+            return true;
+        },
+        1800);
+    scenario->WaitUntil(
+        "take the first room's teleport down to level 2",
+        [] {
+            if (LevelReached() != 2) return false;
+            engine::Log::Info(LabelLine());
+            PrintLevel("the next day");
+            PrintTheHall("the next day");
+            return true;
+        },
+        900);
+    return scenario;
+}
+
+// From the north forest's east edge app/scripts/boss-meeting.txt walks down to level 2 and north
+// into the slime boss's hall as the slime boss run goes. At the hall's door the meeting story
+// takes over: the boss is taken away, the player is walked to its spot and the hall shut, the
+// camera follows the slime sliding to its place, a caption and the player's words, the boss is
+// given back, the hall opened and the player freed. Then the boss rises, is answered with a
+// fight and the doors shut again. Prints each step of the story, the camera's target, the doors,
+// the panel's lines and the decision.
+std::unique_ptr<Scenario> BossMeeting() {
+    auto scenario = std::make_unique<Scenario>("boss-meeting");
+    watch = std::make_shared<BossWatch>();
+    WalkDownToTheBossLevel(*scenario);
+    scenario->WaitUntil(
+        "walk north into the hall until the meeting takes the boss away",
+        [] {
+            Look();
+            if (!watch->bossHidden) return false;
+            engine::Log::Info(
+                engine::Concat("The meeting begins; the player at ", At(Player::Instance()->transform().position())));
+            return true;
+        },
+        3000);
+    scenario->WaitUntil(
+        "the meeting plays to its end",
+        [] {
+            Look();
+            if (!StoryFinished(kMeeting)) return false;
+            engine::Log::Info(
+                engine::Concat("The meeting is over; the player at ", At(Player::Instance()->transform().position())));
+            return true;
+        },
+        1800);
+    scenario->WaitUntil(
+        "the boss rises and offers its dialogue",
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !DialogueOffered(*appearance)) return false;
+            engine::Log::Info("The slime boss waits to be spoken to");
+            return true;
+        },
+        600);
+    scenario->WaitUntil(
+        "talk to it and choose to fight",
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !appearance->BossMadeDecision()) return false;
+            engine::Log::Info(QuestLine());
+            return true;
+        },
+        1800);
+    scenario->WaitFrames(30);
+    scenario->Do("count", [] {
+        Look();
         StopWatching();
         return true;
     });

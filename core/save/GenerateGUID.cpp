@@ -6,10 +6,15 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RunSeed.h"
 
 std::string GenerateGUID::NewUuidText() {
-    static std::random_device device;
-    static std::mt19937_64 generator(device());
+    static std::mt19937_64 generator;
+    static uint64_t seedVersion = 0;
+    if (seedVersion != engine::RunSeed::Version()) {
+        seedVersion = engine::RunSeed::Version();
+        generator.seed(engine::RunSeed::ForOrEntropy("object ids"));
+    }
     std::uniform_int_distribution<uint64_t> bits;
     uint64_t hi = bits(generator), lo = bits(generator);
     hi = (hi & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4

@@ -12,6 +12,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunSeed.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/inventory/InvItemObject.h"
@@ -28,12 +29,13 @@ using Enemies = NPC::Enemies::EnemiesManager;
 
 constexpr std::string_view kCaveScene = "Scene4_Dungeon";
 
-// The clock makes each level new; the level's key tells apart levels made at one moment (a pinned
-// clock in a repeated run, or two levels within a clock tick), so each day and depth has its own.
+// The clock (or a pinned run seed) makes each level new; the level's key tells apart levels made at one moment (a
+// pinned clock in a repeated run, or two levels within a clock tick), so each day and depth has its own.
 int32_t SeedFromClock(std::string_view levelKey) {
     uint32_t hash = 2166136261u;
     for (const char c : levelKey) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-    return static_cast<int32_t>(static_cast<uint32_t>(engine::SystemClock::NowTicks()) ^ hash);
+    const uint64_t start = engine::RunSeed::For("cave levels").value_or(engine::SystemClock::NowTicks());
+    return static_cast<int32_t>(static_cast<uint32_t>(start) ^ hash);
 }
 
 std::string ActiveSceneName() {

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RunSeed.h"
 #include "platform/engine/SystemClock.h"
 
 namespace BrindleMark::Dungeon {
@@ -58,7 +59,9 @@ void SpawnResourcesTilemap::SpawnResources() {
             if (engine::Instantiate(prefab, at, itemsTransform.get())) ++lastSpawnCount_;
         }
     }
-    engine::Random::InitState(static_cast<uint32_t>(engine::SystemClock::NowTicks()));
+    const auto pinned = engine::RunSeed::For("after cave resources");
+    engine::Random::InitState(pinned ? static_cast<uint32_t>(*pinned ^ static_cast<uint32_t>(dungeon->seed))
+                                     : static_cast<uint32_t>(engine::SystemClock::NowTicks()));
 }
 
 }  // namespace BrindleMark::Dungeon

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/LogWatchers.h"
 
 namespace engine {
 namespace {
@@ -14,6 +18,11 @@ std::mutex& SinkMutex() {
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
+}
+
+std::vector<std::pair<int, Log::Sink>>& Watchers() {
+    static std::vector<std::pair<int, Log::Sink>> watchers;
+    return watchers;
 }
 
 bool& Echo() {
@@ -47,11 +56,14 @@ void Log::Error(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     Sink sink;
+    std::vector<std::pair<int, Sink>> watchers;
     {
         std::lock_guard lock(SinkMutex());
         sink = CurrentSink();
+        watchers = Watchers();
     }
     LogLine line{level, std::string(text)};
+    for (const auto& [id, watcher] : watchers) watcher(line);
     if (sink) {
         sink(line);
         return;
@@ -64,6 +76,18 @@ Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
+}
+
+int LogWatchers::Add(Log::Sink watcher) {
+    static int lastId = 0;
+    std::lock_guard lock(SinkMutex());
+    Watchers().emplace_back(++lastId, std::move(watcher));
+    return lastId;
+}
+
+void LogWatchers::Remove(int id) {
+    std::lock_guard lock(SinkMutex());
+    std::erase_if(Watchers(), [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log::SetEcho(bool echoToStderr) {

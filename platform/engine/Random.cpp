@@ -3,28 +3,41 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/RunSeed.h"
+
 namespace engine {
 namespace {
 
 struct State {
     uint32_t x = 123456789, y = 362436069, z = 521288629, w = 88675123;
+    // The run seed's version this stream last started from; 0 before the first draw.
+    uint64_t seedVersion = 0;
 };
 
+// Seeded as a linear congruential walk so nearby seeds give unrelated streams.
+void Seed(State& s, uint32_t seed) {
+    s.x = seed;
+    s.y = s.x * 1812433253u + 1u;
+    s.z = s.y * 1812433253u + 1u;
+    s.w = s.z * 1812433253u + 1u;
+    if ((s.x | s.y | s.z | s.w) == 0) s.w = 1;
+}
+
+// Unpinned, the stream keeps its fixed start; a pinned run seed starts it afresh from that seed.
 State& S() {
     static State s;
+    const uint64_t version = RunSeed::Version();
+    if (s.seedVersion != version) {
+        s.seedVersion = version;
+        if (const auto seed = RunSeed::For("engine random")) Seed(s, static_cast<uint32_t>(*seed));
+    }
     return s;
 }
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-    State& s = S();
-    // Seeded as a linear congruential walk so nearby seeds give unrelated streams.
-    s.x = seed;
-    s.y = s.x * 1812433253u + 1u;
-    s.z = s.y * 1812433253u + 1u;
-    s.w = s.z * 1812433253u + 1u;
-    if ((s.x | s.y | s.z | s.w) == 0) s.w = 1;
+    Seed(S(), seed);
 }
 
 uint32_t Random::Next() {

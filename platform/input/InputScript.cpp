@@ -1,13 +1,17 @@
 #include "platform/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/Concat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/LogWatchers.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -116,6 +120,7 @@ constexpr Syntax kCommands[] = {
     {"clear", Command::Kind::Clear, 0},
     {"drag", Command::Kind::Drag, 3},
     {"dragonto", Command::Kind::DragOnto, 2},
+    {"expect", Command::Kind::Expect, 1},
 };
 
 }  // namespace
@@ -152,13 +157,52 @@ std::shared_ptr<InputScript> InputScript::InstallFromFile(const std::string& pat
 void InputScript::Install() {
     if (feederId_ != 0) Uninstall();
     feederId_ = InputMapper::Get().AddFeeder([self = shared_from_this()] { self->Feed(); });
+    if (expectationCount() > 0 && watcherId_ == 0) {
+        watcherId_ = LogWatchers::Add([weak = weak_from_this()](const LogLine& line) {
+            if (auto self = weak.lock()) self->Printed(line.text);
+        });
+    }
 }
 
 void InputScript::Uninstall() {
+    if (watcherId_ != 0) LogWatchers::Remove(std::exchange(watcherId_, 0));
     if (feederId_ == 0) return;
     const int id = feederId_;
     feederId_ = 0;
     InputMapper::Get().RemoveFeeder(id);
+}
+
+void InputScript::Printed(const std::string& text) {
+    const std::lock_guard lock(printedMutex_);
+    printed_.push_back(text);
+    lastPrinted_ = text;
+}
+
+int InputScript::expectationCount() const {
+    return static_cast<int>(std::count_if(commands_.begin(), commands_.end(),
+                                          [](const Command& c) { return c.kind == Command::Kind::Expect; }));
+}
+
+void InputScript::Check(const Command& c) {
+    std::string last;
+    {
+        const std::lock_guard lock(printedMutex_);
+        const auto found = std::find_if(printed_.begin(), printed_.end(), [&](const std::string& line) {
+            return line.find(c.name) != std::string::npos;
+        });
+        if (found != printed_.end()) {
+            printed_.erase(printed_.begin(), found + 1);
+            ++expectationsMet_;
+            return;
+        }
+        last = lastPrinted_;
+    }
+    stuck_ = true;
+    const std::string scene = SceneManager::GetActiveScene().name();
+    Log::Error(Concat("Stuck at ", source_, " line ", c.line, " (frame ", Time::frameCount(), ", second ",
+                      static_cast<int>(Time::realtimeSinceStartupAsDouble()), ", in ",
+                      scene.empty() ? "no scene" : scene, "): no line \"", c.name, "\" was printed",
+                      last.empty() ? "" : "; the last was \"", last, last.empty() ? "" : "\""));
 }
 
 void InputScript::Parse(std::string_view text) {
@@ -308,7 +352,7 @@ void InputScript::Feed() {
         InputMapper::Get().SetButton(release.second, false);
         return true;
     });
-    for (size_t i = 0; i < commands_.size(); ++i) {
+    for (size_t i = 0; i < commands_.size() && !stuck_; ++i) {
         if (done_[i] || !IsDue(commands_[i])) continue;
         done_[i] = true;
         Run(commands_[i]);
@@ -316,6 +360,7 @@ void InputScript::Feed() {
 }
 
 bool InputScript::finished() const {
+    if (stuck_) return true;
     for (bool done : done_)
         if (!done) return false;
     return pendingReleases_.empty();
@@ -392,6 +437,9 @@ void InputScript::Run(const Command& c) {
         }
         case Command::Kind::Drag:
             if (GameObject* object = findObject()) ui::PointerEvents::DragTo(object, c.position);
+            break;
+        case Command::Kind::Expect:
+            Check(c);
             break;
         case Command::Kind::DragOnto:
             if (GameObject* object = findObject()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ namespace engine {
 // through the field's validation), clear (the selected field emptied, as select-all and delete),
 // drag PATH X Y (a whole drag of the object to the screen point, dropped on what lies there),
 // dragonto PATH TARGET (dropped on the target object; "none" is empty screen).
+// A check of what the run printed: expect TEXT (a line holding TEXT was logged after the line
+// the previous expect found); when none was, the script is stuck: it logs where, with the
+// run's last line, and runs nothing more.
 // Names with blanks are quoted; "#" starts a comment. A line that cannot be read is logged
 // with its number and skipped. Lines run at the start of the first frame they are due, in
 // file order.
@@ -55,7 +59,8 @@ public:
             Type,
             Clear,
             Drag,
-            DragOnto
+            DragOnto,
+            Expect
         };
         enum class When { Frame, Seconds };
         int line = 0;
@@ -85,8 +90,13 @@ public:
 
     const std::vector<Command>& commands() const { return commands_; }
     int errorCount() const { return errors_; }
-    // Every command has run (and every tap was released).
+    // Every command has run (and every tap was released), or the script is stuck.
     bool finished() const;
+    // An expect found no line holding its text: the run did not go as the script meant.
+    bool stuck() const { return stuck_; }
+    // The expects that found their line.
+    int expectationsMet() const { return expectationsMet_; }
+    int expectationCount() const;
     // Runs the commands due now; the mapper calls it at the start of each frame.
     void Feed();
 
@@ -96,6 +106,8 @@ private:
     std::optional<Command> ParseLine(std::string_view line, int number, std::string& problem) const;
     bool IsDue(const Command& command) const;
     void Run(const Command& command);
+    void Check(const Command& command);
+    void Printed(const std::string& text);
 
     std::string source_;
     std::vector<Command> commands_;
@@ -103,6 +115,14 @@ private:
     std::vector<std::pair<int, std::string>> pendingReleases_;  // frame, action
     int errors_ = 0;
     int feederId_ = 0;
+    // What the run printed since the line the last expect found; filled by a log watcher that
+    // may be called on any thread.
+    std::mutex printedMutex_;
+    std::vector<std::string> printed_;
+    std::string lastPrinted_;
+    int watcherId_ = 0;
+    bool stuck_ = false;
+    int expectationsMet_ = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NamedAssets.h"
+#include "platform/engine/RunSeed.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/inventory/InvRegistry.h"
 
@@ -33,7 +34,16 @@ float ReadFloat(const nlohmann::json& doc, const char* key, float fallback, cons
 
 engine::SeededRandom& FishInfo::Random() {
     auto& generator = Generator();
-    if (!generator) generator.emplace(static_cast<int32_t>(engine::SystemClock::NowTicks() & 0x7fffffff));
+    // A new pin of the run seed starts the fish afresh from it.
+    static uint64_t seedVersion = 0;
+    if (seedVersion != engine::RunSeed::Version()) {
+        seedVersion = engine::RunSeed::Version();
+        if (engine::RunSeed::Pinned()) generator.reset();
+    }
+    if (!generator) {
+        const uint64_t start = engine::RunSeed::For("fish").value_or(engine::SystemClock::NowTicks());
+        generator.emplace(static_cast<int32_t>(start & 0x7fffffff));
+    }
     return *generator;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/RunSeed.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemClock.h"
 #include "platform/inventory/InvSerializationRecord.h"
@@ -38,7 +39,8 @@ int32_t WeatherManager::DrawForDate(int32_t seed, const TimeInfo& date) {
 }
 
 int32_t WeatherManager::GenerateSeed() {
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(engine::SystemClock::NowTicks())));
+    const uint64_t start = engine::RunSeed::For("weather").value_or(engine::SystemClock::NowTicks());
+    return static_cast<int32_t>(static_cast<uint32_t>(start));
 }
 
 void WeatherManager::Configure(const engine::ConfigNode& fields) {

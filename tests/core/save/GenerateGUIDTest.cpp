@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/save/GenerateGUID.h"
+#include "platform/engine/RunSeed.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -88,4 +89,20 @@ TEST_F(GenerateGUIDTest, AnIdHeldOnlyByAnObjectBeingDestroyedCanBeTakenAtOnce) {
         copy->SetGUID(id);
         EXPECT_EQ(copy->GUID(), id) << "the holder (or its parent) is being destroyed";
     }
+}
+
+TEST_F(GenerateGUIDTest, OnePinnedRunSeedDrawsTheSameIdsAgainAndAnotherSeedOthers) {
+    auto draw = [](uint64_t seed) {
+        RunSeed::SetOverride(seed);
+        std::vector<std::string> ids;
+        for (int i = 0; i < 3; ++i) ids.push_back(GenerateGUID::NewUuidText());
+        return ids;
+    };
+    const std::vector<std::string> first = draw(55);
+    EXPECT_EQ(draw(55), first);
+    EXPECT_NE(draw(56), first);
+    EXPECT_TRUE(IsVersion4UuidText(first[0])) << first[0];
+    // Unpinned again, the IDs come from the system's entropy.
+    RunSeed::ClearOverride();
+    EXPECT_NE(GenerateGUID::NewUuidText(), first[0]);
 }

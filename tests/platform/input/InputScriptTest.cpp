@@ -282,3 +282,28 @@ TEST_F(InputScriptTest, DragCommandsDragAnObjectOntoAnotherOrToAScreenPoint) {
                                                       "end on none at 0,0", "begin", "drag", "end on none at 10,20"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no object 'Canvas/Missing'"));
 }
+
+TEST_F(InputScriptTest, ExpectFindsWhatWasPrintedInOrderAndAMissingLineStopsTheScript) {
+    auto script = InputScript::FromText(
+        "frame 2 expect \"Scene loaded: Farm\"\n"
+        "frame 3 expect \"Money: 5\"\n"
+        "frame 4 expect \"Scene loaded: Farm\"\n"
+        "frame 5 press Dash\n");
+    script->Install();
+    LogCapture log;
+    Log::Info("Scene loaded: Farm");
+    Log::Info("Money: 50 Bronze");
+    Tick(3);
+    EXPECT_EQ(script->expectationsMet(), 2);
+    EXPECT_FALSE(script->stuck());
+    // The farm's line came before the line the last check found: it does not count again.
+    Tick(3);
+    EXPECT_TRUE(script->stuck());
+    EXPECT_TRUE(script->finished());
+    EXPECT_EQ(script->expectationCount(), 3);
+    EXPECT_FALSE(InputMapper::Get().GetButton("Dash")) << "nothing runs after the script is stuck";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Stuck at input script line 3 (frame 4, second 0, in "));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "no line \"Scene loaded: Farm\" was printed; the last was \"Money: 50 Bronze\""));
+    script->Uninstall();
+}
