@@ -21,6 +21,8 @@ const char* Usage() {
            "  --stay-in-flat   with --new-game: do not walk the freed player out of the flat\n"
            "  --watch          print what the player reads (money, the bag, health, dialogue,\n"
            "                   the cell under the cursor) as it changes, and a summary at the end\n"
+           "  --mobile         play as on a phone: touch controls, ads, the review prompt\n"
+           "  --development    run as a development build\n"
            "  --help           show this text\n";
 }
 
@@ -74,6 +76,10 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             out.watch = true;
         } else if (arg == "--stay-in-flat") {
             out.walkOut = false;
+        } else if (arg == "--mobile") {
+            out.mobile = true;
+        } else if (arg == "--development") {
+            out.development = true;
         } else if (arg == "--new-game" || arg == "--continue") {
             const Options::Start start = arg == "--new-game" ? Options::Start::NewGame : Options::Start::Continue;
             if (out.start != Options::Start::Title && out.start != start)

@@ -22,6 +22,10 @@ struct Options {
     bool walkOut = true;
     // --watch: print what the player reads on the screen as it changes, and a summary at the end.
     bool watch = false;
+    // --mobile: played as on a phone (touch controls, the mobile ad network, the review prompt).
+    bool mobile = false;
+    // --development: a development build (an ad break counts down with nothing loaded).
+    bool development = false;
     bool help = false;
 };
 

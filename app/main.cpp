@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application::SetPlaying(true);
+    if (options.mobile) engine::Application::SetMobilePlatform(true);
+    if (options.development) engine::Application::SetDebugBuild(true);
     if (!options.dataDir.empty()) engine::PersistentData::SetFolder(options.dataDir);
     engine::Content::SetRoot(options.contentDir.empty() ? HOLLOWMERE_CONTENT_DIR : options.contentDir);
 

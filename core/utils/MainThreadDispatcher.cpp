@@ -42,11 +42,14 @@ engine::Routine MainThreadDispatcher::ActionWrapper(std::function<void()> action
 }
 
 void MainThreadDispatcher::Update() {
-    std::lock_guard guard(lock_);
-    while (!_executionQueue.empty()) {
-        std::function<void()> next = std::move(_executionQueue.front());
-        _executionQueue.pop_front();
-        next();
+    for (;;) {
+        std::deque<std::function<void()>> taken;
+        {
+            std::lock_guard guard(lock_);
+            taken.swap(_executionQueue);
+        }
+        if (taken.empty()) return;
+        for (std::function<void()>& next : taken) next();
     }
 }
 

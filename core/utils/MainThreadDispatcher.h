@@ -11,8 +11,9 @@
 namespace BrindleMark::Utils {
 
 // The one hand-over from another thread to the main thread. Every queued action starts a
-// routine in the next drain; the drain holds the lock, which the draining thread may take
-// again, so an action that queues another sees it run in the same drain.
+// routine in the next drain, in queue order. The drain takes the queue out under the lock and
+// runs it outside, again until the queue is empty: an action that queues another sees it run in
+// the same drain, and an action that waits on a thread that queues meanwhile does not deadlock.
 class MainThreadDispatcher : public Singleton<MainThreadDispatcher> {
 public:
     using RoutineFactory = std::function<engine::Routine()>;
@@ -27,7 +28,7 @@ private:
     static engine::Routine ActionWrapper(std::function<void()> action);
     static engine::Routine Owning(RoutineFactory factory);
 
-    static inline std::recursive_mutex lock_;
+    static inline std::mutex lock_;
     static inline std::deque<std::function<void()>> _executionQueue;
 };
 

@@ -2,13 +2,20 @@
 
 #include "core/events/Event.h"
 #include "core/utils/Singleton.h"
+#include "platform/engine/Object.h"
+
+namespace Brindlemark::Ad {
+class AdBreakScreen;
+class AdNetworkController;
+}  // namespace Brindlemark::Ad
 
 namespace BrindleMark::Ad {
 
 // The one front through which the game asks for advertising: it paces interstitials (at most
 // one offer per 150 s of real time, checked after scene switches), offers rewarded videos and
-// tells their outcome, and relays the ad break's start and end to the player's input. No ad
-// network is bound in this build, so nothing is loaded unless a network reports it.
+// relays their outcome, and relays the ad break's start and end to the player's input. It sits
+// with its network controller and ad break screen on one object; whether an ad is loaded is
+// always asked of the network at the moment of use.
 class AdController : public Utils::Singleton<AdController> {
 public:
     // Real seconds between two passing pacing checks, exclusive.
@@ -19,15 +26,13 @@ public:
     void OnDestroy() override;
 
     // A rewarded video is ready to be shown.
-    bool IncentivizedLoaded() const { return incentivizedLoaded_; }
-    // The network's report that a rewarded video became ready (or is no longer).
-    void SetIncentivizedLoaded(bool loaded) { incentivizedLoaded_ = loaded; }
-    // Shows a rewarded video when one is loaded (a video plays once; the network reports the
-    // outcome); otherwise nothing happens and no event follows.
+    bool IncentivizedLoaded() const;
+    // Shows a rewarded video when one is loaded; its outcome arrives later as one of the two
+    // events (or neither, when it is closed early). Otherwise nothing happens and no event follows.
     void ShowIncentivized();
     // The pacing check after every completed scene switch.
     void TryTimeoutInterstitial();
-    // Offers an interstitial; without a network nothing is loaded, so nothing is shown.
+    // Offers an interstitial: with nothing loaded, only a development build counts down.
     void ShowInterstitial();
     float TimeLastAd() const { return timeLastAd; }
 
@@ -41,9 +46,11 @@ public:
     Event<> IncentivizedUserWatchedSuccessfully;
     Event<> IncentivizedFail;
 
+    engine::Ref<Brindlemark::Ad::AdNetworkController> adNetworkController;
+    engine::Ref<Brindlemark::Ad::AdBreakScreen> adBreak;
+
 private:
     float timeLastAd = kInitialTimeLastAd;
-    bool incentivizedLoaded_ = false;
     bool subscribed_ = false;
 };
 

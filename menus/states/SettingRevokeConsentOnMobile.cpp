@@ -1,6 +1,8 @@
 #include "menus/states/SettingRevokeConsentOnMobile.h"
 
 #include "core/text/TextCatalogManager.h"
+#include "menus/services/MediationAd.h"
+#include "platform/ads/AdMediationSdk.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,6 +15,7 @@ namespace {
 
 // The status name shown while no ad service runs in this build.
 constexpr const char* kUnknownStatus = "Unknown";
+constexpr int kObtained = static_cast<int>(engine::AdMediationSdk::ConsentStatus::Obtained);
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -35,7 +38,17 @@ void SettingRevokeConsentOnMobile::Start() {
         });
     SetShown(statusRestartApp, false);
     SetStatus();
+    if (auto* ad = Brindlemark::Ad::MediationAd::Instance()) {
+        ad->ConsentChanged.Subscribe(this, &SettingRevokeConsentOnMobile::SetStatus);
+        consentListened_ = ad;
+    }
     init = true;
+}
+
+void SettingRevokeConsentOnMobile::OnDestroy() {
+    if (auto* ad = consentListened_.get())
+        ad->ConsentChanged.Unsubscribe(this, &SettingRevokeConsentOnMobile::SetStatus);
+    consentListened_.reset();
 }
 
 void SettingRevokeConsentOnMobile::OnEnable() {
@@ -43,15 +56,20 @@ void SettingRevokeConsentOnMobile::OnEnable() {
 }
 
 void SettingRevokeConsentOnMobile::SetStatus() {
-    // No ad service runs in this build, so consent is neither known nor revocable.
-    if (revokeConsent) revokeConsent->gameObject().SetActive(false);
-    SetShown(sizedBoxGameobject, false);
-    const std::string line = TextCatalog::Manager::GetText(WordIDs::Settings_ConsentStatus) + " " + kUnknownStatus;
+    Brindlemark::Ad::MediationAd* ad = Brindlemark::Ad::MediationAd::Instance();
+    // Without an ad service consent is neither known nor revocable.
+    const int consent = ad ? ad->GetConsentStatus() : -1;
+    const char* name =
+        ad ? engine::ToString(static_cast<engine::AdMediationSdk::ConsentStatus>(consent)) : kUnknownStatus;
+    if (revokeConsent) revokeConsent->gameObject().SetActive(consent == kObtained);
+    SetShown(sizedBoxGameobject, consent == kObtained);
+    const std::string line = TextCatalog::Manager::GetText(WordIDs::Settings_ConsentStatus) + " " + name;
     if (status) status->SetText(line);
     engine::Log::Info("Consent row: " + line);
 }
 
 void SettingRevokeConsentOnMobile::Revoke() {
+    if (auto* ad = Brindlemark::Ad::MediationAd::Instance()) ad->RevokeConsent();
     SetShown(statusRestartApp, true);
     SetStatus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -11,6 +12,13 @@ public:
     // Phones and tablets; off for the desktop and headless builds unless set.
     static bool isMobilePlatform() { return mobile_; }
     static void SetMobilePlatform(bool mobile) { mobile_ = mobile; }
+
+    // A development build: set by the build (HOLLOWMERE_DEVELOPMENT_BUILD) or the command line.
+    static bool isDebugBuild() { return debugBuild_; }
+    static void SetDebugBuild(bool debug) { debugBuild_ = debug; }
+
+    // The thread the program started on, which runs the frames.
+    static bool OnMainThread() { return std::this_thread::get_id() == mainThread_; }
 
     // True inside the running game (the executable sets it); off in tests unless they set it.
     static bool isPlaying() { return playing_; }
@@ -28,6 +36,13 @@ public:
 
 private:
     static inline bool mobile_ = false;
+#ifdef HOLLOWMERE_DEVELOPMENT_BUILD
+    static inline bool debugBuild_ = true;
+#else
+    static inline bool debugBuild_ = false;
+#endif
+    // Static initialisation runs on the starting thread.
+    static inline const std::thread::id mainThread_ = std::this_thread::get_id();
     static inline bool playing_ = false;
     static inline bool cursorVisible_ = true;
     static inline std::vector<std::string> opened_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
@@ -46,6 +47,8 @@ void InputMapper::Reset() {
     shortPressSeconds_ = kDefaultShortPressSeconds;
     longPressSeconds_ = kDefaultLongPressSeconds;
     vibrations_.clear();
+    touchElements_.clear();
+    mouseBlocks_ = 0;
     feeders_.clear();
 }
 
@@ -77,7 +80,29 @@ bool InputMapper::LoadConfiguration(std::string_view jsonText, const std::string
         return fallback;
     };
     SetPressTimes(seconds("shortPressSeconds", shortPressSeconds_), seconds("longPressSeconds", longPressSeconds_));
+    if (const auto elements = doc.find("touchElements"); elements != doc.end() && elements->is_object()) {
+        for (const auto& [id, action] : elements->items()) {
+            char* end = nullptr;
+            const long element = std::strtol(id.c_str(), &end, 10);
+            if (id.empty() || *end != '\0' || !action.is_string()) {
+                Log::Error("Input configuration " + sourceName + ": touch element \"" + id +
+                           "\" needs a number and an action");
+                continue;
+            }
+            touchElements_[static_cast<int>(element)] = action.get<std::string>();
+        }
+    }
     return true;
+}
+
+std::string InputMapper::TouchElementAction(int elementId) const {
+    const auto it = touchElements_.find(elementId);
+    return it == touchElements_.end() ? std::string() : it->second;
+}
+
+void InputMapper::BlockMouseInput(bool block) {
+    mouseBlocks_ += block ? 1 : -1;
+    if (mouseBlocks_ < 0) mouseBlocks_ = 0;
 }
 
 void InputMapper::AddToCategory(std::string_view actionOrAxis, std::string_view category) {
@@ -220,6 +245,7 @@ void InputMapper::SetAxis(std::string_view axis, float value) {
 }
 
 void InputMapper::SetLastActiveController(ControllerType type) {
+    if (type == ControllerType::Mouse && !mouseInputEnabled()) return;
     rawController_ = type;
     rawControlUsed_ = true;
 }

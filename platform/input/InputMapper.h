@@ -45,8 +45,9 @@ public:
     static InputMapper& Get();
 
     // Configuration. A JSON text {"categories": {"Default": ["Dash", ...], ...},
-    // "shortPressSeconds": 0.25, "longPressSeconds": 1}; false (with the error logged) when it
-    // cannot be read, in which case nothing changes.
+    // "shortPressSeconds": 0.25, "longPressSeconds": 1, "touchElements": {"2": "Interact Use
+    // Tool", ...}}; false (with the error logged) when it cannot be read, in which case nothing
+    // changes. The touch elements name the action each element of the virtual controller drives.
     bool LoadConfiguration(std::string_view jsonText, const std::string& sourceName = "input configuration");
     void AddToCategory(std::string_view actionOrAxis, std::string_view category);
     void SetCategoryEnabled(std::string_view category, bool enabled);
@@ -56,6 +57,13 @@ public:
     // On one controller; false for a controller that is not plugged in.
     bool IsCategoryEnabledOn(const InputController& controller, std::string_view category) const;
     std::vector<std::string> categories() const;
+    // The action a touch button with this target element id drives; empty for none.
+    std::string TouchElementAction(int elementId) const;
+    void SetTouchElementAction(int elementId, std::string action) { touchElements_[elementId] = std::move(action); }
+    // While a touch controller that turns the mouse off is enabled, the mouse cannot become the
+    // last active controller (a touch is not taken for a mouse). Counted, one per controller.
+    void BlockMouseInput(bool block);
+    bool mouseInputEnabled() const { return mouseBlocks_ == 0; }
     // How long a button must be held for a short press and for a long press (real seconds).
     void SetPressTimes(float shortPressSeconds, float longPressSeconds);
 
@@ -177,6 +185,8 @@ private:
     float shortPressSeconds_ = kDefaultShortPressSeconds;
     float longPressSeconds_ = kDefaultLongPressSeconds;
     std::vector<Vibration> vibrations_;
+    std::map<int, std::string> touchElements_;
+    int mouseBlocks_ = 0;
     std::vector<Feeder> feeders_;
     int nextFeederId_ = 1;
     bool readingFrame_ = false;

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/LogWatchers.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
@@ -108,6 +109,7 @@ constexpr Syntax kCommands[] = {
     {"plug", Command::Kind::Plug, 1},
     {"unplug", Command::Kind::Unplug, 1},
     {"mouse", Command::Kind::Mouse, 2},
+    {"screen", Command::Kind::Screen, 2},
     {"touch", Command::Kind::Touch, 3},
     {"lift", Command::Kind::Lift, 1},
     {"click", Command::Kind::Click, 1},
@@ -291,6 +293,13 @@ std::optional<Command> InputScript::ParseLine(std::string_view line, int number,
             c.position = {static_cast<float>(x), static_cast<float>(y)};
             c.name.clear();
             break;
+        case Command::Kind::Screen:
+            if (!ParseInt(words[3], c.width) || !ParseInt(words[4], c.height) || c.width < 1 || c.height < 1) {
+                problem = "the screen size should be two whole numbers of at least 1";
+                return std::nullopt;
+            }
+            c.name.clear();
+            break;
         case Command::Kind::Touch:
         case Command::Kind::Lift:
             if (!ParseInt(words[3], c.finger) || c.finger < 0) {
@@ -324,7 +333,7 @@ std::optional<Command> InputScript::ParseLine(std::string_view line, int number,
         default:
             break;
     }
-    if (c.name.empty() && syntax->arguments > 0 && c.kind != Command::Kind::Mouse) {
+    if (c.name.empty() && syntax->arguments > 0 && c.kind != Command::Kind::Mouse && c.kind != Command::Kind::Screen) {
         problem = "the name is empty";
         return std::nullopt;
     }
@@ -391,6 +400,9 @@ void InputScript::Run(const Command& c) {
             break;
         case Command::Kind::Mouse:
             mapper.SetMousePosition(c.position);
+            break;
+        case Command::Kind::Screen:
+            Screen::SetResolution(c.width, c.height);
             break;
         case Command::Kind::Touch:
             mapper.touch().Touch(c.finger, c.position);

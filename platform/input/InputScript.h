@@ -24,7 +24,8 @@ namespace engine {
 // then one command: press NAME, release NAME, tap NAME (press, released a frame later),
 // axis NAME VALUE, controller 0|1|2|20 (or keyboard, mouse, joystick, custom), mouse X Y,
 // plug and unplug with a controller type (a gamepad plugged in or pulled out), the on-screen
-// controls: touch FINGER X Y (a finger lands or moves there), lift FINGER,
+// controls: touch FINGER X Y (a finger lands or moves there), lift FINGER, screen W H (the
+// device's screen size changes, as when it is rotated),
 // and for the interface: click PATH, select PATH, submit, navigate up|down|left|right,
 // type TEXT (appended to the selected text field, as typed keys would be, each character
 // through the field's validation), clear (the selected field emptied, as select-all and delete),
@@ -48,6 +49,7 @@ public:
             Plug,
             Unplug,
             Mouse,
+            Screen,
             Touch,
             Lift,
             Click,
@@ -72,6 +74,7 @@ public:
         Vector2 position{};
         ControllerType controller = ControllerType::Keyboard;
         int finger = 0;
+        int width = 0, height = 0;  // a screen size
     };
 
     // Null, with the error logged, when the file cannot be read.

@@ -59,6 +59,11 @@ void TouchControls::Clear() {
     controls_.clear();
 }
 
+void TouchControls::SetButtonListener(std::string_view name, std::function<void(bool held)> listener) {
+    for (Control& control : controls_)
+        if (control.name == name) control.listener = std::move(listener);
+}
+
 std::vector<std::string> TouchControls::ControlsAt(Vector2 point) const {
     std::vector<std::string> names;
     for (const Control& control : controls_)
@@ -96,6 +101,7 @@ void TouchControls::Release(const Finger& finger) {
         if (!control->verticalAxis.empty()) mapper_.SetAxis(control->verticalAxis, 0);
     } else {
         mapper_.SetButton(control->action, false);
+        if (control->listener) control->listener(false);
     }
 }
 
@@ -106,16 +112,23 @@ void TouchControls::Touch(int finger, Vector2 point) {
         std::string landedOn;
         for (const Control& control : controls_)
             if (control.Contains(point)) landedOn = control.name;
+        const bool pressed = !landedOn.empty() && !HeldByAnother(finger, landedOn);
         it = fingers_.emplace(finger, Finger{landedOn, point}).first;
         mapper_.SetLastActiveController(ControllerType::Custom);
+        if (const Control* landed = pressed ? Find(landedOn) : nullptr; landed && !landed->isStick && landed->listener)
+            landed->listener(true);
     }
     it->second.at = point;
     const Control* control = it->second.control.empty() ? nullptr : Find(it->second.control);
     if (!control) return;
     // A button finger that slides off lets go of the button.
     if (!control->isStick && !control->Contains(point)) {
-        if (!HeldByAnother(finger, control->name)) mapper_.SetButton(control->action, false);
+        const bool released = !HeldByAnother(finger, control->name);
         it->second.control.clear();
+        if (released) {
+            mapper_.SetButton(control->action, false);
+            if (control->listener) control->listener(false);
+        }
         return;
     }
     Drive(*control, point);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     // centre over the radius, each clamped to [-1, 1], until it is lifted (wherever it moves).
     void AddStick(std::string name, Vector2 centre, float radius, std::string horizontalAxis, std::string verticalAxis);
     bool RemoveControl(std::string_view name);
+    // Told when a button becomes held (its first finger lands) and released (its last finger
+    // goes); replaced by a later call, removed with the control.
+    void SetButtonListener(std::string_view name, std::function<void(bool held)> listener);
     // Forgets every control and lifts every finger.
     void Clear();
 
@@ -46,6 +50,7 @@ private:
         Vector2 centre;
         float radius = 0;
         std::string horizontalAxis, verticalAxis;
+        std::function<void(bool)> listener;
         bool Contains(Vector2 point) const;
     };
     struct Finger {

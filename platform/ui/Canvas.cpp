@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/camera/CameraProjection.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -16,6 +17,8 @@ void Canvas::Configure(const ConfigNode& fields) {
         Log::Error("Canvas on " + gameObject().name() + ": unknown render mode '" + mode + "'");
     SetScaleFactor(fields.Float("scaleFactor", 1));
     sortingOrder_ = fields.Int("sortingOrder", 0);
+    fields.Reference("worldCamera", worldCamera_);
+    targetDisplay_ = fields.Int("targetDisplay", 0);
 }
 
 void Canvas::SetScaleFactor(float factor) {
@@ -24,6 +27,10 @@ void Canvas::SetScaleFactor(float factor) {
         return;
     }
     scaleFactor_ = factor;
+}
+
+void Canvas::SetWorldCamera(CameraProjection* camera) {
+    worldCamera_ = camera;
 }
 
 Canvas* Canvas::rootCanvas() const {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class CameraProjection;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -19,6 +24,15 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // The camera a screen-space-camera canvas is drawn through; none for an overlay.
+    CameraProjection* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(CameraProjection* camera);
+    // The display it draws on (0 the main one).
+    int targetDisplay() const { return targetDisplay_; }
+    void SetTargetDisplay(int display) { targetDisplay_ = display; }
+    float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float pixels) { referencePixelsPerUnit_ = pixels; }
+
     // The outermost canvas above (or at) this one.
     Canvas* rootCanvas() const;
 
@@ -26,6 +40,9 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1;
     int sortingOrder_ = 0;
+    Ref<CameraProjection> worldCamera_;
+    int targetDisplay_ = 0;
+    float referencePixelsPerUnit_ = 100;
 };
 
 }  // namespace engine::ui

@@ -132,6 +132,9 @@ engine::Routine DyingBehaviour::Dying(WordIDs headline) {
     UnsubscribeFromAds();
     ChangeGameMode(GameMode::Default);
     if (avoidedDeathPenaltyWithRewardVideo) {
+        if (engine::InvCurrencyOwner* owner = currencyOwner.get())
+            engine::Log::Info(engine::Concat("Fainting took nothing: a watched video kept ", owner->TotalInRoot(),
+                                             " Bronze, ", MoneyText()));
         SetText(textDeathDescription.get(),
                 WithoutCarriageReturns(Manager::GetText(WordIDs::Message_YouDiedAndAvoidedPenalty)));
         co_await engine::WaitForSecondsRealtime(kAvoidedPenaltySeconds);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "core/utils/MainThreadDispatcher.h"
@@ -79,4 +80,45 @@ TEST_F(MainThreadDispatcherTest, AQueuedRoutineRunsItsLaterStepsOnTheRoutineSche
     EXPECT_EQ(steps, std::vector<std::string>{"first"});
     Tick();
     EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(MainThreadDispatcherTest, AnActionQueuedByAnotherThreadDuringALongDrainIsNotLostAndDoesNotWait) {
+    std::vector<std::string> ran;
+    std::promise<void> queued;
+    std::future<void> queuedDone = queued.get_future();
+    dispatcher->Enqueue(std::function<void()>([&] {
+        ran.push_back("long");
+        // The other thread queues while this action runs; it must not wait for the drain to end.
+        std::thread producer([&] {
+            MainThreadDispatcher::Instance()->Enqueue(std::function<void()>([&] { ran.push_back("late"); }));
+            queued.set_value();
+        });
+        const bool inTime = queuedDone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        producer.join();
+        ran.push_back(inTime ? "queued meanwhile" : "the producer waited for the drain");
+    }));
+    Tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"long", "queued meanwhile", "late"}));
+}
+
+TEST_F(MainThreadDispatcherTest,
+       ADrainedActionThatWaitsForAnotherThreadsHandOverReturnsAndTheHandOverRunsInTheSameDrain) {
+    std::vector<std::string> ran;
+    std::vector<std::thread::id> threads;
+    dispatcher->Enqueue(std::function<void()>([&] {
+        threads.push_back(std::this_thread::get_id());
+        std::thread other([&] {
+            MainThreadDispatcher::Instance()->Enqueue(std::function<void()>([&] {
+                threads.push_back(std::this_thread::get_id());
+                ran.push_back("handed over");
+            }));
+        });
+        other.join();  // as a request waits until the ad thread has called back
+        ran.push_back("waited");
+    }));
+    Tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"waited", "handed over"}));
+    ASSERT_EQ(threads.size(), 2u);
+    EXPECT_EQ(threads[0], std::this_thread::get_id());
+    EXPECT_EQ(threads[1], std::this_thread::get_id()) << "game code runs on the main thread only";
 }

@@ -46,6 +46,7 @@ TEST_F(InputScriptTest, GoodLinesBecomeCommands) {
         {"frame 1 navigate down", Command::Kind::Navigate, Command::When::Frame, "down"},
         {"frame 1 touch 0 120 80.5", Command::Kind::Touch, Command::When::Frame, "0"},
         {"seconds 2 lift 1", Command::Kind::Lift, Command::When::Seconds, "1"},
+        {"seconds 150 screen 1080 1920", Command::Kind::Screen, Command::When::Seconds, ""},
     };
     for (const Case& c : cases) {
         LogCapture log;

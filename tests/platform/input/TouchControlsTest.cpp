@@ -91,3 +91,34 @@ TEST_F(TouchControlsTest, RemovingAHeldControlReleasesItAndAResetForgetsEverythi
     EXPECT_EQ(touch().FingersDown(), 0u);
     EXPECT_TRUE(touch().ControlsAt({100, 100}).empty());
 }
+
+TEST_F(TouchControlsTest, AButtonsListenerHearsItsFirstFingerLandAndItsLastOneGo) {
+    std::vector<std::string> heard;
+    touch().SetButtonListener("Use", [&](bool held) { heard.push_back(held ? "down" : "up"); });
+    touch().Touch(0, {310, 60});
+    touch().Touch(1, {320, 70});  // a second finger on a held button is no new press
+    touch().Lift(0);
+    touch().Touch(1, {700, 70});  // the last finger slides off
+    touch().Touch(2, {310, 60});
+    touch().Lift(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "down", "up"}));
+}
+
+TEST_F(TouchControlsTest, TheConfigurationNamesTheElementsActionsAndBlockedMouseInputCannotBecomeActive) {
+    ASSERT_TRUE(mapper().LoadConfiguration(R"({"categories": {}, "touchElements": {"2": "Interact Use Tool",
+        "9": "Reel/CastPower", "x": "Dash"}})"));
+    EXPECT_EQ(mapper().TouchElementAction(2), "Interact Use Tool");
+    EXPECT_EQ(mapper().TouchElementAction(9), "Reel/CastPower");
+    EXPECT_EQ(mapper().TouchElementAction(3), "");
+    mapper().BlockMouseInput(true);
+    mapper().BlockMouseInput(true);
+    mapper().BlockMouseInput(false);
+    EXPECT_FALSE(mapper().mouseInputEnabled()) << "one controller still turns it off";
+    mapper().SetLastActiveController(ControllerType::Mouse);
+    Tick();
+    EXPECT_EQ(mapper().GetLastActiveControllerType(), ControllerType::Keyboard);
+    mapper().BlockMouseInput(false);
+    mapper().SetLastActiveController(ControllerType::Mouse);
+    Tick();
+    EXPECT_EQ(mapper().GetLastActiveControllerType(), ControllerType::Mouse);
+}

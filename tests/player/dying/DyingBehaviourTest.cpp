@@ -214,13 +214,13 @@ TEST_F(DyingTest, TheRescueChoiceKeepsTheMoneyOnlyForAWatchedVideo) {
         if (auto* label = rescue->GetComponentInChildren<engine::ui::TextLabel>(true)) label->SetText("");
         stats->SetCurrentEnergy(0);
         ASSERT_TRUE(AtChoice());
-        ads->SetIncentivizedLoaded(c.load);
+        adNetwork->incentivizedLoaded = c.load;
         rescue->Click();
         if (c.fail) {
             ads->CallIncentivizedFail();
             EXPECT_EQ(rescue->GetComponentInChildren<engine::ui::TextLabel>(true)->text(), c.label);
             if (c.retry) {
-                ads->SetIncentivizedLoaded(true);
+                adNetwork->incentivizedLoaded = true;
                 rescue->Click();
             }
         }

@@ -186,7 +186,7 @@ TEST_F(SleepingNightTest, ThePremiumNightKeepsTheScreenThreeRealSecondsAndTheSle
     SetClock(1, 5, 59);
     sleeping->StartSleeping({0, 0, 0}, 15, 15);
     ASSERT_TRUE(AtChoice());
-    ads->SetIncentivizedLoaded(true);
+    adNetwork->incentivizedLoaded = true;
     premium->Click();
     ads->CallIncentivizedUserWatchedSuccessfully();
     ASSERT_TRUE(TickUntil([&] { return journal.startFrame >= 0; }));
@@ -244,7 +244,7 @@ TEST_F(SleepingNightTest, TheChoiceRestoresTheChosenAmountsAndLabelsItsButtons) 
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         journal = {};
-        ads->SetIncentivizedLoaded(false);
+        adNetwork->incentivizedLoaded = false;
         stats->SetCurrentHealth(10);
         stats->SetCurrentEnergy(10);
         SetClock(1, 5, 50);
@@ -272,7 +272,7 @@ TEST_F(SleepingNightTest, TheChoiceRestoresTheChosenAmountsAndLabelsItsButtons) 
                     ads->CallIncentivizedFail();
                     break;
                 case Step::Load:
-                    ads->SetIncentivizedLoaded(true);
+                    adNetwork->incentivizedLoaded = true;
                     break;
             }
             if (!sleeping->ChoiceMade()) labelBeforeTheEnd = Label(premium);
@@ -298,7 +298,7 @@ TEST_F(SleepingNightTest, EachVideoShownIsHeardOnceWhateverWasPressedBefore) {
     ASSERT_TRUE(AtChoice());
     EXPECT_EQ(ads->IncentivizedUserWatchedSuccessfully.SubscriberCount(), 1u);
     for (int press = 0; press < 3; ++press) {
-        ads->SetIncentivizedLoaded(true);
+        adNetwork->incentivizedLoaded = true;
         premium->Click();
         EXPECT_EQ(ads->IncentivizedUserWatchedSuccessfully.SubscriberCount(), 1u);
         EXPECT_EQ(ads->IncentivizedFail.SubscriberCount(), 1u);

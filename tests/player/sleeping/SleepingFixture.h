@@ -20,6 +20,7 @@
 #include "player/sleeping/SleepingBehavior.h"
 #include "player/stats/CharacterStats.h"
 #include "support/EngineFixture.h"
+#include "support/FakeAdNetwork.h"
 #include "world/time/TimeManager.h"
 
 namespace sleeptest {
@@ -43,6 +44,7 @@ protected:
         clock = TimeManager::Instance();
         ads = BrindleMark::Ad::AdController::Instance();
         ASSERT_TRUE(sleeping && stats && clock && ads);
+        adNetwork = testsupport::BindFakeAdNetwork();
         premium = Find<engine::ui::Button>("Sleep/Fader/Premium");
         ordinary = Find<engine::ui::Button>("Sleep/Fader/Ordinary");
         description = Find<engine::ui::TextLabel>("Sleep/Fader/Description");
@@ -127,6 +129,7 @@ protected:
     BrindleMark::Stats::CharacterStats* stats = nullptr;
     TimeManager* clock = nullptr;
     BrindleMark::Ad::AdController* ads = nullptr;
+    testsupport::FakeAdNetwork* adNetwork = nullptr;
     engine::ui::Button* premium = nullptr;
     engine::ui::Button* ordinary = nullptr;
     engine::ui::TextLabel* description = nullptr;
