@@ -37,6 +37,7 @@ constexpr Entry kScenarios[] = {
     {"dungeon-fight", &scenarios::DungeonFight},
     {"cave-kinds", &scenarios::CaveKinds},
     {"stairs", &scenarios::Stairs},
+    {"story-rules", &scenarios::StoryRules},
     {"slime-boss", &scenarios::SlimeBoss},
     {"boss-meeting", &scenarios::BossMeeting},
     {"bosses", &scenarios::Bosses},
@@ -53,6 +54,8 @@ constexpr Entry kScenarios[] = {
     {"town-quest", &scenarios::TownQuest},
     {"town-quest-continue", &scenarios::TownQuestContinue},
     {"prologue", &scenarios::Prologue},
+    {"dialogue-actions", &scenarios::DialogueActions},
+    {"menu-navigation", &scenarios::MenuNavigation},
 };
 
 }  // namespace

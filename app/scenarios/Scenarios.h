@@ -100,6 +100,10 @@ std::unique_ptr<Scenario> CaveKinds();
 // shuts on the player and opens after its kills, then up the stairs again; prints each level
 // reached with the level label, the rooms, stairs, teleports, doors and kills.
 std::unique_ptr<Scenario> Stairs();
+// From the north forest into the cave for app/scripts/story-rules.txt: a copper vein mined for
+// its ore, then down the stairs to level 2, where the level's story and the ore's story tell
+// their captions one after the other; prints the ore in the bag and the level reached.
+std::unique_ptr<Scenario> StoryRules();
 
 // In the cave beside the bug boss on level 4, for app/scripts/bosses.txt: fought by input to
 // defeat; prints its states, health, the damage taken and the defeat entry.
@@ -137,5 +141,13 @@ std::unique_ptr<Scenario> FirstHarvestContinue();
 // app/scripts/fire-hints.txt: the help line of each use that does nothing, the control tip with
 // the potato in hand, the fire lit and the potato baking.
 std::unique_ptr<Scenario> FireHints();
+// In town beside Bulat at his anvil, for app/scripts/dialogue-actions.txt: Bulat buys a loaf, sells
+// a fishing rod and sends the player to Maya, who pays in seeds; prints the panel's lines, the
+// replies, the money and the bread, rod and seeds before, between and after.
+std::unique_ptr<Scenario> DialogueActions();
+// The menus by gamepad for app/scripts/menu-navigation.txt: stands the player before the farm
+// chest, prints where the moved item stands in each player grid and on the inventory tab, then
+// starts beside the camp fire for the house's crafting table.
+std::unique_ptr<Scenario> MenuNavigation();
 
 }  // namespace app::scenarios

@@ -27,6 +27,12 @@ bool QuestKinds::RegisterObjective(const std::string& kind, ObjectiveMaker maker
     return Objectives().emplace(kind, std::move(maker)).second;
 }
 
+std::vector<std::string> QuestKinds::ObjectiveNames() {
+    std::vector<std::string> names;
+    for (const auto& [kind, maker] : Objectives()) names.push_back(kind);
+    return names;
+}
+
 bool QuestKinds::RegisterReward(const std::string& kind, RewardMaker maker) {
     return Rewards().emplace(kind, std::move(maker)).second;
 }

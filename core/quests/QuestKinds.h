@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class ConfigNode;
@@ -27,6 +28,8 @@ public:
     // for a kind nobody registered.
     static std::shared_ptr<QuestObjective> ReadObjective(const engine::ConfigNode& node, const std::string& where);
     static std::shared_ptr<QuestReward> ReadReward(const engine::ConfigNode& node, const std::string& where);
+    // Every registered objective kind's name, in name order.
+    static std::vector<std::string> ObjectiveNames();
 };
 
 }  // namespace BrindleMark::Quest

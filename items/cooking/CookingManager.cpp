@@ -7,6 +7,7 @@
 #include "core/text/TextCatalogManager.h"
 #include "core/utils/RandomExtensions.h"
 #include "items/cooking/CookingRecipesDrawer.h"
+#include "items/cooking/ICookingMenuNavigation.h"
 #include "items/recipes/CraftingRecipeManager.h"
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
@@ -40,6 +41,7 @@ void CookingManager::Configure(const engine::ConfigNode& fields) {
     fields.Reference("cookButton", cookButton);
     fields.Reference("cookingRecepiesDrawer", cookingRecepiesDrawer);
     fields.Reference("openedRecepiesParent", openedRecepiesParent);
+    fields.Reference("cookingMenuNavigation", cookingMenuNavigation);
     nastyFoodRecipeName_ = fields.String("nastyFoodRecipe", nastyFoodRecipeName_);
 }
 
@@ -86,9 +88,19 @@ void CookingManager::CookingActive() {
             if (const engine::InvItemDefinition* definition = ingredient.Definition())
                 ingredientsDictionary[definition].push_back(recipe);
     Draw(false);
+    if (Navigation::ICookingMenuNavigation* navigation = MenuNavigation()) {
+        navigation->SelectInitialSlot();
+        navigation->UpdateUINavigation(nullptr);
+    }
 }
 
 void CookingManager::CookingInactive() {}
+
+Navigation::ICookingMenuNavigation* CookingManager::MenuNavigation() const {
+    if (auto* authored = dynamic_cast<Navigation::ICookingMenuNavigation*>(cookingMenuNavigation.get()))
+        return authored;
+    return GetComponent<Navigation::ICookingMenuNavigation>();
+}
 
 void CookingManager::Draw(bool centerOnLastRecipe) {
     if (cookingRecepiesDrawer) cookingRecepiesDrawer->Draw(recipies, centerOnLastRecipe);
@@ -137,6 +149,7 @@ void CookingManager::StartCooking() {
         book->LearnRecipie(product->ID());
         Draw(true);
     }
+    if (Navigation::ICookingMenuNavigation* navigation = MenuNavigation()) navigation->UpdateUINavigation(nullptr);
     // The hub's listeners only read the definition.
     EventHandler::CallGetCookedProduct(const_cast<engine::InvItemDefinition*>(product), info.Amount());
 }

@@ -19,19 +19,25 @@ class InvItemDefinition;
 class InvItemInfo;
 }  // namespace engine
 
+namespace BrindleMark::Navigation {
+class ICookingMenuNavigation;
+}
+
 namespace BrindleMark::Cooking {
 
 class CookingRecipesDrawer;
 
 // The cooking screen's logic for the station it is bound to: the station's pot and recipes,
 // which recipes use each ingredient, cooking what the pot holds and filling the pot from a
-// recipe. Content fields (paths): "cookButton", "cookingRecepiesDrawer", "openedRecepiesParent";
-// "nastyFoodRecipe" (recipe name): what any pot that matches no recipe cooks.
+// recipe. Content fields (paths): "cookButton", "cookingRecepiesDrawer", "openedRecepiesParent",
+// "cookingMenuNavigation" (a component implementing ICookingMenuNavigation; default the one on
+// this object); "nastyFoodRecipe" (recipe name): what any pot that matches no recipe cooks.
 class CookingManager : public engine::Component {
 public:
     engine::Ref<engine::InvActionButton> cookButton;
     engine::Ref<CookingRecipesDrawer> cookingRecepiesDrawer;
     engine::Ref<engine::GameObject> openedRecepiesParent;
+    engine::Ref<engine::Component> cookingMenuNavigation;
     const engine::InvCraftingRecipe* nastyFoodRecipe = nullptr;
     // The player's inventory unless set before the first frame.
     engine::Ref<engine::InvInventory> playerInventory;
@@ -74,6 +80,7 @@ public:
 private:
     void SetUp();
     void Draw(bool centerOnLastRecipe);
+    Navigation::ICookingMenuNavigation* MenuNavigation() const;
     bool ReturnPotToPlayer();
     bool MoveIngredientsToPot(const engine::InvCraftingRecipe& recipe);
 

@@ -1,8 +1,11 @@
 #include "platform/inventory/InvCraftingRecipeGrid.h"
 
+#include <algorithm>
+
 #include "platform/engine/ConfigNode.h"
 #include "platform/engine/Content.h"
 #include "platform/inventory/IBrindleMarkBridge.h"
+#include "platform/inventory/InvActionButton.h"
 #include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvCraftingMenu.h"
 
@@ -10,6 +13,20 @@ namespace engine {
 
 void InvCraftingRecipeBox::Configure(const ConfigNode& fields) {
     fields.Reference("parent", parent_);
+}
+
+void InvCraftingRecipeBox::Start() {
+    GameObject* parent = Parent();
+    auto* button = parent != &gameObject() ? parent->GetComponent<InvActionButton>() : nullptr;
+    if (!button || wired_) return;
+    const Ref<InvCraftingRecipeBox> self(this);
+    button->onSelect.AddListener([self] {
+        if (InvCraftingRecipeBox* box = self.get()) box->Select();
+    });
+    button->onSubmit().AddListener([self] {
+        if (InvCraftingRecipeBox* box = self.get()) box->Choose();
+    });
+    wired_ = true;
 }
 
 GameObject* InvCraftingRecipeBox::Parent() const {
@@ -45,6 +62,7 @@ void InvCraftingRecipeGrid::Draw(const InvCrafter* crafter) {
     const std::vector<InvCraftingRecipeBox*> boxes = Boxes();
     const size_t recipes = crafter ? crafter->Recipes().size() : 0;
     for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetRecipe(i < recipes ? crafter->Recipes()[i] : nullptr);
+    currentIndex_ = -1;
 }
 
 void InvCraftingRecipeGrid::HideEmptySlotsAndSlotsWithNotLearnedItems(int32_t /*count*/,
@@ -55,11 +73,23 @@ void InvCraftingRecipeGrid::HideEmptySlotsAndSlotsWithNotLearnedItems(int32_t /*
         boxes[i]->Parent()->SetActive(show);
     }
     RecipeBoxesDrawn.Invoke();
+    // The shown boxes changed: the menu's gamepad links follow them.
+    if (auto* menu = GetComponentInParent<InvCraftingMenu>()) menu->UpdateNavigation();
 }
 
 void InvCraftingRecipeGrid::OnBoxSelected(InvCraftingRecipeBox& box) {
     if (!box.Recipe()) return;
+    const std::vector<InvCraftingRecipeBox*> boxes = Boxes();
+    const auto it = std::find(boxes.begin(), boxes.end(), &box);
+    if (it == boxes.end()) return;
+    currentIndex_ = static_cast<int32_t>(it - boxes.begin());
     if (auto* bridge = gameObject().GetComponent<BrindleMark::IBrindleMarkBridge>()) bridge->Execute();
+}
+
+InvCraftingRecipeBox* InvCraftingRecipeGrid::BoxAt(int32_t index) const {
+    const std::vector<InvCraftingRecipeBox*> boxes = Boxes();
+    if (index < 0 || static_cast<size_t>(index) >= boxes.size()) return nullptr;
+    return boxes[static_cast<size_t>(index)];
 }
 
 HOLLOWMERE_REGISTER_COMPONENT(InvCraftingRecipeBox)

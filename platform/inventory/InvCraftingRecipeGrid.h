@@ -15,7 +15,9 @@ class InvCraftingRecipe;
 class InvCrafter;
 
 // One box of the crafting menu's recipe grid: the recipe it holds (or none) and the parent
-// object that hides it. A click or a submit on it chooses its recipe for crafting.
+// object that hides it. A click or a submit on it chooses its recipe for crafting; when the
+// parent carries the framework's button (the control a gamepad moves to), its selection and
+// submit do the same as the box's own.
 // Field "parent" (path; default the box's own parent object).
 class InvCraftingRecipeBox : public Component, public ui::IPointerClickHandler, public ui::ISubmitHandler {
 public:
@@ -32,10 +34,12 @@ public:
     void OnSubmit(ui::BaseEventData& eventData) override;
 
     void Configure(const ConfigNode& fields) override;
+    void Start() override;
 
 private:
     const InvCraftingRecipe* recipe_ = nullptr;
     Ref<GameObject> parent_;
+    bool wired_ = false;
 };
 
 // The recipe grid of the crafting menu: its boxes (in child order) hold a crafter's recipes in
@@ -51,8 +55,15 @@ public:
     void HideEmptySlotsAndSlotsWithNotLearnedItems(int32_t count, const std::vector<bool>& recipesToShow);
     InvCallbackList<> RecipeBoxesDrawn;
 
-    // A box of this grid was selected.
+    // A box of this grid was selected: it becomes the current one.
     void OnBoxSelected(InvCraftingRecipeBox& box);
+    // The index among Boxes() of the box selected last, -1 before any (or after a draw).
+    int32_t CurrentIndex() const { return currentIndex_; }
+    // The box at an index of Boxes(), or none.
+    InvCraftingRecipeBox* BoxAt(int32_t index) const;
+
+private:
+    int32_t currentIndex_ = -1;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "platform/inventory/InvItemViewSlot.h"
 #include "platform/inventory/InvSlotContainerBinding.h"
 #include "platform/inventory/InvSlotCursor.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine {
 
@@ -70,10 +71,34 @@ void InvItemViewSlotContainer::RespawnSlots() {
     if (slotTemplate_.empty()) return;
     const int32_t wanted = ModelSlotCount();
     RefreshSlots();
+    // Slots already there keep their links: the menus may have rewritten them.
+    if (SlotCount() == wanted) return;
     for (int32_t i = SlotCount(); i < wanted; ++i)
         if (!Instantiate(slotTemplate_, {}, &gameObject(), "Slot" + std::to_string(i))) return;
     for (int32_t i = wanted; i < SlotCount(); ++i) Destroy(&slots_[static_cast<size_t>(i)]->gameObject());
     RefreshSlots();
+    LinkGridSlots();
+}
+
+void InvItemViewSlotContainer::LinkGridSlots() {
+    const InvInventoryGrid* grid = grid_.get();
+    if (!grid || grid->Columns() < 1) return;
+    const int32_t columns = grid->Columns();
+    const auto control = [this](int32_t i) -> ui::Selectable* {
+        InvItemViewSlot* slot = GetItemViewSlot(i);
+        return slot ? slot->GetComponent<ui::Selectable>() : nullptr;
+    };
+    for (int32_t i = 0; i < SlotCount(); ++i) {
+        ui::Selectable* slot = control(i);
+        if (!slot || slot->navigation().mode != ui::Navigation::Mode::Explicit) continue;
+        const int32_t column = i % columns;
+        ui::Navigation links = slot->navigation();
+        links.selectOnUp = control(i - columns);
+        links.selectOnDown = control(i + columns);
+        links.selectOnLeft = column > 0 ? control(i - 1) : nullptr;
+        links.selectOnRight = column + 1 < columns ? control(i + 1) : nullptr;
+        slot->SetNavigation(links);
+    }
 }
 
 void InvItemViewSlotContainer::RefreshSlots() {

@@ -39,7 +39,9 @@ public:
     InvItemInfo GetItemInfoAt(int32_t index) const;
     // Finds the slots again (after children change) and redraws.
     void RefreshSlots();
-    // Spawns or removes template slots to match the model's slot count.
+    // Spawns or removes template slots to match the model's slot count; a grid's slots whose
+    // navigation is explicit are then linked to their neighbours in the grid (none past its
+    // edges), which the menus' gamepad updaters may rewrite.
     void RespawnSlots();
     void Draw();
 
@@ -80,6 +82,7 @@ private:
     Ref<InvHotbar> hotbar_;
     Ref<InvItemSlotCollectionView> equipment_;
     int32_t ModelSlotCount() const;
+    void LinkGridSlots();
 
     std::string slotTemplate_;
     std::vector<InvItemViewSlot*> slots_;

@@ -50,6 +50,30 @@ void InvMainMenu::OpenTab(InvDisplayPanel& subPanel, ui::Selectable* tabButton) 
         navigation->UpdateUINavigation(tabButton);
 }
 
+void InvMainMenu::OpenNext() {
+    OpenBeside(1);
+}
+
+void InvMainMenu::OpenPrevious() {
+    OpenBeside(-1);
+}
+
+void InvMainMenu::OpenBeside(int step) {
+    const auto count = static_cast<int>(tabs_.size());
+    int shown = -1;
+    for (int i = 0; i < count; ++i)
+        if (currentTab_ && tabs_[static_cast<size_t>(i)].panel.get() == currentTab_.get()) shown = i;
+    int index = shown < 0 ? (step > 0 ? -1 : count) : shown;
+    for (int tries = 0; tries < count; ++tries) {
+        index = ((index + step) % count + count) % count;
+        const Tab& tab = tabs_[static_cast<size_t>(index)];
+        if (tab.button && tab.panel) {
+            OpenTab(*tab.panel, tab.button.get());
+            return;
+        }
+    }
+}
+
 HOLLOWMERE_REGISTER_COMPONENT(InvMainMenu)
 
 }  // namespace engine

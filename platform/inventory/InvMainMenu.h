@@ -29,10 +29,16 @@ public:
     // Opens the sub-panel from this menu and rebuilds the gamepad links for it, naming the tab
     // button that asked; the tab shown before closes first.
     void OpenTab(InvDisplayPanel& subPanel, ui::Selectable* tabButton = nullptr);
+    // Opens the tab after (before) the one shown, wrapping around the authored order; the first
+    // (last) when none is shown. Tabs lacking their button or panel are passed over.
+    void OpenNext();
+    void OpenPrevious();
     InvDisplayPanel* CurrentTab() const { return currentTab_.get(); }
     const std::vector<Tab>& Tabs() const { return tabs_; }
 
 private:
+    void OpenBeside(int step);
+
     std::vector<Tab> tabs_;
     // One listener per tab while the menu is enabled; 0 for none.
     std::vector<int> tabListeners_;

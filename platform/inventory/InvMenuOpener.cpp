@@ -11,6 +11,7 @@
 #include "platform/inventory/InvDisplayPanel.h"
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvInventoryGrid.h"
+#include "platform/inventory/InvItemViewSlotContainer.h"
 #include "platform/inventory/StorageMenu.h"
 
 namespace engine {
@@ -77,6 +78,13 @@ bool InvStorageMenuOpener::OpenWithSlotsCount(int32_t count) {
     if (grid && grid->Inventory() != Inventory()) grid->SetInventory(Inventory());
     storageMenu->SetHeader(header_);
     storageMenu->SmartOpen();
+    // The slot buttons exist before the links are built, also on a first opening, before the
+    // menu's grids had their first frame.
+    for (InvInventoryGrid* shown : {grid, storageMenu->m_PlayerInventoryGrid.get()})
+        if (auto* slots = shown ? shown->GetComponent<InvItemViewSlotContainer>() : nullptr) {
+            slots->RespawnSlots();
+            slots->Draw();
+        }
     OnOpen.Invoke(client_.get());
     if (auto* navigation = storageMenu->gameObject().GetComponent<BrindleMark::Navigation::IUINavigationUpdater>())
         navigation->UpdateUINavigation(nullptr);

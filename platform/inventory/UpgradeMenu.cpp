@@ -4,6 +4,7 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
+#include "platform/inventory/IUINavigationUpdater.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine {
@@ -12,6 +13,16 @@ void UpgradeMenu::Configure(const ConfigNode& fields) {
     InvDisplayPanel::Configure(fields);
     fields.Reference("scrollbarI", scrollbarI);
     fields.Reference("scrollbarR", scrollbarR);
+}
+
+void UpgradeMenu::Awake() {
+    InvDisplayPanel::Awake();
+    OnOpen.Add([this] { UpdateNavigation(); });
+}
+
+void UpgradeMenu::UpdateNavigation() {
+    if (auto* navigation = gameObject().GetComponent<BrindleMark::Navigation::IUINavigationUpdater>())
+        navigation->UpdateUINavigation(nullptr);
 }
 
 void UpgradeMenu::ScrollInventoryOrRunes(float scroll) {

@@ -19,6 +19,11 @@ public:
     static constexpr float UI_WaitScrollbarTimeout = 0.05f;
 
     void Configure(const ConfigNode& fields) override;
+    // Each opening rebuilds the gamepad links.
+    void Awake() override;
+    // Rebuilds the gamepad links through the menu's navigation updater (on opening, and for
+    // the screen's item and upgrade choices).
+    void UpdateNavigation();
 
     // One scroll step of the side that has the focus (the inventory side when the selection is
     // one of inventorySelectables), then that side waits; |scroll| up to 0.05 does nothing.

@@ -157,15 +157,15 @@ void PlayerCustomisationUI::Awake() {
             button->onClick.AddListener([self, i] {
                 if (!self) return;
                 self->SpawnVariantsForSection(static_cast<int>(i));
-                for (const auto& component : self->gameObject().components())
-                    if (auto* updater = dynamic_cast<BrindleMark::Navigation::IUINavigationUpdater*>(component.get()))
-                        updater->UpdateUINavigation(nullptr);
+                self->RebuildNavigation();
             });
         }
     }
 
     initialCustomisation = stored.Clone();
     engine::Log::Info("Character screen opened on: " + initialCustomisation.Describe());
+    // The section row is reachable by gamepad before any section is chosen.
+    RebuildNavigation();
 
     if (revertButton)
         revertButton->onClick.AddListener([self] {
@@ -319,6 +319,12 @@ void PlayerCustomisationUI::ClearVariants() {
     SetActive(colorParentTransform.get(), false);
     SetActive(colorParentTransformWithScrollView.get(), false);
     SetActive(windowWhenSexNotChosen.get(), false);
+}
+
+void PlayerCustomisationUI::RebuildNavigation() {
+    for (const auto& component : gameObject().components())
+        if (auto* updater = dynamic_cast<BrindleMark::Navigation::IUINavigationUpdater*>(component.get()))
+            updater->UpdateUINavigation(nullptr);
 }
 
 void PlayerCustomisationUI::SpawnVariantsForSection(int sectionIndex) {

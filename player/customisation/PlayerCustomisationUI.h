@@ -73,6 +73,8 @@ public:
     void VirtualKeyboardOnDestroy();
 
     void SpawnVariantsForSection(int sectionIndex);
+    // Asks the navigation updaters on this object to rebuild the gamepad links.
+    void RebuildNavigation();
     void ClearVariants();
     void VariantFormChosen(BrindleMark::Customisation::CustomisationSection section,
                            const BrindleMark::Customisation::Variant* variant, int variantIndex);

@@ -24,6 +24,12 @@ bool DialogueAction::HasKind(std::string_view kind) {
     return Kinds().count(kind) != 0;
 }
 
+std::vector<std::string> DialogueAction::KindNames() {
+    std::vector<std::string> names;
+    for (const auto& [kind, factory] : Kinds()) names.push_back(kind);
+    return names;
+}
+
 std::shared_ptr<const DialogueAction> DialogueAction::FromConfig(const engine::ConfigNode& node,
                                                                  const std::string& where) {
     if (node.IsNull()) return nullptr;

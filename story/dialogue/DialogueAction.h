@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class ConfigNode;
@@ -30,6 +31,8 @@ public:
 
     static bool RegisterKind(const std::string& kind, Factory factory);
     static bool HasKind(std::string_view kind);
+    // Every registered kind's name, in name order.
+    static std::vector<std::string> KindNames();
     // The action a node's field describes; null for an absent field, null (logged) for a
     // record of no known kind.
     static std::shared_ptr<const DialogueAction> FromConfig(const engine::ConfigNode& node, const std::string& where);

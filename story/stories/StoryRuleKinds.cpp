@@ -32,4 +32,10 @@ std::shared_ptr<const CustomStoryRule> StoryRuleKinds::Read(const engine::Config
     return rule;
 }
 
+std::vector<std::string> StoryRuleKinds::Names() {
+    std::vector<std::string> names;
+    for (const auto& [kind, maker] : Makers()) names.push_back(kind);
+    return names;
+}
+
 }  // namespace BrindleMark::Story

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class ConfigNode;
@@ -23,6 +24,8 @@ public:
     // The rule the node describes, its fields read; null with the reason in error for a kind
     // nobody registered or fields that do not read.
     static std::shared_ptr<const CustomStoryRule> Read(const engine::ConfigNode& node, std::string& error);
+    // Every registered kind, in name order.
+    static std::vector<std::string> Names();
 };
 
 }  // namespace BrindleMark::Story

@@ -28,7 +28,6 @@ const std::map<std::string, std::string>& PlacedLater() {
         {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
         {"InvSlotTooltip", "placed with the item screens' tooltips"},
         {"Toggle", "placed with the first on-off option row"},
-        {"SnapToScrollView", "placed with the gamepad links for the storage, shop and crafting screens"},
         {"TouchControllAvailabilityOnPlatforms", "placed with the touch controls"},
         {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
          "placed with the regular kinds whose strikes change shape"},

@@ -13,6 +13,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/inventory/InvCurrencyOwner.h"
+#include "platform/inventory/InvInventory.h"
+#include "platform/inventory/InvItemDefinition.h"
+#include "platform/inventory/InvRegistry.h"
+#include "player/Player.h"
 #include "story/dialogue/Dialogue.h"
 #include "story/dialogue/DialogueNode.h"
 #include "story/dialogue/PlayerConversant.h"
@@ -135,5 +140,63 @@ TEST_F(DialoguesContentTest, OyaMeetsThePlayerAndGivesHerErrandFromAReply) {
         << "the errand is given";
     EXPECT_EQ(conversant->GetText(), "Wonderful! Come back when you have them.");
     conversant->Next();
+    EXPECT_FALSE(conversant->InDialogue());
+}
+
+namespace {
+
+// Picks the offered reply with the text; false when it is not offered.
+bool Choose(PlayerConversant& conversant, const std::string& text) {
+    for (const DialogueNode* choice : conversant.GetChoices())
+        if (Dialogue::GetLocalizedText(*conversant.CurrentDialogue(), *choice) == text) {
+            conversant.SelectChoice(choice);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+// The rod's price is taken only when the player can pay it all, but the rod is given regardless:
+// the reply must be offered only to a player who can pay, and only once.
+TEST_F(DialoguesContentTest, BulatSellsHisRodOnlyToAPlayerWithoutOneWhoCanPay) {
+    ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("PersistentScene")));
+    Tick();
+    auto* conversant = engine::GameObject::Find("Player")->GetComponent<PlayerConversant>();
+    Player* player = Player::Instance();
+    ASSERT_NE(conversant, nullptr);
+    ASSERT_NE(player, nullptr);
+    engine::InvCurrencyOwner* wallet = player->CurrencyOwner();
+    const auto* rod = engine::InvRegistry::GetItemDefinition(std::string_view("Fishing Rod"));
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_NE(rod, nullptr);
+    const auto bulat = Dialogue::Load("BulatDialogue");
+    ASSERT_NE(bulat, nullptr);
+    const std::string ask = "Do you sell fishing rods?";
+    const auto rodsHeld = [&] { return player->playerInventory->GetItemAmount(*rod); };
+
+    wallet->RemoveAll();
+    wallet->AddInRoot(99);
+    conversant->StartDialogue(bulat.get());
+    conversant->Next();
+    EXPECT_FALSE(Choose(*conversant, ask)) << "99 Bronze is short of one Silver";
+    conversant->Quit();
+
+    wallet->AddInRoot(1);
+    conversant->StartDialogue(bulat.get());
+    conversant->Next();
+    ASSERT_TRUE(Choose(*conversant, ask));
+    conversant->Next();
+    ASSERT_TRUE(Choose(*conversant, "I'll take it."));
+    EXPECT_EQ(wallet->TotalInRoot(), 0u);
+    EXPECT_EQ(rodsHeld(), 1);
+    conversant->Quit();
+
+    wallet->AddInRoot(500);
+    conversant->StartDialogue(bulat.get());
+    conversant->Next();
+    EXPECT_FALSE(Choose(*conversant, ask)) << "a player with a rod is offered none";
+    conversant->Quit();
+    EXPECT_EQ(wallet->TotalInRoot(), 500u);
     EXPECT_FALSE(conversant->InDialogue());
 }

@@ -80,12 +80,14 @@ protected:
              "spiriteRenderer": "Body"},
             {"type": "BossOnDeathSaveDungeonKey", "enemyType": "BossBug"}],
             "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}, {"type": "EnemyAnimationEvents"}]}]})");
+        RegisterGhostAndShadow();
         engine::Content::RegisterScene("Managers", R"({"objects": [
             {"name": "EnemiesManager", "components": [
                 {"type": "GenerateGUID", "GUID": "7d2e4c1a-5b3f-4e6d-9a8b-1c0f2e3d4a5b"},
                 {"type": "EnemiesManager", "enemyEntries": [{"type": "Wasp", "prefab": "Wasp"}]}]}]})");
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("Managers")));
         ObjectPoolManager::Instance().Add(engine::ObjectTemplate("WaspEgg"), "WaspEgg", 4);
+        ObjectPoolManager::Instance().Add(engine::ObjectTemplate("Ghost"), "Ghost", 6);
         engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("PlayerScene"));
         dungeon = engine::GameObject::Create("DungeonManager")->AddComponent<BrindleMark::Dungeon::DungeonManager>();
         dungeon->SetISaveableUniqueID("dungeon-manager");
@@ -101,6 +103,54 @@ protected:
     void TearDown() override {
         engine::InvEventBus::Unlisten(killHandle);
         PlayerSceneTest::TearDown();
+    }
+
+    // The ghost boss ("BossGhost": health 12, damage 2, activation 4, hysteresis 1, reach 1.5, cooldown 1, rest 2,
+    // walks 1 and wanders 1 per second; minions from the pool "Ghost" 1 below left and right) and the shadow boss
+    // ("BossShadow": health 12, damage 3, activation 6, hysteresis 2, reach 1, cooldown 1, rest 3, walks 2 per second;
+    // its child "Shade" is the collider a torchlight sees). "Ghost" is a regular ghost that stands still.
+    static void RegisterGhostAndShadow() {
+        engine::Content::RegisterResource("Data/Enemies/TestBossGhost", R"({"type": "BossGhost", "damage": 2,
+            "maxHealth": 12, "maxAcceleration": 40, "maxSpeed": 3, "attackWalkSpeed": 1, "wanderWalkSpeed": 1,
+            "wanderDistanceToChangeTarget": 0.3, "distToPlayerToAttackActivation": 4,
+            "distToPlayerToAttackActivationHysteresisOffset": 1, "distToAttack": 1.5, "attackCooldown": 1,
+            "timeToIdle": 2, "attackSounds": ["BossGhostAttack"]})");
+        engine::Content::RegisterResource("Data/Enemies/TestGhost",
+                                          R"({"type": "Ghost", "maxHealth": 2, "wanderWalkSpeed": 0})");
+        engine::Content::RegisterTemplate("Ghost", R"({"name": "Ghost", "tag": "Enemy", "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "CircleCollider2D", "radius": 0.3},
+            {"type": "Animator"}, {"type": "EnemyAttackSensorController"},
+            {"type": "GhostEnemy", "enemyInfo": "TestGhost", "IsActive": false}]})");
+        engine::Content::RegisterTemplate("BossGhost", R"({"name": "BossGhost", "tag": "Enemy", "components": [
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": true, "gravityScale": 0},
+            {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": true},
+            {"type": "Animator"},
+            {"type": "EnemyAttackSensorController"},
+            {"type": "BossGhostEnemy", "enemyInfo": "TestBossGhost", "pointsToSpawnMinions": ["MinionA", "MinionB"],
+             "minionPrefab": "Ghost", "spriteRenderer": "Body"},
+            {"type": "BossBeforeFightInteraction", "bossUI": "UI", "dialogueGO": "Talk"},
+            {"type": "BossOnDeathSaveDungeonKey", "enemyType": "BossGhost"}],
+            "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}]},
+                {"name": "MinionA", "position": [-1, -1, 0]}, {"name": "MinionB", "position": [1, -1, 0]},
+                {"name": "UI", "active": false}, {"name": "Talk", "active": false}]})");
+        engine::Content::RegisterResource("Data/Enemies/TestBossShadow", R"({"type": "BossShadow", "damage": 3,
+            "maxHealth": 12, "maxAcceleration": 40, "maxSpeed": 3, "attackWalkSpeed": 2,
+            "distToPlayerToAttackActivation": 6, "distToPlayerToAttackActivationHysteresisOffset": 2,
+            "distToAttack": 1, "attackCooldown": 1, "timeToIdle": 3})");
+        engine::Content::RegisterTemplate("BossShadow", R"({"name": "BossShadow", "tag": "Enemy", "components": [
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": true, "gravityScale": 0},
+            {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": true},
+            {"type": "Animator"},
+            {"type": "EnemyAttackSensorController"},
+            {"type": "BossShadowEnemy", "enemyInfo": "TestBossShadow", "enemyAnimationEvents": "Body",
+             "stepAudioSource": "Body"},
+            {"type": "BossBeforeFightInteraction", "bossUI": "UI", "dialogueGO": "Talk"},
+            {"type": "BossOnDeathSaveDungeonKey", "enemyType": "BossShadow"}],
+            "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}, {"type": "EnemyAnimationEvents"},
+                    {"type": "AudioSource"}]},
+                {"name": "Shade", "tag": "Enemy", "components": [{"type": "CircleCollider2D", "radius": 0.3,
+                    "isTrigger": true}]},
+                {"name": "UI", "active": false}, {"name": "Talk", "active": false}]})");
     }
 
     // The boss of the template, started; its state changes are recorded from then on.

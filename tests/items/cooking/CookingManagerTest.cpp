@@ -8,6 +8,7 @@
 #include "core/events/EventHandler.h"
 #include "core/text/TextCatalogManager.h"
 #include "items/cooking/CookingManager.h"
+#include "items/cooking/ICookingMenuNavigation.h"
 #include "items/recipes/CraftingRecipeManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -26,6 +27,14 @@ void SetIngredients(InvCraftingRecipe& recipe, std::vector<const char*> ingredie
     for (const char* item : ingredients) amounts.Add(InvItemAmount(InvRegistry::GetItemDefinition(item), 1));
     recipe.SetIngredients(amounts);
 }
+
+// Records the cooking manager's requests to the screen's gamepad links, in order.
+class RecordingNavigation : public Component, public BrindleMark::Navigation::ICookingMenuNavigation {
+public:
+    void SelectInitialSlot() override { calls.emplace_back("select"); }
+    void UpdateUINavigation(ui::Selectable*) override { calls.emplace_back("links"); }
+    std::vector<std::string> calls;
+};
 
 class CookingManagerTest : public invtest::InvTest {
 protected:
@@ -149,6 +158,21 @@ protected:
     InvInventory* bag = nullptr;
     CraftingRecipeManager* book = nullptr;
 };
+
+TEST_F(CookingManagerTest, OpeningSelectsTheFirstSlotThenLinksTheScreenAndACookLinksItAgain) {
+    auto* navigation = manager->gameObject().AddComponent<RecordingNavigation>();
+    stove->AddRecipe(porridge);
+    InvItemAmounts out;
+    out.Add(InvItemAmount(&Def("Bread"), 1));
+    porridge.SetDefaultOutput(out);
+    manager->playerInventory = &MakeInventory("Player");
+    manager->Init(pot, stove);
+    manager->CookingActive();
+    EXPECT_EQ(navigation->calls, (std::vector<std::string>{"select", "links"}));
+    pot->AddItem(Def("Wheat"), 1);
+    manager->StartCooking();
+    EXPECT_EQ(navigation->calls, (std::vector<std::string>{"select", "links", "links"}));
+}
 
 TEST_F(CookingTest, ThePotMatchesTheRecipeOfItsKindsOfIngredientsWhateverTheAmounts) {
     struct Case {

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/IBrindleMarkBridge.h"
 #include "platform/inventory/IUINavigationUpdater.h"
+#include "platform/inventory/InvActionButton.h"
 #include "platform/inventory/InvConfirmCancelPanel.h"
 #include "platform/inventory/InvCrafter.h"
 #include "platform/inventory/InvCraftingMenu.h"
@@ -90,6 +91,7 @@ TEST_F(InvCraftingRecipeGridTest, OnlyBoxesHoldingARecipeThatNeedsNoLearningShow
         EXPECT_EQ(Shown(), c.shown);
     }
     EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(navigation->calls, 4) << "each drawing of the boxes rebuilds the menu's links";
 }
 
 TEST_F(InvCraftingRecipeGridTest, SelectingABoxWithARecipeRunsTheGridsBridge) {
@@ -97,6 +99,23 @@ TEST_F(InvCraftingRecipeGridTest, SelectingABoxWithARecipeRunsTheGridsBridge) {
     boxes[0]->Select();
     boxes[2]->Select();
     EXPECT_EQ(bridge->calls, 1);
+    EXPECT_EQ(grid->CurrentIndex(), 0) << "an empty box does not become the current one";
+    EXPECT_EQ(grid->BoxAt(0), boxes[0]);
+    EXPECT_EQ(grid->BoxAt(3), nullptr);
+    grid->Draw(crafter);
+    EXPECT_EQ(grid->CurrentIndex(), -1) << "a new drawing has none selected";
+}
+
+TEST_F(InvCraftingRecipeGridTest, TheButtonOfABoxsSlotSelectsAndChoosesTheBox) {
+    auto* button = boxes[0]->Parent()->AddComponent<InvActionButton>();
+    Tick();
+    grid->Draw(crafter);
+    button->Select();
+    EXPECT_EQ(bridge->calls, 1);
+    EXPECT_EQ(grid->CurrentIndex(), 0);
+    LogCapture log;
+    button->onSubmit().Invoke();
+    EXPECT_TRUE(log.Contains("has no station")) << "the submit chose the box's recipe";
 }
 
 // The same menu with a quantity picker, opened on the station by its opener for a bag.
