@@ -19,8 +19,9 @@ const char* Usage() {
            "  --new-game       press New game on the title screen (and confirm it)\n"
            "  --continue       press Continue on the title screen\n"
            "  --stay-in-flat   with --new-game: do not walk the freed player out of the flat\n"
-           "  --watch          print what the player reads (money, the bag, health, dialogue,\n"
-           "                   the cell under the cursor) as it changes, and a summary at the end\n"
+           "  --watch          print what the player reads (money, the bag, health, hits on\n"
+           "                   enemies, dialogue, the cell under the cursor) as it changes, and a\n"
+           "                   summary at the end\n"
            "  --mobile         play as on a phone: touch controls, ads, the review prompt\n"
            "  --development    run as a development build\n"
            "  --help           show this text\n";

@@ -5,6 +5,8 @@
 #include "core/quests/Quest.h"
 #include "core/quests/QuestManager.h"
 #include "core/quests/QuestStatus.h"
+#include "core/types/EnemyType.h"
+#include "dungeon/enemies/Enemy.h"
 #include "platform/engine/Concat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -176,8 +178,25 @@ void PlayerView::WatchRelationships() {
     rows_ = rows;
 }
 
+void PlayerView::WatchEnemies() {
+    using BrindleMark::NPC::Enemies::Enemy;
+    std::vector<std::pair<engine::Ref<Enemy>, int>> now;
+    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+        const int health = enemy->CurrentHealth();
+        for (const auto& [seen, before] : enemies_) {
+            if (seen.get() != enemy || health >= before) continue;
+            engine::Log::Info(engine::Concat("Enemy hit: ", ToString(enemy->Type()), ", health ", health, " of ",
+                                             enemy->MaxHealth(), " (", health - before, ")"));
+        }
+        now.emplace_back(enemy, health);
+    }
+    enemies_ = std::move(now);
+}
+
 void PlayerView::AfterFrame() {
     WatchBelongings();
+    // The enemies' health a few times a second: two hits that close print as one.
+    if (engine::Time::frameCount() % 5 == 0) WatchEnemies();
     WatchDialogue();
     WatchRelationships();
     // The cursor's cell is looked up a few times a second: a search of every object is dear.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Object.h"
 
@@ -11,7 +13,10 @@ class InvMainMenu;
 }
 namespace BrindleMark::NPC {
 class NPCRelationshipsMenu;
+namespace Enemies {
+class Enemy;
 }
+}  // namespace BrindleMark::NPC
 
 namespace app {
 
@@ -30,6 +35,7 @@ private:
     void WatchDialogue();
     void WatchCursor();
     void WatchRelationships();
+    void WatchEnemies();
 
     uint64_t money_ = UINT64_MAX;
     std::map<std::string, int> bag_;
@@ -41,6 +47,7 @@ private:
     engine::Ref<BrindleMark::NPC::NPCRelationshipsMenu> relationships_;
     engine::Ref<engine::InvMainMenu> mainMenu_;
     std::string rows_;
+    std::vector<std::pair<engine::Ref<BrindleMark::NPC::Enemies::Enemy>, int>> enemies_;
 };
 
 }  // namespace app
