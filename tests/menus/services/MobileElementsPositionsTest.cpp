@@ -1,7 +1,6 @@
-#include "menus/services/MobileElementsPositions.h"
-
 #include <gtest/gtest.h>
 
+#include "menus/services/MobileElementsPositions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
