@@ -13,12 +13,13 @@ class GameObject;
 namespace BrindleMark::Navigation {
 
 // The links one rewrite replaces on a control: an unset link keeps its target, a link set to
-// nullptr is cleared. Mode and wrap-around are never touched.
+// nullptr is cleared. Mode and wrap-around are never touched. The initializers let a designated
+// initializer name only the links it changes without GCC's missing-field warning.
 struct LinkChange {
-    std::optional<engine::ui::Selectable*> up;
-    std::optional<engine::ui::Selectable*> down;
-    std::optional<engine::ui::Selectable*> left;
-    std::optional<engine::ui::Selectable*> right;
+    std::optional<engine::ui::Selectable*> up = std::nullopt;
+    std::optional<engine::ui::Selectable*> down = std::nullopt;
+    std::optional<engine::ui::Selectable*> left = std::nullopt;
+    std::optional<engine::ui::Selectable*> right = std::nullopt;
 };
 
 // A link that is written only when its target is there: none keeps the link as it is.
