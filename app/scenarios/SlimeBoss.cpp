@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenarios/CaveStart.h"
+#include "app/scenarios/DialogueWatch.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -27,14 +28,10 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvEventBus.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
-#include "story/dialogue/DialogueUI.h"
-#include "story/stories/StoryManager.h"
 #include "world/time/TimeManager.h"
 
 namespace app::scenarios {
@@ -44,7 +41,6 @@ namespace {
 using BrindleMark::Dungeon::DungeonArena;
 using BrindleMark::Dungeon::DungeonManager;
 using BrindleMark::Dungeon::DungeonUI;
-using BrindleMark::NPC::Dialogue::DialogueUI;
 using BrindleMark::NPC::Enemies::BossHealthBar;
 using BrindleMark::NPC::Enemies::BossSlimeAppearanceAndDeath;
 using BrindleMark::NPC::Enemies::BossSlimeEnemy;
@@ -232,34 +228,17 @@ void LookAtTheHall() {
     engine::Log::Info(watch->hallShut ? "The boss hall's doors shut behind the player" : "The boss hall's doors open");
 }
 
-DialogueUI* Panel() {
-    return engine::FindObjectOfType<DialogueUI>(true);
-}
-
-std::string LabelOf(const engine::GameObject* object) {
-    const auto* label = object ? object->GetComponentInChildren<engine::ui::TextLabel>(true) : nullptr;
-    return label ? label->visibleText() : std::string();
-}
-
 // Each line the dialogue panel shows, with its speaker, and the replies it offers.
 void LookAtThePanel() {
     static std::string shown;
-    DialogueUI* panel = Panel();
-    if (!panel || !panel->gameObject().activeInHierarchy()) {
+    const DialoguePanelView view = ReadDialoguePanel();
+    if (!view.open) {
         if (!shown.empty()) engine::Log::Info("Dialogue panel closed");
         shown.clear();
         return;
     }
-    const std::string name = panel->conversantName ? panel->conversantName->visibleText() : std::string();
-    std::string now;
-    if (panel->choiceRoot && panel->choiceRoot->activeInHierarchy()) {
-        for (const auto& reply : panel->selectableChoices)
-            if (reply) now = engine::Concat(now, now.empty() ? "" : " | ", LabelOf(&reply->gameObject()));
-        now = "Dialogue replies: " + now;
-    } else {
-        now = engine::Concat("Dialogue line: ", name.empty() ? std::string("the player") : name, ": ",
-                             panel->aiText ? panel->aiText->visibleText() : std::string());
-    }
+    const std::string now = view.choosing ? "Dialogue replies: " + view.replies
+                                          : engine::Concat("Dialogue line: ", view.speaker, ": ", view.line);
     if (now != shown) engine::Log::Info(now);
     shown = now;
 }
@@ -292,14 +271,6 @@ void LookAtTheMeeting() {
         engine::Log::Info(hidden ? "The slime boss is taken away for the meeting"
                                  : engine::Concat("The slime boss is back at ", At(boss->transform().position())));
     watch->bossHidden = hidden;
-}
-
-bool StoryFinished(const char* name) {
-    const auto* stories = BrindleMark::Story::StoryManager::Instance();
-    if (!stories) return false;
-    for (const auto& story : stories->stories)
-        if (story && story->name == name) return story->finished;
-    return false;
 }
 
 void Look() {
