@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scenarios/CaveStart.h"
 #include "app/scenarios/DialogueWatch.h"
+#include "app/scenarios/NextMorning.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -32,7 +34,6 @@
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
-#include "world/time/TimeManager.h"
 
 namespace app::scenarios {
 
@@ -78,7 +79,6 @@ struct BossWatch {
     int tentaclesSeen = 0;
     engine::InvEventBus::Handle killHandle = 0;
     engine::Ref<DungeonArena> hall;
-    int32_t mornings = 0;
     // The meeting before the fight: what the camera follows and whether the boss stands hidden.
     std::string followed;
     bool bossHidden = false;
@@ -281,10 +281,6 @@ void Look() {
     watch->tentaclesSeen = std::max(watch->tentaclesSeen, TentaclesOut());
 }
 
-void OnWoke() {
-    ++watch->mornings;
-}
-
 int32_t LevelReached() {
     const DungeonManager* dungeon = DungeonManager::Instance();
     return GameSettled() && ActiveScene() == kCave && dungeon ? dungeon->DungeonLevelSerialNumber() : 0;
@@ -333,6 +329,31 @@ void WalkDownToTheBossLevel(Scenario& scenario) {
         3600);
 }
 
+// Waits for the risen boss to offer its dialogue, then for the player's script to talk to it and
+// choose to fight.
+void AnswerTheBossWithAFight(Scenario& scenario, std::string offered) {
+    scenario.WaitUntil(
+        std::move(offered),
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !DialogueOffered(*appearance)) return false;
+            engine::Log::Info("The slime boss waits to be spoken to");
+            return true;
+        },
+        600);
+    scenario.WaitUntil(
+        "talk to it and choose to fight",
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !appearance->BossMadeDecision()) return false;
+            engine::Log::Info(QuestLine());
+            return true;
+        },
+        1800);
+}
+
 }  // namespace
 
 // From the north forest's east edge app/scripts/slime-boss.txt walks through level 1 and down its
@@ -371,26 +392,7 @@ std::unique_ptr<Scenario> SlimeBoss() {
             return true;
         },
         3000);
-    scenario->WaitUntil(
-        "wait until it offers its dialogue",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !DialogueOffered(*appearance)) return false;
-            engine::Log::Info("The slime boss waits to be spoken to");
-            return true;
-        },
-        600);
-    scenario->WaitUntil(
-        "talk to it and choose to fight",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !appearance->BossMadeDecision()) return false;
-            engine::Log::Info(QuestLine());
-            return true;
-        },
-        1800);
+    AnswerTheBossWithAFight(*scenario, "wait until it offers its dialogue");
     scenario->WaitUntil(
         "dodge the tentacles and strike the boss while it is tired, until it sinks",
         [] {
@@ -445,22 +447,7 @@ std::unique_ptr<Scenario> SlimeBoss() {
         1800);
     scenario->WaitUntil(
         "walk out of the cave to the forest", [] { return GameSettled() && ActiveScene() == kForest; }, 1800);
-    scenario->Do("listen for the morning", [] {
-        EventHandler::EndSleeping.Subscribe(&OnWoke);
-        return true;
-    });
-    scenario->WaitUntil(
-        "walk to the farm house's bed and sleep until the next morning",
-        [] {
-            const Player* player = Player::Instance();
-            if (watch->mornings < 1 || !player || !player->sleepingBehavior || player->sleepingBehavior->IsInSleeping())
-                return false;
-            EventHandler::EndSleeping.Unsubscribe(&OnWoke);
-            const TimeManager* clock = TimeManager::Instance();
-            engine::Log::Info(engine::Concat("Next day: day ", clock ? clock->Day() : 0, " in ", ActiveScene()));
-            return true;
-        },
-        3000);
+    SleepUntilTheNextMorning(*scenario, 3000);
     scenario->WaitUntil(
         "walk into the cave on the next day",
         [] {
@@ -523,26 +510,7 @@ std::unique_ptr<Scenario> BossMeeting() {
             return true;
         },
         600);
-    scenario->WaitUntil(
-        "the boss offers its dialogue",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !DialogueOffered(*appearance)) return false;
-            engine::Log::Info("The slime boss waits to be spoken to");
-            return true;
-        },
-        600);
-    scenario->WaitUntil(
-        "talk to it and choose to fight",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !appearance->BossMadeDecision()) return false;
-            engine::Log::Info(QuestLine());
-            return true;
-        },
-        1800);
+    AnswerTheBossWithAFight(*scenario, "the boss offers its dialogue");
     scenario->WaitFrames(30);
     scenario->Do("count", [] {
         Look();
