@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/scenarios/CaveStart.h"
+#include "app/scenarios/NextMorning.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -22,7 +23,6 @@
 #include "platform/inventory/InvItemObject.h"
 #include "platform/inventory/InvRegistry.h"
 #include "player/Player.h"
-#include "world/time/TimeManager.h"
 
 namespace app::scenarios {
 
@@ -43,7 +43,6 @@ struct CaveWatch {
     std::vector<engine::Vector3> firstRocks;
     engine::Vector3 mined;
     bool broken = false;
-    int32_t mornings = 0;
 };
 
 std::vector<engine::Vector3> RockPlaces() {
@@ -125,10 +124,6 @@ void OnRockBroken(engine::InvItemDefinition* definition) {
     engine::Log::Info("Broken: " + (definition ? definition->name() : std::string("a rock")));
 }
 
-void OnWoke() {
-    ++watch->mornings;
-}
-
 }  // namespace
 
 // From the north forest's east edge app/scripts/cave.txt walks into the cave, mines a rock with
@@ -186,22 +181,7 @@ std::unique_ptr<Scenario> Cave() {
         900);
     scenario->WaitUntil(
         "walk out to the forest again", [] { return In(kForest); }, 900);
-    scenario->Do("listen for the morning", [] {
-        EventHandler::EndSleeping.Subscribe(&OnWoke);
-        return true;
-    });
-    scenario->WaitUntil(
-        "walk to the farm house's bed and sleep until the next morning",
-        [] {
-            const Player* player = Player::Instance();
-            if (watch->mornings < 1 || !player || !player->sleepingBehavior || player->sleepingBehavior->IsInSleeping())
-                return false;
-            EventHandler::EndSleeping.Unsubscribe(&OnWoke);
-            const TimeManager* clock = TimeManager::Instance();
-            engine::Log::Info(engine::Concat("Next day: day ", clock ? clock->Day() : 0, " in ", ActiveScene()));
-            return true;
-        },
-        2400);
+    SleepUntilTheNextMorning(*scenario, 2400);
     scenario->WaitUntil(
         "walk into the cave on the next day",
         [] {

@@ -20,6 +20,7 @@
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "story/dialogue/DialogueUI.h"
+#include "story/stories/StoryManager.h"
 
 namespace app::scenarios {
 
@@ -34,29 +35,40 @@ std::string LabelOf(const engine::GameObject* object) {
 
 }  // namespace
 
+DialoguePanelView ReadDialoguePanel() {
+    DialoguePanelView view;
+    const DialogueUI* panel = engine::FindObjectOfType<DialogueUI>(true);
+    if (!panel || !panel->gameObject().activeInHierarchy()) return view;
+    view.open = true;
+    view.speaker = panel->conversantName ? panel->conversantName->visibleText() : std::string();
+    if (view.speaker.empty()) view.speaker = "the player";
+    view.line = panel->aiText ? panel->aiText->visibleText() : std::string();
+    view.choosing = panel->choiceRoot && panel->choiceRoot->activeInHierarchy();
+    if (view.choosing)
+        for (const auto& reply : panel->selectableChoices) {
+            if (!reply) continue;
+            view.replies += view.replies.empty() ? "" : " | ";
+            view.replies += LabelOf(&reply->gameObject());
+        }
+    return view;
+}
+
 void DialogueWatch::Observe() {
-    DialogueUI* panel = engine::FindObjectOfType<DialogueUI>(true);
-    if (!panel || !panel->gameObject().activeInHierarchy()) {
+    const DialoguePanelView view = ReadDialoguePanel();
+    if (!view.open) {
         if (!line_.empty() || !replies_.empty()) engine::Log::Info("Dialogue panel closed");
         line_.clear();
         replies_.clear();
         selected_.clear();
         return;
     }
-    std::string name = panel->conversantName ? panel->conversantName->visibleText() : std::string();
-    if (name.empty()) name = "the player";
-    if (panel->choiceRoot && panel->choiceRoot->activeInHierarchy()) {
-        std::string replies;
-        for (const auto& reply : panel->selectableChoices) {
-            if (!reply) continue;
-            replies += replies.empty() ? "" : " | ";
-            replies += LabelOf(&reply->gameObject());
-        }
-        if (replies != replies_) engine::Log::Info(engine::Concat("Dialogue replies for ", name, ": ", replies));
-        replies_ = replies;
+    if (view.choosing) {
+        if (view.replies != replies_)
+            engine::Log::Info(engine::Concat("Dialogue replies for ", view.speaker, ": ", view.replies));
+        replies_ = view.replies;
         line_.clear();
     } else {
-        const std::string line = name + ": " + (panel->aiText ? panel->aiText->visibleText() : std::string());
+        const std::string line = view.speaker + ": " + view.line;
         if (line != line_) engine::Log::Info("Dialogue line: " + line);
         line_ = line;
         replies_.clear();
@@ -66,6 +78,14 @@ void DialogueWatch::Observe() {
     if (selected && selected->name().rfind("Reply", 0) == 0) on += engine::Concat(" \"", LabelOf(selected), "\"");
     if (on != selected_) engine::Log::Info("Dialogue selection: " + on);
     selected_ = on;
+}
+
+bool StoryFinished(std::string_view name) {
+    const auto* stories = BrindleMark::Story::StoryManager::Instance();
+    if (!stories) return false;
+    for (const auto& story : stories->stories)
+        if (story && story->name == name) return story->finished;
+    return false;
 }
 
 std::string MoneyOfThePlayer() {

@@ -1,9 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app::scenarios {
+
+// What the dialogue panel shows now.
+struct DialoguePanelView {
+    bool open = false;
+    // "the player" when the panel names no one.
+    std::string speaker;
+    std::string line;
+    bool choosing = false;
+    // The replies offered, joined by " | ".
+    std::string replies;
+};
+
+DialoguePanelView ReadDialoguePanel();
 
 // Prints what the dialogue panel shows as it changes: each line with its speaker, the replies
 // offered and the control the gamepad is on, and the panel closing.
@@ -48,6 +62,9 @@ private:
 // Prints the quest's state: "Quest <id>: not held", "finished" or each objective's count of its
 // need with its text.
 void PrintQuest(const std::string& id);
+
+// Whether the story of that name has been told.
+bool StoryFinished(std::string_view name);
 
 // The money as the panels write it: "0 Gold 5 Silver 30 Bronze".
 std::string MoneyOfThePlayer();

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scenarios/CaveStart.h"
+#include "app/scenarios/DialogueWatch.h"
+#include "app/scenarios/NextMorning.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -27,15 +30,10 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvEventBus.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
-#include "story/dialogue/DialogueUI.h"
-#include "story/stories/StoryManager.h"
-#include "world/time/TimeManager.h"
 
 namespace app::scenarios {
 
@@ -44,7 +42,6 @@ namespace {
 using BrindleMark::Dungeon::DungeonArena;
 using BrindleMark::Dungeon::DungeonManager;
 using BrindleMark::Dungeon::DungeonUI;
-using BrindleMark::NPC::Dialogue::DialogueUI;
 using BrindleMark::NPC::Enemies::BossHealthBar;
 using BrindleMark::NPC::Enemies::BossSlimeAppearanceAndDeath;
 using BrindleMark::NPC::Enemies::BossSlimeEnemy;
@@ -82,7 +79,6 @@ struct BossWatch {
     int tentaclesSeen = 0;
     engine::InvEventBus::Handle killHandle = 0;
     engine::Ref<DungeonArena> hall;
-    int32_t mornings = 0;
     // The meeting before the fight: what the camera follows and whether the boss stands hidden.
     std::string followed;
     bool bossHidden = false;
@@ -232,34 +228,17 @@ void LookAtTheHall() {
     engine::Log::Info(watch->hallShut ? "The boss hall's doors shut behind the player" : "The boss hall's doors open");
 }
 
-DialogueUI* Panel() {
-    return engine::FindObjectOfType<DialogueUI>(true);
-}
-
-std::string LabelOf(const engine::GameObject* object) {
-    const auto* label = object ? object->GetComponentInChildren<engine::ui::TextLabel>(true) : nullptr;
-    return label ? label->visibleText() : std::string();
-}
-
 // Each line the dialogue panel shows, with its speaker, and the replies it offers.
 void LookAtThePanel() {
     static std::string shown;
-    DialogueUI* panel = Panel();
-    if (!panel || !panel->gameObject().activeInHierarchy()) {
+    const DialoguePanelView view = ReadDialoguePanel();
+    if (!view.open) {
         if (!shown.empty()) engine::Log::Info("Dialogue panel closed");
         shown.clear();
         return;
     }
-    const std::string name = panel->conversantName ? panel->conversantName->visibleText() : std::string();
-    std::string now;
-    if (panel->choiceRoot && panel->choiceRoot->activeInHierarchy()) {
-        for (const auto& reply : panel->selectableChoices)
-            if (reply) now = engine::Concat(now, now.empty() ? "" : " | ", LabelOf(&reply->gameObject()));
-        now = "Dialogue replies: " + now;
-    } else {
-        now = engine::Concat("Dialogue line: ", name.empty() ? std::string("the player") : name, ": ",
-                             panel->aiText ? panel->aiText->visibleText() : std::string());
-    }
+    const std::string now = view.choosing ? "Dialogue replies: " + view.replies
+                                          : engine::Concat("Dialogue line: ", view.speaker, ": ", view.line);
     if (now != shown) engine::Log::Info(now);
     shown = now;
 }
@@ -294,24 +273,12 @@ void LookAtTheMeeting() {
     watch->bossHidden = hidden;
 }
 
-bool StoryFinished(const char* name) {
-    const auto* stories = BrindleMark::Story::StoryManager::Instance();
-    if (!stories) return false;
-    for (const auto& story : stories->stories)
-        if (story && story->name == name) return story->finished;
-    return false;
-}
-
 void Look() {
     LookAtTheMeeting();
     LookAtTheHall();
     LookAtThePanel();
     LookAtTheBar();
     watch->tentaclesSeen = std::max(watch->tentaclesSeen, TentaclesOut());
-}
-
-void OnWoke() {
-    ++watch->mornings;
 }
 
 int32_t LevelReached() {
@@ -362,6 +329,31 @@ void WalkDownToTheBossLevel(Scenario& scenario) {
         3600);
 }
 
+// Waits for the risen boss to offer its dialogue, then for the player's script to talk to it and
+// choose to fight.
+void AnswerTheBossWithAFight(Scenario& scenario, std::string offered) {
+    scenario.WaitUntil(
+        std::move(offered),
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !DialogueOffered(*appearance)) return false;
+            engine::Log::Info("The slime boss waits to be spoken to");
+            return true;
+        },
+        600);
+    scenario.WaitUntil(
+        "talk to it and choose to fight",
+        [] {
+            Look();
+            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
+            if (!appearance || !appearance->BossMadeDecision()) return false;
+            engine::Log::Info(QuestLine());
+            return true;
+        },
+        1800);
+}
+
 }  // namespace
 
 // From the north forest's east edge app/scripts/slime-boss.txt walks through level 1 and down its
@@ -400,26 +392,7 @@ std::unique_ptr<Scenario> SlimeBoss() {
             return true;
         },
         3000);
-    scenario->WaitUntil(
-        "wait until it offers its dialogue",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !DialogueOffered(*appearance)) return false;
-            engine::Log::Info("The slime boss waits to be spoken to");
-            return true;
-        },
-        600);
-    scenario->WaitUntil(
-        "talk to it and choose to fight",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !appearance->BossMadeDecision()) return false;
-            engine::Log::Info(QuestLine());
-            return true;
-        },
-        1800);
+    AnswerTheBossWithAFight(*scenario, "wait until it offers its dialogue");
     scenario->WaitUntil(
         "dodge the tentacles and strike the boss while it is tired, until it sinks",
         [] {
@@ -474,22 +447,7 @@ std::unique_ptr<Scenario> SlimeBoss() {
         1800);
     scenario->WaitUntil(
         "walk out of the cave to the forest", [] { return GameSettled() && ActiveScene() == kForest; }, 1800);
-    scenario->Do("listen for the morning", [] {
-        EventHandler::EndSleeping.Subscribe(&OnWoke);
-        return true;
-    });
-    scenario->WaitUntil(
-        "walk to the farm house's bed and sleep until the next morning",
-        [] {
-            const Player* player = Player::Instance();
-            if (watch->mornings < 1 || !player || !player->sleepingBehavior || player->sleepingBehavior->IsInSleeping())
-                return false;
-            EventHandler::EndSleeping.Unsubscribe(&OnWoke);
-            const TimeManager* clock = TimeManager::Instance();
-            engine::Log::Info(engine::Concat("Next day: day ", clock ? clock->Day() : 0, " in ", ActiveScene()));
-            return true;
-        },
-        3000);
+    SleepUntilTheNextMorning(*scenario, 3000);
     scenario->WaitUntil(
         "walk into the cave on the next day",
         [] {
@@ -552,26 +510,7 @@ std::unique_ptr<Scenario> BossMeeting() {
             return true;
         },
         600);
-    scenario->WaitUntil(
-        "the boss offers its dialogue",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !DialogueOffered(*appearance)) return false;
-            engine::Log::Info("The slime boss waits to be spoken to");
-            return true;
-        },
-        600);
-    scenario->WaitUntil(
-        "talk to it and choose to fight",
-        [] {
-            Look();
-            const BossSlimeAppearanceAndDeath* appearance = watch->appearance.get();
-            if (!appearance || !appearance->BossMadeDecision()) return false;
-            engine::Log::Info(QuestLine());
-            return true;
-        },
-        1800);
+    AnswerTheBossWithAFight(*scenario, "the boss offers its dialogue");
     scenario->WaitFrames(30);
     scenario->Do("count", [] {
         Look();

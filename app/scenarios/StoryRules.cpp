@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/scenarios/CaveStart.h"
+#include "app/scenarios/DialogueWatch.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "dungeon/levels/DungeonManager.h"
@@ -11,7 +12,6 @@
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvRegistry.h"
 #include "player/Player.h"
-#include "story/stories/StoryManager.h"
 
 namespace app::scenarios {
 
@@ -28,14 +28,6 @@ int CopperOreInTheBag() {
 int32_t CaveLevel() {
     const DungeonManager* dungeon = DungeonManager::Instance();
     return dungeon && GameSettled() && ActiveScene() == "Scene4_Dungeon" ? dungeon->DungeonLevelSerialNumber() : 0;
-}
-
-bool StoryFinished(std::string_view name) {
-    const auto* stories = BrindleMark::Story::StoryManager::Instance();
-    if (!stories) return false;
-    for (const auto& story : stories->stories)
-        if (story && story->name == name) return story->finished;
-    return false;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/DialogueWatch.h"
 #include "app/scenarios/Scenarios.h"
 #include "core/quests/Quest.h"
 #include "core/quests/QuestManager.h"
@@ -18,23 +19,16 @@
 #include "platform/inventory/InvInventory.h"
 #include "platform/inventory/InvItemDefinition.h"
 #include "platform/inventory/InvRegistry.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/TextLabel.h"
 #include "player/Player.h"
-#include "story/dialogue/DialogueUI.h"
 #include "villagers/npc/NPCMovement.h"
 
 namespace app::scenarios {
 
 namespace {
 
-using BrindleMark::NPC::Dialogue::DialogueUI;
+DialogueWatch panel;
 
 struct Seen {
-    std::string line;
-    std::string replies;
-    std::string selected;
     int wood = -1;
     uint64_t money = UINT64_MAX;
     std::string oya;
@@ -50,54 +44,6 @@ std::filesystem::file_time_type SavedAt() {
 
 std::string Money(uint64_t bronze) {
     return engine::Concat(bronze / 10000, " Gold ", bronze / 100 % 100, " Silver ", bronze % 100, " Bronze");
-}
-
-DialogueUI* Panel() {
-    return engine::FindObjectOfType<DialogueUI>(true);
-}
-
-std::string LabelOf(const engine::GameObject* object) {
-    const auto* label = object ? object->GetComponentInChildren<engine::ui::TextLabel>(true) : nullptr;
-    return label ? label->visibleText() : std::string();
-}
-
-// Prints what the dialogue panel shows as it changes: each line with its speaker, the replies
-// offered and the one the gamepad is on.
-void ObservePanel() {
-    DialogueUI* panel = Panel();
-    if (!panel || !panel->gameObject().activeInHierarchy()) {
-        if (!seen.line.empty() || !seen.replies.empty()) engine::Log::Info("Dialogue panel closed");
-        seen.line.clear();
-        seen.replies.clear();
-        seen.selected.clear();
-        return;
-    }
-    const std::string name = panel->conversantName ? panel->conversantName->visibleText() : std::string();
-    const bool choosing = panel->choiceRoot && panel->choiceRoot->activeInHierarchy();
-    if (choosing) {
-        std::string replies;
-        for (const auto& reply : panel->selectableChoices) {
-            if (!reply) continue;
-            replies += replies.empty() ? "" : " | ";
-            replies += LabelOf(&reply->gameObject());
-        }
-        if (replies != seen.replies)
-            engine::Log::Info(engine::Concat("Dialogue replies for ", name.empty() ? std::string("the player") : name,
-                                             ": ", replies));
-        seen.replies = replies;
-        seen.line.clear();
-    } else {
-        const std::string text = panel->aiText ? panel->aiText->visibleText() : std::string();
-        const std::string line = (name.empty() ? std::string("the player") : name) + ": " + text;
-        if (line != seen.line) engine::Log::Info("Dialogue line: " + line);
-        seen.line = line;
-        seen.replies.clear();
-    }
-    const engine::GameObject* selected = engine::ui::EventSystem::current().currentSelectedGameObject();
-    std::string on = selected ? selected->name() : std::string("nothing");
-    if (selected && selected->name().rfind("Reply", 0) == 0) on += engine::Concat(" \"", LabelOf(selected), "\"");
-    if (on != seen.selected) engine::Log::Info("Dialogue selection: " + on);
-    seen.selected = on;
 }
 
 void ObserveBelongings() {
@@ -131,7 +77,7 @@ void ObserveOya() {
 }
 
 void Observe() {
-    ObservePanel();
+    panel.Observe();
     ObserveBelongings();
     ObserveOya();
 }
@@ -175,6 +121,7 @@ void PrintQuests() {
 std::unique_ptr<Scenario> TownQuest() {
     auto scenario = std::make_unique<Scenario>("town-quest");
     seen = Seen();
+    panel = DialogueWatch();
     scenario->WaitUntil("the farm", [] { return OnScene(SceneName::Scene1_Farm); });
     scenario->Do("what the player has", [] {
         Observe();
@@ -205,7 +152,7 @@ std::unique_ptr<Scenario> TownQuest() {
         "the conversation ends",
         [] {
             Observe();
-            return !Panel() || !Panel()->gameObject().activeInHierarchy();
+            return !ReadDialoguePanel().open;
         },
         3000);
     scenario->WaitUntil(

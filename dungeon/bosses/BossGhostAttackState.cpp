@@ -1,6 +1,5 @@
 #include "dungeon/bosses/BossGhostAttackState.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "core/audio/AudioManager.h"
@@ -53,14 +52,8 @@ void BossGhostAttackState::SpawnGhosts() {
 }
 
 void BossGhostAttackState::FixedUpdate(float deltaTime, EnemyStateMachine& machine) {
-    if (!attackAllowed) {
-        StopListening();
-        machine.ChangeStateTo(StateType::Idle);
-        return;
-    }
-    attackCurrentCooldown = std::max(kCooldownFloor, attackCurrentCooldown - deltaTime);
-    const bool ready = attackCurrentCooldown <= 0;
-    if (ready) StopListening();
+    if (FightNotYetAllowed(attackAllowed, machine)) return;
+    const bool ready = CooledDown(deltaTime);
     const EnemyInfo& info = machine.Info();
     const float distance = PlayerDistance(machine);
     if (distance < info.distToAttack && ready) {

@@ -1,7 +1,5 @@
 #include "dungeon/bosses/BossShadowAttackState.h"
 
-#include <algorithm>
-
 #include "core/audio/AudioManager.h"
 #include "dungeon/enemies/EnemyStateMachineWithFightWaiting.h"
 #include "dungeon/enemies/PlayerDistance.h"
@@ -32,14 +30,8 @@ void BossShadowAttackState::BossShadowWasConfusedByTorchlight(EnemyStateMachine&
 }
 
 void BossShadowAttackState::FixedUpdate(float deltaTime, EnemyStateMachine& machine) {
-    if (!attackAllowed) {
-        StopListening();
-        machine.ChangeStateTo(StateType::Idle);
-        return;
-    }
-    attackCurrentCooldown = std::max(kCooldownFloor, attackCurrentCooldown - deltaTime);
-    const bool ready = attackCurrentCooldown <= 0;
-    if (ready) StopListening();
+    if (FightNotYetAllowed(attackAllowed, machine)) return;
+    const bool ready = CooledDown(deltaTime);
     const EnemyInfo& info = machine.Info();
     const float distance = PlayerDistance(machine);
     if (distance < info.distToAttack && ready) {

@@ -49,11 +49,7 @@ void BossWaspAttackState::SpawnEggs() {
 }
 
 void BossWaspAttackState::FixedUpdate(float deltaTime, EnemyStateMachine& machine) {
-    if (!attackAllowed) {
-        StopListening();
-        machine.ChangeStateTo(StateType::Idle);
-        return;
-    }
+    if (FightNotYetAllowed(attackAllowed, machine)) return;
     const float distance = GetDistanceFromPlayer();
     layEggsTimerCurrent += deltaTime;
     attackCurrentCooldown = std::max(kCooldownFloor, attackCurrentCooldown - deltaTime);

@@ -40,6 +40,20 @@ bool AttackStateBase::CommonStart(float deltaTime, EnemyStateMachine& machine) {
     return true;
 }
 
+bool AttackStateBase::FightNotYetAllowed(bool attackAllowed, EnemyStateMachine& machine) {
+    if (attackAllowed) return false;
+    StopListening();
+    machine.ChangeStateTo(StateType::Idle);
+    return true;
+}
+
+bool AttackStateBase::CooledDown(float deltaTime) {
+    attackCurrentCooldown = std::max(kCooldownFloor, attackCurrentCooldown - deltaTime);
+    const bool ready = attackCurrentCooldown <= 0;
+    if (ready) StopListening();
+    return ready;
+}
+
 void AttackStateBase::Strike(EnemyStateMachine& machine, bool facePivot) {
     engine::Animator* animator = machine.Animator();
     if (animator) {

@@ -38,6 +38,11 @@ protected:
     // The trigger, the cooldown, listening and the attack sound; ranged ones face the pivot.
     void Strike(EnemyStateMachine& machine, bool facePivot);
     void Approach(EnemyStateMachine& machine, float deltaTime);
+    // The start of a waiting boss's step: before its fight is allowed it stops listening and
+    // leaves for Idle (true, the step ends there).
+    bool FightNotYetAllowed(bool attackAllowed, EnemyStateMachine& machine);
+    // Counts the cooldown down; true once it is over, when listening stops.
+    bool CooledDown(float deltaTime);
     void StartListening();
     void StopListening();
     // What the give-up of this kind does besides leaving for Wander.
