@@ -36,6 +36,7 @@
 #include "villagers/relationships/NPCRelationshipsMenu.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/GridPropertyDetails.h"
+#include "world/time/GameClock.h"
 #include "world/time/GameTimeLogger.h"
 #include "world/time/TimeManager.h"
 
@@ -146,6 +147,22 @@ void PlayerView::WatchDialogue() {
     }
 }
 
+// "Clock: hidden" while the panel's texts are off (a story stopped the clock), else what it reads.
+void PlayerView::WatchClock() {
+    if (!clock_) clock_ = engine::FindObjectOfType<GameClock>(true);
+    if (!clock_) return;
+    const engine::ui::TextLabel* time = clock_->TimeText();
+    const bool shown = time && time->enabled() && clock_->gameObject().activeInHierarchy();
+    if (static_cast<int>(shown) == clockShown_) return;
+    clockShown_ = shown;
+    if (!shown) {
+        engine::Log::Info("Clock: hidden");
+        return;
+    }
+    const engine::ui::TextLabel* date = clock_->DateText();
+    engine::Log::Info("Clock: shown, " + time->text() + (date ? ", " + date->text() : std::string()));
+}
+
 void PlayerView::WatchCursor() {
     auto* cursors = engine::FindObjectOfType<BrindleMark::UI::CursorManager>();
     const BrindleMark::UI::PlayerInputGridCursor* grid = cursors ? cursors->GridCursor() : nullptr;
@@ -205,6 +222,8 @@ void PlayerView::AfterFrame() {
     WatchRelationships();
     // The cursor's cell is looked up a few times a second: a search of every object is dear.
     if (engine::Time::frameCount() % 10 == 0) WatchCursor();
+    // Looked for now and then until found, as the cursor is.
+    if (clock_ || engine::Time::frameCount() % 10 == 0) WatchClock();
 }
 
 void PlayerView::PrintSummary() const {

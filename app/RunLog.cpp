@@ -7,13 +7,18 @@
 #include "core/events/EventHandler.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/types/Direction.h"
+#include "items/screens/ItemDescriptionLocalized.h"
+#include "menus/ui/CursorMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/inventory/InvMainMenu.h"
+#include "platform/inventory/InvSlotTooltip.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "player/sitting/PlayerSittingBehaviour.h"
 #include "world/time/GameTimeLogger.h"
@@ -167,8 +172,44 @@ void RunLog::WatchMenus() {
     tabShown_ = tab;
 }
 
+void RunLog::WatchPointer() {
+    if (engine::Time::frameCount() % 30 == 0) {
+        std::erase_if(cursors_, [](const CursorLook& look) { return !look.cursor; });
+        for (BrindleMark::UI::CursorMenu* cursor : engine::FindObjectsOfType<BrindleMark::UI::CursorMenu>(true))
+            if (std::none_of(cursors_.begin(), cursors_.end(),
+                             [cursor](const CursorLook& look) { return look.cursor.get() == cursor; }))
+                cursors_.push_back({cursor, {}});
+        if (!tooltip_) tooltip_ = engine::FindObjectOfType<engine::InvSlotTooltip>(true);
+    }
+    for (CursorLook& look : cursors_) {
+        const BrindleMark::UI::CursorMenu* cursor = look.cursor.get();
+        if (!cursor || !cursor->isActiveAndEnabled() || !cursor->cursorImage) continue;
+        std::string over = "nothing";
+        for (const engine::ui::RaycastResult& hit : cursor->uiRaycastResults)
+            if (hit.gameObject && hit.gameObject.get() != &cursor->cursorImage->gameObject()) {
+                over = PathOf(*hit.gameObject);
+                break;
+            }
+        std::string seen = cursor->cursorImage->sprite() + " over " + over;
+        if (seen == look.seen) continue;
+        look.seen = std::move(seen);
+        engine::Log::Info("Menu cursor: " + look.seen);
+    }
+    const engine::InvSlotTooltip* tooltip = tooltip_.get();
+    std::string shown;
+    if (tooltip && tooltip->IsShown())
+        if (const auto* description =
+                tooltip->gameObject().GetComponentInChildren<BrindleMark::Localization::ItemDescriptionLocalized>(true))
+            shown = (description->m_ItemNameText ? description->m_ItemNameText->text() : std::string()) + ": " +
+                    (description->m_DescriptionText ? description->m_DescriptionText->text() : std::string());
+    if (shown == tooltipShown_) return;
+    tooltipShown_ = shown;
+    engine::Log::Info(shown.empty() ? std::string("Tooltip hidden") : "Tooltip: " + shown);
+}
+
 void RunLog::AfterFrame() {
     WatchMenus();
+    WatchPointer();
     std::vector<LoadedScene> now;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
         const engine::Scene scene = engine::SceneManager::GetSceneAt(i);

@@ -16,6 +16,7 @@
 #include "platform/inventory/InvItemViewSlot.h"
 #include "platform/inventory/InvSlotContainerBinding.h"
 #include "platform/inventory/InvSlotCursor.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ void InvItemViewSlotContainer::RespawnSlots() {
     for (int32_t i = wanted; i < SlotCount(); ++i) Destroy(&slots_[static_cast<size_t>(i)]->gameObject());
     RefreshSlots();
     LinkGridSlots();
+    // Spawned slots all stand where the template put them until a layout gives each its cell.
+    if (auto* layout = GetComponent<ui::GridLayoutGroup>()) layout->ArrangeChildren();
 }
 
 void InvItemViewSlotContainer::LinkGridSlots() {

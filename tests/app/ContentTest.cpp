@@ -24,10 +24,6 @@ namespace {
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
     static const std::map<std::string, std::string> later = {
-        {"InteractableUIMark", "placed on the interface elements that answer the pointer"},
-        {"JoysticAutoChooseUIElement", "placed with the gamepad links for the main menu and the title screen"},
-        {"InvSlotTooltip", "placed with the item screens' tooltips"},
-        {"Toggle", "placed with the first on-off option row"},
         {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
          "placed with the regular kinds whose strikes change shape"},
         {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},

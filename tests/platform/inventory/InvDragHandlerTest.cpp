@@ -10,6 +10,8 @@
 #include "platform/inventory/InvDragHandler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/platform/inventory/InvScreenFixture.h"
 
 using namespace engine;
@@ -110,6 +112,32 @@ TEST_F(InvDragHandlerTest, AContainerWithASlotTemplateFollowsItsGridsSize) {
         EXPECT_EQ(container->GetItemViewSlot(columns * rows - 1)->Index(), columns * rows - 1);
     }
     EXPECT_EQ(Shown(container, 0), "Apple 2");
+}
+
+TEST_F(InvDragHandlerTest, AGridLayoutOnTheContainerGivesEachSpawnedSlotItsCell) {
+    Content::RegisterTemplate("CellSlot", R"({"name": "CellSlot", "components": [{"type": "RectTransform"},
+        {"type": "InvItemView"}, {"type": "InvItemViewSlot"}]})");
+    GameObject* object = Child(screen, "Laid");
+    object->AddComponent<ui::RectTransform>();
+    object->AddComponent<ui::GridLayoutGroup>()->SetConstraintCount(3);
+    auto* grid = object->AddComponent<InvInventoryGrid>();
+    grid->SetInventory(chest);
+    grid->SetGridSize(3, 2);
+    const nlohmann::json fields = {{"slotTemplate", "CellSlot"}};
+    auto* container = object->AddComponent<InvItemViewSlotContainer>();
+    container->Configure(ConfigNode(&fields, nullptr, "test"));
+    Tick();
+    const auto cell = [&](int32_t index) {
+        return container->GetItemViewSlot(index)->GetComponent<ui::RectTransform>()->anchoredPosition();
+    };
+    ASSERT_EQ(container->SlotCount(), 6);
+    for (const auto& [index, at] : {std::pair{0, Vector2{0, 0}}, std::pair{2, Vector2{200, 0}},
+                                    std::pair{3, Vector2{0, -100}}, std::pair{5, Vector2{200, -100}}})
+        EXPECT_EQ(cell(index), at) << "slot " << index;
+    grid->SetGridSize(3, 3);
+    Tick();
+    ASSERT_EQ(container->SlotCount(), 9);
+    EXPECT_EQ(cell(8), (Vector2{200, -200})) << "slots added later get their cells too";
 }
 
 }  // namespace
