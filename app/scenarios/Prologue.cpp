@@ -34,7 +34,7 @@ std::unique_ptr<Scenario> Prologue() {
             ObserveLines();
             return StoryFinished("MayorFirstMeetOnFarm");
         },
-        3000);
+        6000);
     scenario->WaitFrames(2);
     scenario->Do("the panel after", [] {
         ObserveLines();

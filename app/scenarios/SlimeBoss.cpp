@@ -34,6 +34,7 @@
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
+#include "world/time/TimeManager.h"
 
 namespace app::scenarios {
 
@@ -354,6 +355,14 @@ void AnswerTheBossWithAFight(Scenario& scenario, std::string offered) {
         1800);
 }
 
+// The game clock's time of day, to show the meeting plays while it stands still.
+void LogClock(const char* when) {
+    const TimeManager* clock = TimeManager::Instance();
+    if (!clock) return;
+    engine::Log::Info(
+        engine::Concat("The game clock ", when, ": ", std::to_string(clock->GetGameTime().count()), " s"));
+}
+
 }  // namespace
 
 // From the north forest's east edge app/scripts/slime-boss.txt walks through level 1 and down its
@@ -487,6 +496,7 @@ std::unique_ptr<Scenario> BossMeeting() {
             if (!watch->bossHidden) return false;
             engine::Log::Info(
                 engine::Concat("The meeting begins; the player at ", At(Player::Instance()->transform().position())));
+            LogClock("as the meeting begins");
             return true;
         },
         3000);
@@ -497,6 +507,7 @@ std::unique_ptr<Scenario> BossMeeting() {
             if (!StoryFinished(kMeeting)) return false;
             engine::Log::Info(
                 engine::Concat("The meeting is over; the player at ", At(Player::Instance()->transform().position())));
+            LogClock("as the meeting ends");
             return true;
         },
         1800);

@@ -121,30 +121,56 @@ constexpr Syntax kCommands[] = {
     {"drag", Command::Kind::Drag, 3},
     {"dragonto", Command::Kind::DragOnto, 2},
     {"expect", Command::Kind::Expect, 1},
+    {"after", Command::Kind::After, 1},
 };
 
 }  // namespace
 
-std::shared_ptr<InputScript> InputScript::FromFile(const std::string& path) {
+namespace {
+
+// The file's text, or the reason it cannot be read.
+bool ReadScript(const std::string& path, std::string& text, std::string& problem) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxScriptBytes) {
-        Log::Error("Input script " + path + " is too large (" + std::to_string(size) + " bytes)");
-        return nullptr;
+        problem = Concat("is too large (", size, " bytes)");
+        return false;
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Input script " + path + " could not be read");
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        problem = "could not be read";
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return true;
+}
+
+// One name for a file however a script spells its way there, to find include cycles.
+std::string Identity(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto canonical = std::filesystem::weakly_canonical(path, ec);
+    return (ec ? path.lexically_normal() : canonical).string();
+}
+
+}  // namespace
+
+std::shared_ptr<InputScript> InputScript::FromFile(const std::string& path) {
+    std::string text, problem;
+    if (!ReadScript(path, text, problem)) {
+        Log::Error("Input script " + path + " " + problem);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), path);
+    return FromText(text, path);
 }
 
 std::shared_ptr<InputScript> InputScript::FromText(std::string_view text, std::string sourceName) {
-    std::shared_ptr<InputScript> script(new InputScript(std::move(sourceName)));
-    script->Parse(text);
+    std::shared_ptr<InputScript> script(new InputScript(sourceName));
+    std::vector<std::string> chain{Identity(sourceName)};
+    if (!script->Parse(text, sourceName, chain)) return nullptr;
+    script->done_.assign(script->commands_.size(), false);
+    script->bases_.assign(script->commands_.size(), std::nullopt);
     return script;
 }
 
@@ -157,9 +183,12 @@ std::shared_ptr<InputScript> InputScript::InstallFromFile(const std::string& pat
 void InputScript::Install() {
     if (feederId_ != 0) Uninstall();
     feederId_ = InputMapper::Get().AddFeeder([self = shared_from_this()] { self->Feed(); });
-    if (expectationCount() > 0 && watcherId_ == 0) {
+    const bool reads = std::any_of(commands_.begin(), commands_.end(), [](const Command& c) {
+        return c.kind == Command::Kind::Expect || c.kind == Command::Kind::After;
+    });
+    if (reads && watcherId_ == 0) {
         watcherId_ = LogWatchers::Add([weak = weak_from_this()](const LogLine& line) {
-            if (auto self = weak.lock()) self->Printed(line.text);
+            if (auto self = weak.lock()) self->OnPrinted(line.text);
         });
     }
 }
@@ -172,10 +201,14 @@ void InputScript::Uninstall() {
     InputMapper::Get().RemoveFeeder(id);
 }
 
-void InputScript::Printed(const std::string& text) {
+void InputScript::OnPrinted(const std::string& text) {
     const std::lock_guard lock(printedMutex_);
-    printed_.push_back(text);
+    printed_.push_back({text, Time::frameCount(), Time::realtimeSinceStartupAsDouble()});
     lastPrinted_ = text;
+}
+
+int InputScript::baseFrame(size_t afterIndex) const {
+    return afterIndex < bases_.size() && bases_[afterIndex] ? bases_[afterIndex]->frame : -1;
 }
 
 int InputScript::expectationCount() const {
@@ -187,8 +220,8 @@ void InputScript::Check(const Command& c) {
     std::string last;
     {
         const std::lock_guard lock(printedMutex_);
-        const auto found = std::find_if(printed_.begin(), printed_.end(), [&](const std::string& line) {
-            return line.find(c.name) != std::string::npos;
+        const auto found = std::find_if(printed_.begin(), printed_.end(), [&](const Printed& line) {
+            return line.text.find(c.name) != std::string::npos;
         });
         if (found != printed_.end()) {
             printed_.erase(printed_.begin(), found + 1);
@@ -197,15 +230,39 @@ void InputScript::Check(const Command& c) {
         }
         last = lastPrinted_;
     }
+    ReportStuck(c, last, "was printed");
+}
+
+bool InputScript::Rebase(size_t index) {
+    const Command& c = commands_[index];
+    std::string last;
+    {
+        const std::lock_guard lock(printedMutex_);
+        const auto found = std::find_if(printed_.begin(), printed_.end(), [&](const Printed& line) {
+            return line.text.find(c.name) != std::string::npos;
+        });
+        if (found != printed_.end()) {
+            bases_[index] = Base{found->frame, found->seconds};
+            printed_.erase(printed_.begin(), found + 1);
+            return true;
+        }
+        last = lastPrinted_;
+    }
+    if (!IsDue(c)) return false;
+    ReportStuck(c, last, "was printed in time");
+    return true;
+}
+
+void InputScript::ReportStuck(const Command& c, const std::string& last, const char* how) {
     stuck_ = true;
     const std::string scene = SceneManager::GetActiveScene().name();
-    Log::Error(Concat("Stuck at ", source_, " line ", c.line, " (frame ", Time::frameCount(), ", second ",
+    Log::Error(Concat("Stuck at ", c.file, " line ", c.line, " (frame ", Time::frameCount(), ", second ",
                       static_cast<int>(Time::realtimeSinceStartupAsDouble()), ", in ",
-                      scene.empty() ? "no scene" : scene, "): no line \"", c.name, "\" was printed",
+                      scene.empty() ? "no scene" : scene, "): no line \"", c.name, "\" ", how,
                       last.empty() ? "" : "; the last was \"", last, last.empty() ? "" : "\""));
 }
 
-void InputScript::Parse(std::string_view text) {
+bool InputScript::Parse(std::string_view text, const std::string& file, std::vector<std::string>& chain) {
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -213,17 +270,43 @@ void InputScript::Parse(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         ++number;
         std::string problem;
-        if (auto command = ParseLine(line, number, problem)) {
+        std::vector<std::string> words;
+        if (Tokenize(line, words, problem) && !words.empty() && words[0] == "include") {
+            if (words.size() != 2 || words[1].empty()) {
+                ++errors_;
+                Log::Error(Concat("Input script ", file, " line ", number, ": include takes one file: ", line));
+            } else {
+                const auto path = (std::filesystem::path(file).parent_path() / words[1]).lexically_normal();
+                const std::string identity = Identity(path);
+                std::string included;
+                if (std::find(chain.begin(), chain.end(), identity) != chain.end()) {
+                    Log::Error(Concat("Input script ", file, " line ", number, ": ", path.string(),
+                                      " is already being included: the includes go round in a circle"));
+                    return false;
+                }
+                if (!ReadScript(path.string(), included, problem)) {
+                    Log::Error(Concat("Input script ", file, " line ", number, ": the included ", path.string(), " ",
+                                      problem));
+                    return false;
+                }
+                chain.push_back(identity);
+                const bool read = Parse(included, path.string(), chain);
+                chain.pop_back();
+                if (!read) return false;
+            }
+        } else if (auto command = ParseLine(line, number, problem)) {
+            command->file = file;
+            command->base = parseBase_;
+            if (command->kind == Command::Kind::After) parseBase_ = static_cast<int>(commands_.size());
             commands_.push_back(std::move(*command));
         } else if (!problem.empty()) {
             ++errors_;
-            Log::Error("Input script " + source_ + " line " + std::to_string(number) + ": " + problem + ": " +
-                       std::string(line));
+            Log::Error(Concat("Input script ", file, " line ", number, ": ", problem, ": ", line));
         }
         if (end == text.size()) break;
         start = end + 1;
     }
-    done_.assign(commands_.size(), false);
+    return true;
 }
 
 std::optional<Command> InputScript::ParseLine(std::string_view line, int number, std::string& problem) const {
@@ -340,9 +423,18 @@ std::optional<Command> InputScript::ParseLine(std::string_view line, int number,
     return c;
 }
 
+std::optional<InputScript::Base> InputScript::BaseOf(const Command& command) const {
+    if (command.base < 0) return Base{};
+    return bases_[static_cast<size_t>(command.base)];
+}
+
 bool InputScript::IsDue(const Command& command) const {
-    if (command.when == Command::When::Frame) return Time::frameCount() >= command.frame;
-    return Time::realtimeSinceStartupAsDouble() + 1e-9 >= command.seconds;
+    const auto base = BaseOf(command);
+    if (!base) return false;
+    if (command.when == Command::When::Frame) return Time::frameCount() >= base->frame + command.frame;
+    // Counted from the found line's frame time, so that a line shifted back by that time falls
+    // on the frame it fell on counted from start-up.
+    return Time::realtimeSinceStartupAsDouble() - base->seconds + 1e-9 >= command.seconds;
 }
 
 void InputScript::Feed() {
@@ -352,8 +444,22 @@ void InputScript::Feed() {
         InputMapper::Get().SetButton(release.second, false);
         return true;
     });
+    // An after looks for its line once every line before it has run.
+    bool earlierDone = true;
     for (size_t i = 0; i < commands_.size() && !stuck_; ++i) {
-        if (done_[i] || !IsDue(commands_[i])) continue;
+        if (done_[i]) continue;
+        if (commands_[i].kind == Command::Kind::After) {
+            if (earlierDone && BaseOf(commands_[i]) && Rebase(i)) {
+                done_[i] = true;
+                continue;
+            }
+            earlierDone = false;
+            continue;
+        }
+        if (!IsDue(commands_[i])) {
+            earlierDone = false;
+            continue;
+        }
         done_[i] = true;
         Run(commands_[i]);
     }
@@ -371,8 +477,7 @@ void InputScript::Run(const Command& c) {
     auto findObject = [&]() -> GameObject* {
         GameObject* object = GameObject::Find(c.name);
         if (!object)
-            Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) + ": no object '" + c.name +
-                         "'");
+            Log::Warning("Input script " + c.file + " line " + std::to_string(c.line) + ": no object '" + c.name + "'");
         return object;
     };
     switch (c.kind) {
@@ -431,7 +536,7 @@ void InputScript::Run(const Command& c) {
             else if (field)
                 field->SetText("");
             else
-                Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) +
+                Log::Warning("Input script " + c.file + " line " + std::to_string(c.line) +
                              ": no text field is selected to type into");
             break;
         }
@@ -441,13 +546,15 @@ void InputScript::Run(const Command& c) {
         case Command::Kind::Expect:
             Check(c);
             break;
+        case Command::Kind::After:  // run by Feed's search
+            break;
         case Command::Kind::DragOnto:
             if (GameObject* object = findObject()) {
                 GameObject* onto = c.target == "none" ? nullptr : GameObject::Find(c.target);
                 if (onto || c.target == "none")
                     ui::PointerEvents::DragOnto(object, onto);
                 else
-                    Log::Warning("Input script " + source_ + " line " + std::to_string(c.line) + ": no object '" +
+                    Log::Warning("Input script " + c.file + " line " + std::to_string(c.line) + ": no object '" +
                                  c.target + "'");
             }
             break;

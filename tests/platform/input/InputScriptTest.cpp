@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputMapper.h"
 #include "platform/input/InputScript.h"
@@ -306,4 +310,200 @@ TEST_F(InputScriptTest, ExpectFindsWhatWasPrintedInOrderAndAMissingLineStopsTheS
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "no line \"Scene loaded: Farm\" was printed; the last was \"Money: 50 Bronze\""));
     script->Uninstall();
+}
+
+namespace {
+
+// A folder of script files, removed with the test.
+class ScriptFolder {
+public:
+    ScriptFolder()
+        : root_(std::filesystem::temp_directory_path() / ("hollowmere-scripts-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(root_);
+    }
+    ~ScriptFolder() { std::filesystem::remove_all(root_); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const auto path = root_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    std::string Path(const std::string& name) const { return (root_ / name).string(); }
+
+private:
+    std::filesystem::path root_;
+};
+
+// The frame each action was first held down in, over `frames` frames of `step` seconds.
+std::vector<int> DownFrames(const std::vector<std::string>& actions, int frames, double step,
+                            const std::function<void(int)>& eachFrame = {}) {
+    std::vector<int> down(actions.size(), -1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        engine::Engine::Get().Tick(step);
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (down[i] < 0 && InputMapper::Get().GetButton(actions[i])) down[i] = frame;
+        if (eachFrame) eachFrame(frame);
+    }
+    return down;
+}
+
+}  // namespace
+
+TEST_F(InputScriptTest, IncludedFilesStandInPlaceOfTheirLineAndNest) {
+    const ScriptFolder folder;
+    folder.Write("parts/walk.txt",
+                 "frame 2 press Walk\n"
+                 "include \"../common/dash.txt\"\n"
+                 "frame 3 jump Walk\n");
+    folder.Write("common/dash.txt", "frame 4 press Dash\n");
+    const std::string main = folder.Write("main.txt",
+                                          "frame 1 press Start\n"
+                                          "include \"parts/walk.txt\"\n"
+                                          "frame 5 press End\n"
+                                          "include \"common/dash.txt\"\n");
+    LogCapture log;
+    const auto script = InputScript::FromFile(main);
+    ASSERT_NE(script, nullptr);
+    std::vector<std::string> order;
+    for (const Command& c : script->commands()) order.push_back(c.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Start", "Walk", "Dash", "End", "Dash"}));
+    EXPECT_EQ(script->commands()[1].file, folder.Path("parts/walk.txt"));
+    EXPECT_EQ(script->commands()[2].file, folder.Path("common/dash.txt"));
+    EXPECT_EQ(script->commands()[3].line, 3);
+    EXPECT_EQ(script->errorCount(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, folder.Path("parts/walk.txt") + " line 3: unknown command 'jump'"));
+}
+
+TEST_F(InputScriptTest, AnIncludeThatCannotBeReadOrGoesRoundInACircleMakesNoScript) {
+    const ScriptFolder folder;
+    folder.Write("self.txt", "frame 1 press Dash\ninclude \"self.txt\"\n");
+    folder.Write("a.txt", "include \"b/b.txt\"\n");
+    folder.Write("b/b.txt", "frame 1 press Dash\ninclude \"../a.txt\"\n");
+    folder.Write("missing.txt", "frame 1 press Dash\ninclude \"nowhere.txt\"\n");
+    folder.Write("folder.txt", "include \"b\"\n");
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"self.txt", "self.txt line 2: "},
+        {"a.txt", "b.txt line 2: "},
+        {"missing.txt", "missing.txt line 2: the included "},
+        {"folder.txt", "could not be read"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(InputScript::InstallFromFile(folder.Path(c.file)), nullptr) << c.file;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.file;
+    }
+    LogCapture log;
+    ASSERT_EQ(InputScript::FromFile(folder.Path("a.txt")), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the includes go round in a circle"));
+}
+
+TEST_F(InputScriptTest, AStuckCheckInAnIncludedFileNamesThatFileAndLine) {
+    const ScriptFolder folder;
+    folder.Write("checks.txt", "# the farm\nframe 2 expect Farm\n");
+    auto script = InputScript::FromFile(folder.Write("main.txt", "frame 1 press Dash\ninclude \"checks.txt\"\n"));
+    ASSERT_NE(script, nullptr);
+    LogCapture log;
+    script->Install();
+    Tick(2);
+    EXPECT_TRUE(script->stuck());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Stuck at " + folder.Path("checks.txt") + " line 2 (frame 2"));
+    script->Uninstall();
+}
+
+TEST_F(InputScriptTest, LinesAfterAnAfterCountFromTheFrameItsLineWasLoggedIn) {
+    auto script = InputScript::FromText(
+        "frame 2 expect Title\n"
+        "seconds 1 after Farm\n"
+        "frame 0 press Dash\n"
+        "frame 3 press Jump\n"
+        "seconds 0.1 press Use\n"
+        "frame 50 after Town\n"
+        "frame 2 press Talk\n");
+    ASSERT_EQ(script->errorCount(), 0);
+    script->Install();
+    // The farm's line before the title's does not count: the after looks past the line the
+    // expect found.
+    Log::Info("Farm");
+    Tick(1, 0.02);
+    Log::Info("Title");
+    Tick(2, 0.02);
+    EXPECT_EQ(script->baseFrame(1), -1);
+    Log::Info("Farm");  // logged in frame 3
+    const auto down = DownFrames({"Dash", "Jump", "Use", "Talk"}, 12, 0.02, [](int frame) {
+        if (frame == 5) Log::Info("Town: the square");  // logged in frame 3 + 5
+    });
+    EXPECT_EQ(script->baseFrame(1), 3);
+    EXPECT_EQ(script->baseFrame(5), 8);
+    // Dash at the first frame after the farm's, Jump 3 frames on, Use 0.1 s (5 frames) on, Talk
+    // 2 frames past the town's line; counted from frame 3.
+    EXPECT_EQ(down, (std::vector<int>{1, 3, 5, 7}));
+    EXPECT_FALSE(script->stuck());
+    EXPECT_TRUE(script->finished());
+    script->Uninstall();
+}
+
+TEST_F(InputScriptTest, AnAfterWhoseLineIsNotLoggedByItsDeadlineIsStuck) {
+    auto script = InputScript::FromText(
+        "frame 10 after Farm\n"
+        "seconds 0.1 after Town\n"
+        "frame 0 press Dash\n",
+        "walk.txt");
+    script->Install();
+    LogCapture log;
+    Tick(4);
+    Log::Info("Farm");  // frame 4: the town's deadline is 0.1 s (5 frames) later
+    Tick(4);
+    Log::Info("Square");
+    EXPECT_FALSE(script->stuck());
+    Tick(1);
+    EXPECT_TRUE(script->stuck());
+    EXPECT_TRUE(script->finished());
+    Log::Info("Town");
+    Tick(2);
+    EXPECT_FALSE(InputMapper::Get().GetButton("Dash"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Stuck at walk.txt line 2 (frame 9, second 0, in no scene): no line \"Town\" was printed "
+                             "in time; the last was \"Square\""));
+    script->Uninstall();
+}
+
+TEST_F(InputScriptTest, LinesShiftedBackByTheFoundLinesTimeFallOnTheFramesTheyFellOnBefore) {
+    // Times in hundredths of a second, the frames 1/60 s long: a found line logged in a frame
+    // whose number is a multiple of 3 is logged at a whole number of hundredths.
+    const int times[] = {1000, 1001, 1005, 1999, 2000, 3335, 6000, 12345};
+    const int actions = static_cast<int>(std::size(times));
+    auto hundredths = [](int value) {
+        return std::to_string(value / 100) + "." + (value % 100 < 10 ? "0" : "") + std::to_string(value % 100);
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < actions; ++i) names.push_back("Action" + std::to_string(i));
+    for (const int foundFrame : {3, 45, 87, 597}) {
+        const int foundAt = foundFrame * 100 / 60;  // exact: the frame is a multiple of 3
+        std::string before, after = "seconds 30 after Farm\n";
+        for (int i = 0; i < actions; ++i) {
+            before += "seconds " + hundredths(times[i]) + " press " + names[i] + "\n";
+            after += "seconds " + hundredths(times[i] - foundAt) + " press " + names[i] + "\n";
+        }
+        before += "frame 6100 press Last\n";
+        after += "frame " + std::to_string(6100 - foundFrame) + " press Last\n";
+        names.push_back("Last");
+        std::vector<std::vector<int>> runs;
+        for (const std::string* text : {&before, &after}) {
+            engine::Engine::Reset();
+            InputMapper::Get().Reset();
+            auto script = InputScript::FromText(*text);
+            script->Install();
+            runs.push_back(DownFrames(names, 7500, 1.0 / 60, [&](int frame) {
+                if (frame == foundFrame) Log::Info("Farm");
+            }));
+            script->Uninstall();
+        }
+        names.pop_back();
+        EXPECT_EQ(runs[0], runs[1]) << "the farm's line logged in frame " << foundFrame;
+        EXPECT_EQ(runs[0].back(), 6100);
+    }
 }
