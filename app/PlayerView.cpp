@@ -28,6 +28,10 @@
 #include "story/dialogue/DialogueUI.h"
 #include "story/stories/Story.h"
 #include "story/stories/StoryManager.h"
+#include "villagers/npc/NPC.h"
+#include "villagers/npc/NPCManager.h"
+#include "villagers/npc/NPCRelationships.h"
+#include "villagers/npc/NPC_Data.h"
 #include "villagers/relationships/NPCRelationshipsEntry.h"
 #include "villagers/relationships/NPCRelationshipsMenu.h"
 #include "world/grid/GridPropertiesManager.h"
@@ -221,6 +225,16 @@ void PlayerView::PrintSummary() const {
             engine::Log::Info(engine::Concat("  quest ", status->quest->id, ": ",
                                              status->isFinished ? std::string("finished") : "objectives at " + counts));
         }
+    }
+    if (const auto* villagers = BrindleMark::NPC::NPCManager::Instance()) {
+        std::string friends;
+        for (const auto& npc : villagers->npcArray) {
+            const auto* relationships = npc ? npc->NpcRelationships() : nullptr;
+            if (!relationships || !relationships->npcData || relationships->Relationships() == 0) continue;
+            friends += engine::Concat(friends.empty() ? "" : ", ", relationships->npcData->charName, " ",
+                                      relationships->Relationships());
+        }
+        engine::Log::Info("  friendship: " + (friends.empty() ? std::string("none") : friends));
     }
     if (const auto* stories = BrindleMark::Story::StoryManager::Instance()) {
         std::string finished;
