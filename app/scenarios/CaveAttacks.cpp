@@ -109,8 +109,8 @@ bool HitByTheKind(EnemyType kind) {
 
 }  // namespace
 
-// In the cave for app/scripts/cave-attacks.txt: the player is stood below a bug, a ghost, a wasp
-// and a skeleton in turn, each on the next level down that holds one, and takes its attack: the
+// In the cave for app/scripts/cave-attacks.txt: the player is stood below a skeleton, a bug, a ghost
+// and a wasp in turn, each on the next level down that holds one, and takes its attack: the
 // skeleton's sweeping beams, the bug's aimed shot, the ghost's fan and the wasp's humming sting.
 // Each meeting, each hum that starts, the damage taken and the attack that dealt it are printed.
 std::unique_ptr<Scenario> CaveAttacks() {
