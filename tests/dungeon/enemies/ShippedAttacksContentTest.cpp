@@ -139,8 +139,6 @@ TEST_F(ShippedAttacksContentTest, TheBugBossJetsStreamCarriesASensorAtItsBase) {
     EXPECT_NE(stream->sensorBase, nullptr);
 }
 
-}  // namespace
-
 // A projectile fired from inside its own enemy's solid body is handed back on its first step:
 // every shipped shooter's volley, in each facing, must clear the body it comes from.
 TEST_F(ShippedAttacksContentTest, EveryShootersVolleyClearsItsOwnBodyInEachFacing) {
@@ -176,3 +174,5 @@ TEST_F(ShippedAttacksContentTest, EveryShootersVolleyClearsItsOwnBodyInEachFacin
         Tick();
     }
 }
+
+}  // namespace
