@@ -18,7 +18,6 @@ const char* Usage() {
            "                   scene (--scenario list names them)\n"
            "  --new-game       press New game on the title screen (and confirm it)\n"
            "  --continue       press Continue on the title screen\n"
-           "  --stay-in-flat   with --new-game: do not walk the freed player out of the flat\n"
            "  --watch          print what the player reads (money, the bag, health, hits on\n"
            "                   enemies, dialogue, the cell under the cursor) as it changes, and a\n"
            "                   summary at the end\n"
@@ -75,8 +74,6 @@ std::optional<std::string> ParseOptions(int argc, char** argv, Options& out) {
             out.scenario = v;
         } else if (arg == "--watch") {
             out.watch = true;
-        } else if (arg == "--stay-in-flat") {
-            out.walkOut = false;
         } else if (arg == "--mobile") {
             out.mobile = true;
         } else if (arg == "--development") {

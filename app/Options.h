@@ -17,9 +17,6 @@ struct Options {
     std::string scriptFile;
     std::string scenario;
     Start start = Start::Title;
-    // A new game walks the player out of the flat once the prologue frees it, unless
-    // --stay-in-flat leaves the flat to the script.
-    bool walkOut = true;
     // --watch: print what the player reads on the screen as it changes, and a summary at the end.
     bool watch = false;
     // --mobile: played as on a phone (touch controls, the mobile ad network, the review prompt).

@@ -28,10 +28,15 @@
 #include "story/dialogue/DialogueUI.h"
 #include "story/stories/Story.h"
 #include "story/stories/StoryManager.h"
+#include "villagers/npc/NPC.h"
+#include "villagers/npc/NPCManager.h"
+#include "villagers/npc/NPCRelationships.h"
+#include "villagers/npc/NPC_Data.h"
 #include "villagers/relationships/NPCRelationshipsEntry.h"
 #include "villagers/relationships/NPCRelationshipsMenu.h"
 #include "world/grid/GridPropertiesManager.h"
 #include "world/grid/GridPropertyDetails.h"
+#include "world/time/GameClock.h"
 #include "world/time/GameTimeLogger.h"
 #include "world/time/TimeManager.h"
 
@@ -142,6 +147,22 @@ void PlayerView::WatchDialogue() {
     }
 }
 
+// "Clock: hidden" while the panel's texts are off (a story stopped the clock), else what it reads.
+void PlayerView::WatchClock() {
+    if (!clock_) clock_ = engine::FindObjectOfType<GameClock>(true);
+    if (!clock_) return;
+    const engine::ui::TextLabel* time = clock_->TimeText();
+    const bool shown = time && time->enabled() && clock_->gameObject().activeInHierarchy();
+    if (static_cast<int>(shown) == clockShown_) return;
+    clockShown_ = shown;
+    if (!shown) {
+        engine::Log::Info("Clock: hidden");
+        return;
+    }
+    const engine::ui::TextLabel* date = clock_->DateText();
+    engine::Log::Info("Clock: shown, " + time->text() + (date ? ", " + date->text() : std::string()));
+}
+
 void PlayerView::WatchCursor() {
     auto* cursors = engine::FindObjectOfType<BrindleMark::UI::CursorManager>();
     const BrindleMark::UI::PlayerInputGridCursor* grid = cursors ? cursors->GridCursor() : nullptr;
@@ -201,6 +222,8 @@ void PlayerView::AfterFrame() {
     WatchRelationships();
     // The cursor's cell is looked up a few times a second: a search of every object is dear.
     if (engine::Time::frameCount() % 10 == 0) WatchCursor();
+    // Looked for now and then until found, as the cursor is.
+    if (clock_ || engine::Time::frameCount() % 10 == 0) WatchClock();
 }
 
 void PlayerView::PrintSummary() const {
@@ -221,6 +244,16 @@ void PlayerView::PrintSummary() const {
             engine::Log::Info(engine::Concat("  quest ", status->quest->id, ": ",
                                              status->isFinished ? std::string("finished") : "objectives at " + counts));
         }
+    }
+    if (const auto* villagers = BrindleMark::NPC::NPCManager::Instance()) {
+        std::string friends;
+        for (const auto& npc : villagers->npcArray) {
+            const auto* relationships = npc ? npc->NpcRelationships() : nullptr;
+            if (!relationships || !relationships->npcData || relationships->Relationships() == 0) continue;
+            friends += engine::Concat(friends.empty() ? "" : ", ", relationships->npcData->charName, " ",
+                                      relationships->Relationships());
+        }
+        engine::Log::Info("  friendship: " + (friends.empty() ? std::string("none") : friends));
     }
     if (const auto* stories = BrindleMark::Story::StoryManager::Instance()) {
         std::string finished;

@@ -17,11 +17,13 @@ namespace Enemies {
 class Enemy;
 }
 }  // namespace BrindleMark::NPC
+class GameClock;
 
 namespace app {
 
 // Prints, as it changes, what a player reads on the screen beside the run's flow: the money, the
-// bag's contents, health, the dialogue panel's lines and replies, the cell under the grid cursor;
+// bag's contents, health, the dialogue panel's lines and replies, the cell under the grid cursor,
+// whether the clock panel shows the time;
 // and at the end a summary of the game's state (the day, money, bag, quests, finished stories).
 // On with --watch.
 class PlayerView {
@@ -36,6 +38,7 @@ private:
     void WatchCursor();
     void WatchRelationships();
     void WatchEnemies();
+    void WatchClock();
 
     uint64_t money_ = UINT64_MAX;
     std::map<std::string, int> bag_;
@@ -48,6 +51,8 @@ private:
     engine::Ref<engine::InvMainMenu> mainMenu_;
     std::string rows_;
     std::vector<std::pair<engine::Ref<BrindleMark::NPC::Enemies::Enemy>, int>> enemies_;
+    engine::Ref<GameClock> clock_;
+    int clockShown_ = -1;  // unknown until a clock is found
 };
 
 }  // namespace app

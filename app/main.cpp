@@ -7,7 +7,6 @@
 #include "app/RunLog.h"
 #include "app/Scenario.h"
 #include "app/TitleStarter.h"
-#include "app/WalkOut.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationInfo.h"
 #include "platform/engine/Content.h"
@@ -66,7 +65,6 @@ int main(int argc, char** argv) {
     std::optional<app::PlayerView> view;
     if (options.watch) view.emplace();
     app::TitleStarter starter(options.start);
-    app::WalkOut walkOut(options.start == app::Options::Start::NewGame && options.walkOut);
     engine::Engine& game = engine::Engine::Get();
     if (!engine::SceneManager::LoadSceneAsync(kFirstScene)) return 1;
     // A script without --frames plays to its end (bounded by an hour of frames).
@@ -79,7 +77,6 @@ int main(int argc, char** argv) {
         runLog.AfterFrame();
         if (view) view->AfterFrame();
         starter.AfterFrame();
-        walkOut.AfterFrame();
         if (scenario) {
             scenario->AfterFrame();
             if (scenario->failed()) break;

@@ -12,6 +12,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/RunSeed.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemClock.h"
@@ -36,6 +37,14 @@ int32_t SeedFromClock(std::string_view levelKey) {
     for (const char c : levelKey) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
     const uint64_t start = engine::RunSeed::For("cave levels").value_or(engine::SystemClock::NowTicks());
     return static_cast<int32_t>(static_cast<uint32_t>(start) ^ hash);
+}
+
+// Under a pinned run seed the engine's random starts every level afresh from the pin and the level's
+// seed, so the props a level draws and its enemies' moves follow from the level alone, not from all
+// that drew before it in the run. Unpinned, the stream runs on as always.
+void StartLevelRandom(int32_t levelSeed) {
+    if (const auto pinned = engine::RunSeed::For("cave level props"))
+        engine::Random::InitState(static_cast<uint32_t>(*pinned ^ static_cast<uint32_t>(levelSeed)));
 }
 
 std::string ActiveSceneName() {
@@ -164,6 +173,7 @@ void DungeonManager::LoadDungeon(const DungeonSaveData& dungeonSave, const Dunge
     dungeonGenerator->SetSeed(dungeonSave.seed);
     restoringDungeon = true;
     SetSpawnerActive(false);
+    StartLevelRandom(seed);
     dungeonGenerator->GenerateInternal(dungeonLevel);
     RestoreDungeonData(dungeonSave.dungeonData);
     RestoreDungeonItems(dungeonSave.items);
@@ -178,6 +188,7 @@ void DungeonManager::GenerateNewDungeon() {
     seed = made;
     dungeonGenerator->SetSeed(made);
     SetSpawnerActive(true);
+    StartLevelRandom(made);
     dungeonGenerator->GenerateInternal(dungeonLevel);
     RestoreLevelTeleports(dungeonCommonSaveData.GetCaveDeepestLevel());
 }

@@ -5,7 +5,10 @@
 
 #include "dungeon/levels/CaveFixture.h"
 #include "dungeon/levels/DungeonManager.h"
+#include "platform/engine/Concat.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/RunSeed.h"
 #include "platform/engine/SystemClock.h"
 #include "support/EngineFixture.h"
 
@@ -131,6 +134,68 @@ TEST_F(CaveManagerTest, UnderAPinnedClockEachDayAndDepthStillGetsItsOwnLevel) {
     EnterCave();
     EXPECT_FALSE(dungeon->RestoringDungeon());
     EXPECT_NE(dungeon->Seed(), first) << "the next day's level, made at the same moment";
+}
+
+namespace {
+
+// Four rooms whose six spots each place a slime at even odds, drawn from the engine's random.
+class PinnedCaveTest : public CaveManagerTest {
+protected:
+    void SetUp() override {
+        CaveManagerTest::SetUp();
+        std::string spots;
+        for (int i = 0; i < 6; ++i)
+            spots += engine::Concat(R"(, {"name": "Spot)", i, R"(", "position": [)", i, R"(, 2, 0], "components": [
+                {"type": "RandomPrefabProp", "chanceOfSpawning": 0.5, "props": [{"template": "Slime"}]}]})");
+        const std::string floor = R"("components": [{"type": "Grid"}], "children": [{"name": "Floor",
+            "components": [{"type": "Tilemap", "tiles": [{"tile": "Dirt", "from": [0, 0], "to": [5, 5]}]}]})";
+        for (const char* name : {"Room", "ExitRoom"})
+            engine::Content::RegisterTemplate(name, engine::Concat(R"({"name": ")", name, "\", ", floor, spots, "]}"));
+        engine::RunSeed::SetOverride(55);
+    }
+    void TearDown() override {
+        engine::RunSeed::ClearOverride();
+        CaveManagerTest::TearDown();
+    }
+
+    // A first visit to the cave after the engine's random drew `draws` numbers elsewhere: where its
+    // slimes stand and the next number the stream gives. The manager is then made afresh, so that
+    // the next visit makes the level anew.
+    std::pair<std::vector<std::pair<float, float>>, float> VisitAfter(int draws) {
+        for (int i = 0; i < draws; ++i) engine::Random::value();
+        EnterCave();
+        EXPECT_FALSE(dungeon->RestoringDungeon());
+        std::vector<std::pair<float, float>> slimes;
+        for (const auto* enemy : engine::FindObjectsOfType<enemiestest::Enemy>())
+            slimes.emplace_back(enemy->transform().position().x, enemy->transform().position().y);
+        const float next = engine::Random::value();
+        LeaveCave();
+        engine::DestroyImmediate(&dungeon->gameObject());
+        dungeon = engine::GameObject::Create("DungeonManager")->AddComponent<DungeonManager>();
+        dungeon->SetISaveableUniqueID("dungeon-manager");
+        return {slimes, next};
+    }
+};
+
+}  // namespace
+
+TEST_F(PinnedCaveTest, UnderAPinnedSeedALevelIsTheSameWhateverTheRunDrewBeforeIt) {
+    const auto first = VisitAfter(0);
+    EXPECT_GT(first.first.size(), 2u);
+    EXPECT_LT(first.first.size(), 24u) << "some spots stay empty: the odds were drawn";
+    for (int draws : {1, 7, 1000}) {
+        const auto later = VisitAfter(draws);
+        EXPECT_EQ(later.first, first.first) << "after " << draws << " draws";
+        EXPECT_EQ(later.second, first.second) << "the level's own draws go on from its start";
+    }
+}
+
+TEST_F(PinnedCaveTest, UnpinnedTheLevelDrawsOnFromTheRunsStream) {
+    engine::RunSeed::ClearOverride();
+    engine::Random::InitState(9);
+    const auto first = VisitAfter(0);
+    engine::Random::InitState(10);
+    EXPECT_NE(VisitAfter(0).first, first.first) << "the same level seed, another stream before it";
 }
 
 TEST_F(CaveManagerTest, MidnightInsideTheCaveKeepsTheLevelsSlotsUntilTheCaveIsLeft) {
