@@ -35,11 +35,6 @@ const std::map<std::string, std::string>& PlacedLater() {
          "placed with the wasp boss's sting patterns"},
         {"EnemyAttackRangeAll4DirectionsAndMultipleStartPointsSensorController",
          "placed with the bosses' sting patterns by facing"},
-        {"StoryStepMakeChangeCharacterMaterial", "placed with the stories that turn the player to a shadow"},
-        {"StoryStepFreezeTimeAndAdjustTimeUI", "placed with the stories that stop the clock on screen"},
-        {"StoryStepResetCustomization", "placed with the office prologue"},
-        {"StoryStepWaitUntilCharacterHasName", "placed with the office prologue's mirror"},
-        {"StoryStepTutorialButtonsSpritesFadeIn", "placed with the stories that show control hints in the world"},
     };
     return later;
 }
