@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenarios/AttackWatch.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
@@ -55,6 +56,7 @@ struct BossesWatch {
     float alpha = 1;
     std::string torches;
     engine::InvEventBus::Handle killHandle = 0;
+    AttackWatch attacks;
 };
 
 std::shared_ptr<BossesWatch> watch = std::make_shared<BossesWatch>();
@@ -73,9 +75,12 @@ void OnBossHealthChanged() {
 void OnPlayerHealthChanged() {
     const auto* stats = BrindleMark::Stats::CharacterStats::OfPlayer();
     if (!stats) return;
-    if (stats->CurrentHealth() < watch->playerHealth)
+    if (stats->CurrentHealth() < watch->playerHealth) {
         engine::Log::Info(engine::Concat("The player took ", watch->playerHealth - stats->CurrentHealth(),
                                          " damage from ", watch->name, ": health ", stats->CurrentHealth()));
+        if (const std::string attack = watch->attacks.Take(); !attack.empty())
+            engine::Log::Info("The player was hit by " + attack);
+    }
     watch->playerHealth = stats->CurrentHealth();
 }
 
@@ -98,6 +103,7 @@ void OnLevelGenerated() {
 
 // What changed in the boss's room since the last frame.
 void LookAtTheRoom() {
+    watch->attacks.Look();
     // The eggs live in their pool's scene.
     int eggs = 0;
     for (BossWaspEgg* egg : engine::FindObjectsOfType<BossWaspEgg>())
@@ -182,6 +188,7 @@ void StartWatching() {
 
 void StopWatching() {
     StopWatchingBoss();
+    watch->attacks.Stop();
     if (auto* stats = BrindleMark::Stats::CharacterStats::OfPlayer())
         stats->HealthChanged.Unsubscribe(&OnPlayerHealthChanged);
     EventHandler::OnBossMadeDecision.Unsubscribe(&OnDecision);
@@ -222,7 +229,12 @@ std::unique_ptr<Scenario> Bosses() {
         return MeetBoss(EnemyType::BossBug, {-2.5f, 0.4f, 0});
     });
     scenario->WaitUntil(
-        "beat the bug boss", [] { return Defeated(EnemyType::BossBug); }, 3000);
+        "beat the bug boss",
+        [] {
+            LookAtTheRoom();
+            return Defeated(EnemyType::BossBug);
+        },
+        3000);
     scenario->WaitFrames(60);
     // The three that wait to be spoken to: the player is stood at the door of each hall and goes
     // in by the script's input.

@@ -41,6 +41,7 @@ constexpr Entry kScenarios[] = {
     {"slime-boss", &scenarios::SlimeBoss},
     {"boss-meeting", &scenarios::BossMeeting},
     {"bosses", &scenarios::Bosses},
+    {"cave-attacks", &scenarios::CaveAttacks},
     {"fishing-cast", &scenarios::FishingCast},
     {"fishing", &scenarios::Fishing},
     {"fishing-continue", &scenarios::FishingContinue},

@@ -109,6 +109,9 @@ std::unique_ptr<Scenario> StoryRules();
 // In the cave beside the bug boss on level 4, for app/scripts/bosses.txt: fought by input to
 // defeat; prints its states, health, the damage taken and the defeat entry.
 std::unique_ptr<Scenario> Bosses();
+// In the cave for app/scripts/cave-attacks.txt: the player stood below a skeleton, a bug, a ghost and
+// a wasp in turn; prints each attack that reaches the player and each hum of a strike.
+std::unique_ptr<Scenario> CaveAttacks();
 // On the farm before its chest, within its reach, for app/scripts/pointer-interact.txt to open it
 // with the mouse; prints where the chest is drawn on screen.
 std::unique_ptr<Scenario> PointerInteract();

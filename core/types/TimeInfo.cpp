@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/events/EventHandler.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/RunSeed.h"
 
 namespace {
 
@@ -65,6 +67,13 @@ void TimeInfo::UpdateGameSecond() {
                 EventHandler::CallAdvanceGameSeasonEvent(*this);
             }
             gameDayOfWeek = GetDayOfWeek();
+            // Under a pinned run seed the engine's random starts each day afresh from the pin and
+            // the date, so the night's draws (the crops' extra growth among them) and the day after
+            // follow from the pin and the days alone, not from all that drew before in the run.
+            if (const auto pinned = engine::RunSeed::For("new day"))
+                engine::Random::InitState(static_cast<uint32_t>(*pinned ^ (static_cast<uint64_t>(gameYear) * 1000 +
+                                                                           static_cast<uint64_t>(gameSeason) * 100 +
+                                                                           static_cast<uint64_t>(gameDay))));
             EventHandler::CallAdvanceGameDayEvent(*this);
         }
         EventHandler::CallAdvanceGameHourEvent(*this);

@@ -33,11 +33,23 @@ InvItemViewSlot* InvSlotTooltip::SlotInFocus() {
         GameObject* selected = ui::EventSystem::current().currentSelectedGameObject();
         return selected && selected->activeInHierarchy() ? selected->GetComponent<InvItemViewSlot>() : nullptr;
     }
+    // A ray cast visits every graphic: a pointer that has not moved is not cast again each frame.
+    const Vector2 at = input.mousePosition();
+    const bool still = pointerLooked_ && at == pointerAt_;
+    if (still && pointerSlot_ && pointerSlot_->gameObject().activeInHierarchy()) return pointerSlot_.get();
+    if (still && !pointerSlot_ && ++framesSinceLook_ < kFramesBetweenLooks) return nullptr;
+    pointerAt_ = at;
+    pointerLooked_ = true;
+    framesSinceLook_ = 0;
+    pointerSlot_ = nullptr;
     std::vector<ui::RaycastResult> hits;
-    ui::EventSystem::current().RaycastAll(input.mousePosition(), hits);
+    ui::EventSystem::current().RaycastAll(at, hits);
     for (const ui::RaycastResult& hit : hits)
-        if (GameObject* object = hit.gameObject.get()) return object->GetComponentInParent<InvItemViewSlot>();
-    return nullptr;
+        if (GameObject* object = hit.gameObject.get()) {
+            pointerSlot_ = object->GetComponentInParent<InvItemViewSlot>();
+            break;
+        }
+    return pointerSlot_.get();
 }
 
 void InvSlotTooltip::Update() {

@@ -29,7 +29,9 @@ public:
     bool IsShown() const { return shown_; }
     const InvItemInfo& ShownItem() const { return shownItem_; }
     // The slot the pointer or the selection is on, or none.
-    static InvItemViewSlot* SlotInFocus();
+    InvItemViewSlot* SlotInFocus();
+    // A still pointer over a slot keeps it; over none it looks again every this many frames.
+    static constexpr int kFramesBetweenLooks = 10;
 
 private:
     GameObject& Panel();
@@ -40,6 +42,11 @@ private:
     Ref<GameObject> panel_;
     Ref<InvItemDescription> description_;
     Vector2 offset_{};
+    // The last ray cast of the pointer: where, what it found, and how long ago.
+    Vector2 pointerAt_{};
+    bool pointerLooked_ = false;
+    Ref<InvItemViewSlot> pointerSlot_;
+    int framesSinceLook_ = 0;
 };
 
 }  // namespace engine

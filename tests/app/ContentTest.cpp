@@ -23,19 +23,7 @@ namespace {
 // Types that stand in no content file yet, each with what places it. A line goes when its type
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
-    static const std::map<std::string, std::string> later = {
-        {"EnemyAttackMeleeEachFrameDifferentTriggerShapeSensorController",
-         "placed with the regular kinds whose strikes change shape"},
-        {"EnemyAttackRangeSensorController", "placed with the regular kinds that shoot at the player"},
-        {"EnemyAttackSensorConstantSound", "placed with the kinds whose strikes hum"},
-        {"StreamRangedWithBaseWeapon", "placed with the bosses' jets"},
-        {"EnemyAttackMeleeContinuousCircleMovementSensorController", "placed with the bosses' sweeping beams"},
-        {"EnemyAttackRangeMultipleDirectedSensorController", "placed with the kinds and bosses that throw fans"},
-        {"EnemyAttackRangeMultipleDirectionMultipleStartPointsSensorController",
-         "placed with the wasp boss's sting patterns"},
-        {"EnemyAttackRangeAll4DirectionsAndMultipleStartPointsSensorController",
-         "placed with the bosses' sting patterns by facing"},
-    };
+    static const std::map<std::string, std::string> later = {};
     return later;
 }
 

@@ -8,7 +8,10 @@
 #include "core/save/SaveLoadManager.h"
 #include "core/scenes/SceneControllerManager.h"
 #include "core/scenes/TitleScreenMenu.h"
+#include "core/scheduler/MainSchedulerManager.h"
+#include "core/ui/JoysticAutoChooseUIElement.h"
 #include "menus/states/AreUsureMenu.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
@@ -114,4 +117,27 @@ TEST_F(GameStartTest, ANewGameOverASaveThatCannotBeDeletedStartsInThePrologueAnd
     PersistentData::SimulateReadOnly(false);
     EXPECT_TRUE(prologue) << "the old save is not continued";
     EXPECT_EQ(PersistentData::ReadAll(SaveLoadManager::FullPath()), saved);
+}
+
+// The title's own controls run through the scheduler: the title brings one, and it stays the
+// game's one scheduler once the persistent scene's copy gives way to it.
+TEST_F(GameStartTest, TheTitlesSchedulerRunsItsChooserAndStaysTheGamesOnlyOne) {
+    using BrindleMark::Scheduler::MainSchedulerManager;
+    LogCapture log;
+    TitleScreenMenu* title = OpenTitle();
+    ASSERT_NE(title, nullptr);
+    MainSchedulerManager* scheduler = MainSchedulerManager::Instance();
+    ASSERT_NE(scheduler, nullptr);
+    const BrindleMark::Scheduler::IScheduleBehaviour* chooser = FindObjectOfType<JoysticAutoChooseUIElement>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(scheduler->registeredRecords().size(), 1u) << "the title's chooser";
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "no MainSchedulerManager"));
+
+    ASSERT_TRUE(title->newGameButton->Click());
+    ASSERT_TRUE(TickUntil([] { return Playable("PrologueFlat"); }));
+    EXPECT_EQ(MainSchedulerManager::Instance(), scheduler);
+    EXPECT_EQ(FindObjectsOfType<MainSchedulerManager>().size(), 1u);
+    EXPECT_EQ(FindObjectOfType<JoysticAutoChooseUIElement>(), nullptr) << "gone with the title";
+    for (const auto& record : scheduler->registeredRecords())
+        EXPECT_NE(record->behaviour, chooser) << "and its record with it";
 }

@@ -5,6 +5,8 @@
 
 #include "core/events/EventHandler.h"
 #include "core/types/TimeInfo.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/RunSeed.h"
 #include "world/time/TimeTestSupport.h"
 
 using timetest::At;
@@ -168,4 +170,29 @@ TEST(TimeInfoTest, SeasonMaskHoldsOnlyItsSeasons) {
     EXPECT_TRUE(SeasonCastUtility::SeasonMaskHasSeason(mask, Season::Spring));
     EXPECT_FALSE(SeasonCastUtility::SeasonMaskHasSeason(mask, Season::Summer));
     EXPECT_FALSE(SeasonCastUtility::SeasonMaskHasSeason(mask, Season::None));
+}
+
+namespace {
+
+// The number the engine's random gives just after midnight, when the stream before it had drawn
+// `draws` numbers since it was set to a known start.
+float FirstDrawOfTheDayAfter(TimeInfo before, int draws) {
+    engine::Random::InitState(7);
+    for (int i = 0; i < draws; ++i) engine::Random::value();
+    before.UpdateGameSecond();
+    return engine::Random::value();
+}
+
+}  // namespace
+
+TEST(TimeInfoTest, UnderAPinnedSeedEachDayDrawsFromItsOwnStartWhateverDrewBefore) {
+    engine::RunSeed::SetOverride(55);
+    const TimeInfo evening = At(Season::Spring, 3, 23, 59, 59);
+    const float first = FirstDrawOfTheDayAfter(evening, 0);
+    for (int draws : {1, 5, 1000}) EXPECT_EQ(FirstDrawOfTheDayAfter(evening, draws), first) << draws << " draws";
+    EXPECT_NE(FirstDrawOfTheDayAfter(At(Season::Spring, 4, 23, 59, 59), 0), first) << "the next day has its own";
+    EXPECT_NE(FirstDrawOfTheDayAfter(At(Season::Spring, 3, 23, 59, 58), 0), first) << "no new day, no new start";
+    engine::RunSeed::ClearOverride();
+    EXPECT_NE(FirstDrawOfTheDayAfter(evening, 1), FirstDrawOfTheDayAfter(evening, 0))
+        << "unpinned, the stream runs on through midnight";
 }

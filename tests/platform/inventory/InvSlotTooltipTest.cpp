@@ -125,3 +125,18 @@ TEST_F(InvSlotTooltipTest, AForcedHideLastsUntilTheNextSlotShowsIt) {
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(ShownAt({100, 100}), "Apple 3") << "the pointer still over the apples";
 }
+
+TEST_F(InvSlotTooltipTest, AScreenOpenedUnderAStillPointerShowsItsSlotSoon) {
+    apples->gameObject().SetActive(false);
+    EXPECT_EQ(ShownAt({100, 100}), "hidden");
+    apples->gameObject().SetActive(true);
+    int frames = 0;
+    while (!tooltip->IsShown() && frames < InvSlotTooltip::kFramesBetweenLooks) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_TRUE(tooltip->IsShown()) << "within " << InvSlotTooltip::kFramesBetweenLooks << " frames";
+    apples->gameObject().SetActive(false);
+    Tick();
+    EXPECT_FALSE(tooltip->IsShown()) << "and hidden the frame its screen closes";
+}
