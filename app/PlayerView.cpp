@@ -24,6 +24,7 @@
 #include "player/Player.h"
 #include "player/cursor/CursorManager.h"
 #include "player/cursor/PlayerInputGridCursor.h"
+#include "player/customisation/PlayerCustomisationSaver.h"
 #include "player/stats/CharacterStats.h"
 #include "story/dialogue/DialogueUI.h"
 #include "story/stories/Story.h"
@@ -131,7 +132,10 @@ void PlayerView::WatchDialogue() {
         return;
     }
     const std::string name = panel->conversantName ? panel->conversantName->visibleText() : std::string();
-    const std::string speaker = name.empty() ? std::string("the player") : name;
+    // The player's own lines read the same before and after the character is named.
+    const PlayerCustomisationSaver* look = PlayerCustomisationSaver::Instance();
+    const bool own = name.empty() || (look && name == look->GetSaveCustomisation().name);
+    const std::string speaker = own ? std::string("the player") : name;
     if (panel->choiceRoot && panel->choiceRoot->activeInHierarchy()) {
         std::string replies;
         for (const auto& reply : panel->selectableChoices)

@@ -19,6 +19,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Player.h"
+#include "player/customisation/PlayerCustomisationSaver.h"
 #include "story/dialogue/DialogueUI.h"
 #include "story/stories/StoryManager.h"
 
@@ -41,7 +42,10 @@ DialoguePanelView ReadDialoguePanel() {
     if (!panel || !panel->gameObject().activeInHierarchy()) return view;
     view.open = true;
     view.speaker = panel->conversantName ? panel->conversantName->visibleText() : std::string();
-    if (view.speaker.empty()) view.speaker = "the player";
+    // The player's own lines read the same before and after the character is named.
+    const PlayerCustomisationSaver* look = PlayerCustomisationSaver::Instance();
+    const std::string name = look ? look->GetSaveCustomisation().name : std::string();
+    if (view.speaker.empty() || (!name.empty() && view.speaker == name)) view.speaker = "the player";
     view.line = panel->aiText ? panel->aiText->visibleText() : std::string();
     view.choosing = panel->choiceRoot && panel->choiceRoot->activeInHierarchy();
     if (view.choosing)

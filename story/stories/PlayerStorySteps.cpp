@@ -1,5 +1,6 @@
 #include "story/stories/PlayerStorySteps.h"
 
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -57,6 +58,20 @@ void ShowClockTexts(std::span<GameClock* const> clocks, bool shown, float panelW
         engine::ui::RectTransform* panel = clock->BackPanel();
         if (panel && panel->gameObject().activeSelf()) panel->SetWidth(panelWidth);
     }
+}
+
+// The body sprite's object: the nearest "Base" under the player, level by level, so a direct
+// child wins over deeper ones and the shipped player's "Character/Base" is found.
+engine::GameObject* FindBody(const engine::GameObject& player) {
+    const std::vector<engine::GameObject*> top = player.children();
+    std::deque<engine::GameObject*> waiting(top.begin(), top.end());
+    while (!waiting.empty()) {
+        engine::GameObject* object = waiting.front();
+        waiting.pop_front();
+        if (object->name() == "Base") return object;
+        for (engine::GameObject* child : object->children()) waiting.push_back(child);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -186,7 +201,7 @@ void StoryStepMakeChangeCharacterMaterial::Configure(const engine::ConfigNode& f
 
 void StoryStepMakeChangeCharacterMaterial::StartStep() {
     Player* player = Player::Instance();
-    engine::GameObject* base = player ? player->gameObject().FindChild("Base") : nullptr;
+    engine::GameObject* base = player ? FindBody(player->gameObject()) : nullptr;
     if (!base) {
         engine::Log::Error("StoryStepMakeCharacterToShadow: Base gameObject not found");
     } else if (auto* body = base->GetComponent<engine::SpriteRenderer>()) {

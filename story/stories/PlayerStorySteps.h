@@ -76,7 +76,8 @@ public:
     Direction direction = Direction::Down;
 };
 
-// Gives the body sprite (the player's child "Base") another material, a shadow's for one.
+// Gives the body sprite (the nearest object named "Base" under the player) another material, a
+// shadow's for one.
 class StoryStepMakeChangeCharacterMaterial : public StoryStep {
 public:
     // "newMaterial": an object of name: number, the values the body then draws with.

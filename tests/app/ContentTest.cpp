@@ -23,12 +23,7 @@ namespace {
 // Types that stand in no content file yet, each with what places it. A line goes when its type
 // is placed: the test fails on a type listed here that content already uses.
 const std::map<std::string, std::string>& PlacedLater() {
-    static const std::map<std::string, std::string> later = {
-        {"StoryStepMakeChangeCharacterMaterial", "placed with the stories that turn the player to a shadow"},
-        {"StoryStepResetCustomization", "placed with the office prologue"},
-        {"StoryStepWaitUntilCharacterHasName", "placed with the office prologue's mirror"},
-        {"StoryStepTutorialButtonsSpritesFadeIn", "placed with the stories that show control hints in the world"},
-    };
+    static const std::map<std::string, std::string> later = {};
     return later;
 }
 

@@ -105,3 +105,49 @@ TEST_F(StoriesContentTest, EveryStoryRuleKindStandsInAShippedStoryUnlessALaterSt
         if (used.count(kind)) ADD_FAILURE() << kind << " now stands in the story " << used.at(kind) << "; strike it";
     }
 }
+
+namespace {
+
+// Where a prologue scene sends the player on: its own door, or its story's last step when that
+// step switches scenes. Empty when neither does.
+std::string WayOut(const std::string& scene, const std::string& storyTemplate) {
+    const auto story = Content::TemplateDocument(storyTemplate);
+    if (story && story->contains("children") && !(*story)["children"].empty())
+        for (const auto& component : (*story)["children"].back().value("components", nlohmann::json::array()))
+            if (component.value("type", std::string()) == "StoryStepTeleportToScene")
+                return component.value("sceneNameGoto", std::string());
+    const auto document = Content::SceneDocument(scene);
+    if (!document) return "";
+    for (const auto& object : (*document)["objects"])
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.value("type", std::string()) == "SceneTeleport")
+                return component.value("sceneNameGoto", std::string());
+    return "";
+}
+
+}  // namespace
+
+TEST_F(StoriesContentTest, ThePrologueLeadsFromTheFlatThroughBothOfficesToTheFarmEachStoryAfterTheLast) {
+    struct Leg {
+        const char* story;
+        const char* scene;
+        const char* after;  // the story it requires; none for the first
+        const char* next;
+    };
+    const Leg legs[] = {
+        {"Prologue", "PrologueFlat", nullptr, "PrologueOffice"},
+        {"PrologueOffice", "PrologueOffice", "Prologue", "PrologueBossOffice"},
+        {"PrologueBossOffice", "PrologueBossOffice", "PrologueOffice", "Scene1_Farm"},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.story);
+        const auto text = Content::LoadText(std::string("Data/Stories/") + leg.story);
+        ASSERT_TRUE(text);
+        const auto story = nlohmann::json::parse(*text);
+        EXPECT_EQ(story["startStoryRule"].value("sceneName", std::string()), leg.scene);
+        const auto required = story.value("requireStoriesFinished", std::vector<std::string>());
+        EXPECT_EQ(required, leg.after ? std::vector<std::string>{leg.after} : std::vector<std::string>{});
+        EXPECT_EQ(WayOut(leg.scene, story.value("storyPrefab", std::string())), leg.next);
+        EXPECT_NE(Content::SceneDocument(leg.next), nullptr) << "no scene " << leg.next;
+    }
+}

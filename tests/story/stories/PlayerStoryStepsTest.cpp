@@ -143,3 +143,25 @@ TEST_F(CharacterMaterialTest, TheBodyChildNamedBaseTakesTheNewMaterialAndAMissin
     EXPECT_TRUE(log.Contains(LogLevel::Error, "StoryStepMakeCharacterToShadow: Base gameObject not found"));
     EXPECT_EQ(body->material().GetFloat("_Shadow"), 1.0f);
 }
+
+TEST_F(CharacterMaterialTest, TheNearestBaseUnderThePlayerIsTheBodyAsTheShippedPlayerNestsIt) {
+    // A deeper "Base" in an earlier branch must not win over the body one level down.
+    GameObject* tools = GameObject::Create("Tools");
+    tools->SetParent(&player->gameObject());
+    GameObject* hand = GameObject::Create("Hand");
+    hand->SetParent(tools);
+    GameObject* toolBase = GameObject::Create("Base");
+    toolBase->SetParent(hand);
+    auto* tool = toolBase->AddComponent<SpriteRenderer>();
+    GameObject* character = GameObject::Create("Character");
+    character->SetParent(&player->gameObject());
+    GameObject* base = GameObject::Create("Base");
+    base->SetParent(character);
+    auto* body = base->AddComponent<SpriteRenderer>();
+
+    LogCapture log;
+    MakeStep(R"({"newMaterial": {"_Shadow": 1}})")->StartStep();
+    EXPECT_EQ(body->material().GetFloat("_Shadow"), 1.0f);
+    EXPECT_FALSE(tool->material().HasFloat("_Shadow"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
