@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/scenarios/AttackWatch.h"
+#include "app/scenarios/CaveStart.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
 #include "core/events/EventHandler.h"
-#include "core/scenes/SceneControllerManager.h"
 #include "core/utils/FormatExtensions.h"
 #include "dungeon/bosses/BossGhostEnemy.h"
 #include "dungeon/bosses/BossShadowTorchlightController.h"
@@ -36,8 +36,6 @@ using BrindleMark::NPC::Enemies::Enemy;
 using BrindleMark::NPC::Enemies::EnemyInfo;
 using BrindleMark::NPC::Enemies::GhostEnemy;
 using BrindleMark::NPC::Enemies::StateType;
-
-constexpr const char* kCave = "Scene4_Dungeon";
 
 std::string At(const engine::Vector3& position) {
     return FormatExtensions::Vector3ToFixed2(position);
@@ -215,13 +213,7 @@ bool GoToLevel(int32_t level) {
 std::unique_ptr<Scenario> Bosses() {
     auto scenario = std::make_unique<Scenario>("bosses");
     watch = std::make_shared<BossesWatch>();
-    scenario->Do("enter the cave", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene4_Dungeon, {-3, 1, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
-    scenario->WaitUntil(
-        "the cave is ready", [] { return GameSettled() && ActiveScene() == kCave; }, 900);
+    StartInsideTheCave(*scenario);
     scenario->Do("down to level 4", [] { return GoToLevel(3); });
     scenario->WaitFrames(3);
     scenario->Do("stand beside the bug boss", [] {

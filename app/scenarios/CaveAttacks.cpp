@@ -2,9 +2,9 @@
 #include <string>
 
 #include "app/scenarios/AttackWatch.h"
+#include "app/scenarios/CaveStart.h"
 #include "app/scenarios/Scenarios.h"
 #include "app/scenarios/SceneQueries.h"
-#include "core/scenes/SceneControllerManager.h"
 #include "core/utils/FormatExtensions.h"
 #include "dungeon/enemies/Enemy.h"
 #include "dungeon/levels/DungeonManager.h"
@@ -21,7 +21,6 @@ namespace {
 using BrindleMark::Dungeon::DungeonManager;
 using BrindleMark::NPC::Enemies::Enemy;
 
-constexpr const char* kCave = "Scene4_Dungeon";
 constexpr int32_t kDeepestLevel = 5;
 
 // The kinds met in turn, each with where the player is stood from it: in its reach, below it.
@@ -116,13 +115,7 @@ bool HitByTheKind(EnemyType kind) {
 std::unique_ptr<Scenario> CaveAttacks() {
     auto scenario = std::make_unique<Scenario>("cave-attacks");
     watch = std::make_shared<CaveAttacksWatch>();
-    scenario->Do("enter the cave", [] {
-        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene4_Dungeon, {-3, 1, 0});
-        return true;
-    });
-    scenario->WaitForSceneSwitch();
-    scenario->WaitUntil(
-        "the cave is ready", [] { return GameSettled() && ActiveScene() == kCave; }, 900);
+    StartInsideTheCave(*scenario);
     for (const Meeting& meeting : kMeetings) {
         const std::string kind(ToString(meeting.kind));
         scenario->WaitUntil(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Scenario.h"
+#include "app/scenarios/SceneQueries.h"
 #include "core/scenes/SceneControllerManager.h"
 
 namespace app::scenarios {
@@ -13,6 +14,17 @@ inline void StartAtTheNorthForestEastEdge(Scenario& scenario) {
         return true;
     });
     scenario.WaitForSceneSwitch();
+}
+
+// The runs that fight in the cave start inside its door and wait for its first level to settle.
+inline void StartInsideTheCave(Scenario& scenario) {
+    scenario.Do("enter the cave", [] {
+        SceneControllerManager::Instance()->FadeAndLoadScene(SceneName::Scene4_Dungeon, {-3, 1, 0});
+        return true;
+    });
+    scenario.WaitForSceneSwitch();
+    scenario.WaitUntil(
+        "the cave is ready", [] { return GameSettled() && ActiveScene() == "Scene4_Dungeon"; }, 900);
 }
 
 }  // namespace app::scenarios
