@@ -22,7 +22,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/PlayerScene.h"
+#include "support/CaveEnemyScene.h"
 
 namespace {
 
@@ -34,26 +34,11 @@ using BrindleMark::NPC::Enemies::StateType;
 
 // The bundled content with the enemies manager, the pools the bosses draw from and a dungeon
 // manager; bosses are made at (10, 10), the player far away.
-class BossesContentTest : public testsupport::PlayerSceneTest {
+class BossesContentTest : public testsupport::CaveEnemySceneTest {
 protected:
     static constexpr float kStep = 0.02f;
 
-    void SetUp() override {
-        PlayerSceneTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
-        engine::Content::RegisterScene("Managers", R"({"objects": [
-            {"name": "EnemiesManager", "components": [
-                {"type": "GenerateGUID", "GUID": "0b7e2d4c-1a5f-4e3b-8c9d-6f2a1e0d3c4b"},
-                {"type": "EnemiesManager", "enemyEntries": [{"type": "Wasp", "prefab": "Wasp"}]}]}]})");
-        ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("Managers")));
-        for (const char* pool : {"BossWaspEgg", "Wasp", "Ghost"})
-            ObjectPoolManager::Instance().Add(engine::ObjectTemplate(pool), pool, 6);
-        engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("PlayerScene"));
-        dungeon = engine::GameObject::Create("DungeonManager")->AddComponent<BrindleMark::Dungeon::DungeonManager>();
-        dungeon->SetISaveableUniqueID("dungeon-manager");
-        PlayerAt({-40, -40, 0});
-        Tick();
-    }
+    void SetUp() override { SetUpCave({"BossWaspEgg", "Wasp", "Ghost"}, 6); }
 
     Enemy* Make(const std::string& name) {
         engine::GameObject* object = engine::Instantiate(name, {10, 10, 0});
@@ -61,9 +46,6 @@ protected:
         Tick();
         Enemy* made = object->GetComponent<Enemy>();
         return made && made->GetStateMachine() ? made : nullptr;
-    }
-    void PlayerAt(engine::Vector3 at) {
-        player->transform().SetPosition(at - player->GetCharacterPivotPosition() + player->transform().position());
     }
     static StateType State(const Enemy& boss) { return boss.GetStateMachine()->CurrentStateType(); }
     static bool Allowed(const Enemy& boss) {
@@ -84,7 +66,6 @@ protected:
         return State(boss) == StateType::Death;
     }
 
-    BrindleMark::Dungeon::DungeonManager* dungeon = nullptr;
     std::set<StateType> seen;
     int32_t taken = 0;
 };

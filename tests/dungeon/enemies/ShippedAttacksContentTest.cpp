@@ -25,7 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "player/stats/CharacterStats.h"
-#include "support/PlayerScene.h"
+#include "support/CaveEnemyScene.h"
 
 namespace {
 
@@ -33,33 +33,15 @@ using namespace BrindleMark::NPC::Enemies;
 
 // The bundled content with the enemies manager and a dungeon manager; each enemy is made at
 // (10, 10) with the player far away until it is stood in its reach.
-class ShippedAttacksContentTest : public testsupport::PlayerSceneTest {
+class ShippedAttacksContentTest : public testsupport::CaveEnemySceneTest {
 protected:
     static constexpr float kStep = 0.02f;
 
     void SetUp() override {
-        PlayerSceneTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
-        engine::Content::RegisterScene("Managers", R"({"objects": [
-            {"name": "EnemiesManager", "components": [
-                {"type": "GenerateGUID", "GUID": "3c5a7e91-2b4d-4f6a-8e1c-9d0b2a4c6e8f"},
-                {"type": "EnemiesManager", "enemyEntries": [{"type": "Wasp", "prefab": "Wasp"}]}]}]})");
-        ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("Managers")));
-        for (const char* pool : {"BossWaspEgg", "Wasp", "Ghost", "EnemyBullet", "WaspBullet", "WaspBulletEcho",
-                                 "GhostWisp", "BugJet", "WaspStingStream"})
-            ObjectPoolManager::Instance().Add(engine::ObjectTemplate(pool), pool, 8);
-        engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName("PlayerScene"));
-        dungeon = engine::GameObject::Create("DungeonManager")->AddComponent<BrindleMark::Dungeon::DungeonManager>();
-        dungeon->SetISaveableUniqueID("dungeon-manager");
-        PlayerAt({-40, -40, 0});
-        Tick();
+        SetUpCave({"BossWaspEgg", "Wasp", "Ghost", "EnemyBullet", "WaspBullet", "WaspBulletEcho", "GhostWisp", "BugJet",
+                   "WaspStingStream"},
+                  8);
     }
-
-    void PlayerAt(engine::Vector3 at) {
-        player->transform().SetPosition(at - player->GetCharacterPivotPosition() + player->transform().position());
-    }
-
-    BrindleMark::Dungeon::DungeonManager* dungeon = nullptr;
 };
 
 template <class T>
