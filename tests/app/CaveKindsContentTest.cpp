@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -30,7 +32,7 @@ struct RoomUse {
 // branch the depth of the middle room it leaves (the start on a path of one or two rooms).
 std::map<std::string, std::vector<RoomUse>> RoomUses() {
     std::map<std::string, std::vector<RoomUse>> uses;
-    const fs::path levels = fs::path(HOLLOWMERE_CONTENT_DIR) / "resources" / "Data" / "Levels";
+    const fs::path levels = fs::path(testsupport::ContentDir()) / "resources" / "Data" / "Levels";
     for (const auto& entry : fs::directory_iterator(levels)) {
         const json flow = ReadJson(entry.path());
         if (flow.is_discarded()) {
@@ -81,10 +83,10 @@ TEST(CaveKindsContentTest, EveryRegularKindStandsWhereTheCaveLevelsPlaceARoom) {
     ASSERT_FALSE(uses.empty());
     std::set<std::string> reachable;
     for (const auto& [name, roomUses] : uses) {
-        const json room = ReadJson(fs::path(HOLLOWMERE_CONTENT_DIR) / "templates" / (name + ".json"));
+        const json room = ReadJson(fs::path(testsupport::ContentDir()) / "templates" / (name + ".json"));
         ASSERT_FALSE(room.is_discarded()) << "the levels place the room " << name << ", which does not read";
         for (const std::string& pick : Reachable(room, roomUses)) {
-            EXPECT_TRUE(fs::exists(fs::path(HOLLOWMERE_CONTENT_DIR) / "templates" / (pick + ".json")))
+            EXPECT_TRUE(fs::exists(fs::path(testsupport::ContentDir()) / "templates" / (pick + ".json")))
                 << name << " may pick " << pick << ", which is no template";
             reachable.insert(pick);
         }

@@ -12,6 +12,7 @@
 
 #include "core/quests/QuestKinds.h"
 #include "story/dialogue/DialogueAction.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +37,7 @@ const std::map<std::string, std::string>& ObjectivesPlacedLater() {
 // Every "kind" named anywhere in the folder's files, with one file that names it.
 std::map<std::string, std::string> KindsIn(const std::string& folder) {
     std::map<std::string, std::string> used;
-    for (const auto& entry : fs::directory_iterator(fs::path(HOLLOWMERE_CONTENT_DIR) / "resources" / folder)) {
+    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::ContentDir()) / "resources" / folder)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const auto document = nlohmann::json::parse(in, nullptr, false);

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -29,7 +30,7 @@ const std::map<std::string, std::string>& PlacedLater() {
 
 std::vector<std::string> DocumentNames(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(HOLLOWMERE_CONTENT_DIR) / folder))
+    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::ContentDir()) / folder))
         if (entry.path().extension() == ".json" && entry.path().stem() != "build")
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
@@ -50,7 +51,7 @@ class ContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 
     // Each component type in the shipped scenes and templates, with one file that names it.
@@ -111,7 +112,7 @@ TEST_F(ContentTest, EveryTemplateBuildsWithoutAContentError) {
         Tick();
         EXPECT_EQ(ContentErrors(log), std::vector<std::string>{});
         Engine::Reset();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 }
 
@@ -123,6 +124,6 @@ TEST_F(ContentTest, EverySceneLoadsWithoutAContentError) {
         Tick();
         EXPECT_EQ(ContentErrors(log), std::vector<std::string>{});
         Engine::Reset();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 }

@@ -23,6 +23,7 @@
 #include "story/dialogue/PlayerConversant.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace BrindleMark;
 using namespace BrindleMark::NPC::Dialogue;
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testsupport::FreshDataFolder("dialogues-content");
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         Dialogue::ClearCache();
         for (const std::string& path : engine::Content::ListResources(Dialogue::RESOURCE_FOLDER)) {
             const std::string name = path.substr(path.rfind('/') + 1);

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-const fs::path kContent = HOLLOWMERE_CONTENT_DIR;
+const fs::path kContent = testsupport::ContentDir();
 
 json ReadJson(const fs::path& path) {
     std::ifstream in(path);

@@ -45,6 +45,7 @@
 #include "story/dialogue/PlayerConversant.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
+#include "support/TestPaths.h"
 #include "world/interactables/CookingInteractable.h"
 #include "world/interactables/CraftingItemInteractable.h"
 
@@ -57,7 +58,7 @@ class MenusContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PersistentScene")));
         Tick();
         locator = MenuLocator::Instance();

@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/cursor/GeneralCursor.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/interactables/ItemInteractable.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ namespace {
 
 std::vector<std::string> DocumentNames(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::path(HOLLOWMERE_CONTENT_DIR) / folder))
+    for (const auto& entry : fs::directory_iterator(fs::path(testsupport::ContentDir()) / folder))
         if (entry.path().extension() == ".json" && entry.path().stem() != "build")
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
@@ -62,11 +63,11 @@ class PointerTargetsContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
     void Restart() {
         Engine::Reset();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 };
 

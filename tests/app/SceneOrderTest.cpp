@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
+
 namespace {
 
 // The component types of the shipped persistent scene, in the order they wake and subscribe.
 std::vector<std::string> ComponentOrder() {
-    std::ifstream in(HOLLOWMERE_CONTENT_DIR "/scenes/PersistentScene.json");
+    std::ifstream in(testsupport::ContentDir() + "/scenes/PersistentScene.json");
     std::stringstream text;
     text << in.rdbuf();
     const auto doc = nlohmann::json::parse(text.str());

@@ -14,6 +14,7 @@
 #include "story/stories/Story.h"
 #include "story/stories/StoryRuleKinds.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace BrindleMark::Story;
 using engine::Content;
@@ -35,7 +36,7 @@ class StoriesContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 
     // The names the persistent scene's story manager lists, in its order.

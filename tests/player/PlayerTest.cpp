@@ -22,6 +22,7 @@
 #include "player/tools/Tool.h"
 #include "player/tools/ToolLibrary.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/items/Magnet.h"
 
 using namespace engine;
@@ -137,7 +138,7 @@ class PlayerHubTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvEventBus::Clear();
         InvRegistry::Use(InvDatabaseLoader::LoadFromText(kDatabase, "player test items"));
         journal.clear();

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "support/PlayerScene.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
@@ -18,7 +19,7 @@ class CaveEnemySceneTest : public PlayerSceneTest {
 protected:
     void SetUpCave(std::initializer_list<const char*> pools, int poolSize) {
         PlayerSceneTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::Content::RegisterScene("Managers", R"({"objects": [
             {"name": "EnemiesManager", "components": [
                 {"type": "GenerateGUID", "GUID": "0b7e2d4c-1a5f-4e3b-8c9d-6f2a1e0d3c4b"},

@@ -13,6 +13,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputMapper.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Content::ClearRegistered();
-        engine::Content::SetRoot(HOLLOWMERE_TEST_DATA_DIR "/content");
+        engine::Content::SetRoot(testsupport::TestDataDir() + "/content");
     }
     void TearDown() override {
         engine::Engine::Reset();

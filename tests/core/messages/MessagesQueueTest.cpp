@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace BrindleMark;
 using namespace engine;
@@ -221,7 +222,7 @@ TEST_F(MessagesQueueTest, AMisconfiguredLogIsLoggedAndWritesStillWork) {
 
 TEST_F(MessagesQueueTest, TheShippedPersistentSceneShowsMessages) {
     Content::ClearRegistered();
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     LogCapture capture;
     ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PersistentScene")));
     log = FindObjectOfType<MessagesQueue>();

@@ -6,6 +6,7 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Log.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -416,7 +417,7 @@ TEST_F(ObjectPoolManagerTest, AnEngineResetWithCopiesOutsideTheManagerLeavesNoth
 }
 
 TEST_F(ObjectPoolManagerTest, TheShippedPersistentSceneHoldsAWorkingManager) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     LogCapture cap;
     ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PersistentScene")));
     Tick();

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/Player.h"
 #include "story/dialogue/PlayerConversant.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -238,7 +239,7 @@ TEST_F(PopupManagerTest, WithoutAConfiguredCameraTheFirstOneFoundIsUsed) {
 }
 
 TEST_F(PopupManagerTest, TheShippedPersistentSceneShowsEveryKindOfPopupFromItsPools) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     LogCapture cap;
     ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("PersistentScene")));
     Tick();

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvSerializationRecord.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "tests/core/quests/QuestTestSupport.h"
 
 using namespace BrindleMark::Quest;
@@ -35,7 +36,7 @@ class QuestManagerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         GameObject::Create("AudioManager")->AddComponent<AudioManager>();
         MakeBook();
     }

@@ -21,6 +21,7 @@
 #include "story/dialogue/PlayerConversant.h"
 #include "story/stories/StoryManager.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -108,7 +109,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);  // the real texts, for the refusal message
+        Content::SetRoot(testsupport::ContentDir());  // the real texts, for the refusal message
         calls.clear();
         folder = fs::temp_directory_path() / ("hollowmere-save-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());

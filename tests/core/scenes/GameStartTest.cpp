@@ -16,6 +16,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "support/WalkOut.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         folder = fs::temp_directory_path() / ("hollowmere-start-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);

@@ -10,6 +10,7 @@
 #include "core/constants/Constants.h"
 #include "core/text/SupportedLanguages.h"
 #include "core/text/WordIDs.h"
+#include "support/TestPaths.h"
 
 using namespace BrindleMark;
 
@@ -45,7 +46,7 @@ TEST(WordIDsTest, MemberNamesAreFoundExactlyOrIgnoringCase) {
 
 // The shipped table must agree with the members: same name, same number, both languages.
 TEST(WordIDsTest, TheShippedTableAgreesWithTheMembers) {
-    std::ifstream in(HOLLOWMERE_CONTENT_DIR "/resources/LocalizationFile.json");
+    std::ifstream in(testsupport::ContentDir() + "/resources/LocalizationFile.json");
     ASSERT_TRUE(in) << "content/resources/LocalizationFile.json";
     std::stringstream text;
     text << in.rdbuf();
@@ -76,7 +77,7 @@ TEST(WordIDsTest, TheShippedTableAgreesWithTheMembers) {
 
 // Every item the player can hold shows a name and a description from the table, never its raw key.
 TEST(WordIDsTest, EveryShippedItemHasANameAndADescription) {
-    std::ifstream in(HOLLOWMERE_CONTENT_DIR "/resources/Data/Inventory/ItemDatabase.json");
+    std::ifstream in(testsupport::ContentDir() + "/resources/Data/Inventory/ItemDatabase.json");
     ASSERT_TRUE(in) << "content/resources/Data/Inventory/ItemDatabase.json";
     std::stringstream text;
     text << in.rdbuf();

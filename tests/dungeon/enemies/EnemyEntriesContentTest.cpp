@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/TestPaths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,7 +23,7 @@ json Read(const fs::path& path) {
 
 // The enemy kind each template makes: the kind named by the enemy info its enemy component reads.
 std::map<std::string, std::string> KindsByTemplate() {
-    const fs::path root(HOLLOWMERE_CONTENT_DIR);
+    const fs::path root(testsupport::ContentDir());
     std::map<std::string, std::string> kinds;
     for (const auto& entry : fs::directory_iterator(root / "templates")) {
         if (entry.path().extension() != ".json") continue;
@@ -41,7 +43,7 @@ std::map<std::string, std::string> KindsByTemplate() {
 
 std::map<std::string, std::string> ManagerEntries() {
     std::map<std::string, std::string> entries;
-    const json scene = Read(fs::path(HOLLOWMERE_CONTENT_DIR) / "scenes" / "PersistentScene.json");
+    const json scene = Read(fs::path(testsupport::ContentDir()) / "scenes" / "PersistentScene.json");
     for (const json& object : scene.value("objects", json::array()))
         for (const json& component : object.value("components", json::array()))
             if (component.value("type", "") == "EnemiesManager")

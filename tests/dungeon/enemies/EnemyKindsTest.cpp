@@ -10,6 +10,7 @@
 #include "platform/engine/ObjectBuilder.h"
 #include "player/stats/CharacterStats.h"
 #include "support/PlayerScene.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class EnemyKindsTest : public testsupport::PlayerSceneTest {
 protected:
     void SetUp() override {
         PlayerSceneTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         stats = player->GetComponent<CharacterStats>();
         Tick(20);
     }

@@ -16,6 +16,7 @@
 #include "platform/inventory/InvTestDatabase.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using BrindleMark::Cooking::CookingManager;
@@ -143,7 +144,7 @@ protected:
     }
     // The player's stats, with the content's Cooking levels, at the given level.
     void UseCookingLevel(int32_t level) {
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         Content::RegisterScene("Stats", R"({"objects": [{"name": "P", "components": [{"type": "Player"},
             {"type": "CharacterStats", "skills": [{"skillData": "Cooking", "level": 0}]}]}]})");
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("Stats")));

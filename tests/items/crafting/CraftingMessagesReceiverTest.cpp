@@ -14,6 +14,7 @@
 #include "platform/inventory/InvEventBus.h"
 #include "player/Player.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using BrindleMark::TextCatalog::Manager;
@@ -25,7 +26,7 @@ class MessagesReceiversTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvEventBus::Clear();
         player = GameObject::Create("Player");
         log = player->AddComponent<BrindleMark::MessagesQueue>();

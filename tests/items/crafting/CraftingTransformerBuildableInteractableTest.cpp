@@ -14,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/inventory/InventoryFramework.h"
 #include "player/stats/CharacterStats.h"
+#include "support/TestPaths.h"
 #include "world/interactables/InteractablesFixture.h"
 #include "world/time/TimeManager.h"
 
@@ -49,7 +50,7 @@ class MachineTest : public interactablestest::InteractablesTest {
 protected:
     void SetUp() override {
         InteractablesTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvEventBus::Clear();
         InvRegistry::Use(InvDatabaseLoader::LoadFromText(kDatabase, "machines"));
         Random::InitState(7);

@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using BrindleMark::Crafting::PlayerSkillLevelChecker;
@@ -22,7 +23,7 @@ class PlayerSkillLevelCheckerTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         Content::RegisterScene("Gate", R"({"objects": [
             {"name": "Player", "components": [{"type": "Player"},
                 {"type": "CharacterStats", "skills": [{"skillData": "AnimalHusbandry", "level": 1}]}]},

@@ -20,6 +20,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "tests/core/quests/QuestTestSupport.h"
 
 namespace questdiarytest {
@@ -33,7 +34,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
         engine::GameObject* bookObject = engine::GameObject::Create("QuestManager");
         bookObject->AddComponent<GenerateGUID>()->SetGUID("0d9b6c1e-2f3a-4b5c-8d7e-6f5a4b3c2d1e");

@@ -15,6 +15,7 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/translation/TranslationFixture.h"
 #include "support/DataFolder.h"
+#include "support/TestPaths.h"
 
 namespace optionstest {
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         TranslationTest::SetUp();
         folder = testsupport::FreshDataFolder("options");
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         BrindleMark::TextCatalog::Manager::SetCurrentLanguage(BrindleMark::SupportedLanguages::English);
     }
     void TearDown() override {

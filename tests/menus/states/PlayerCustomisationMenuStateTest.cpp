@@ -21,6 +21,7 @@
 #include "player/customisation/PlayerCustomisationUI.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
+#include "support/TestPaths.h"
 
 using namespace BrindleMark::Menu;
 using namespace engine;
@@ -43,7 +44,7 @@ class PlayerCustomisationMenuStateTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         Content::RegisterTemplate("TestCharacterScreen", kScreen);
         Player* player = testsupport::MakeModePlayer();
         player->messageQueue = GameObject::Create("Messages")->AddComponent<BrindleMark::MessagesQueue>();

@@ -13,6 +13,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/ui/EventSystem.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using BrindleMark::Menu::AreUsureMenu;
@@ -30,7 +31,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         folder = fs::temp_directory_path() / ("hollowmere-quit-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);

@@ -24,6 +24,7 @@
 #include "player/input/PlayerInput.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
+#include "support/TestPaths.h"
 #include "world/buildables/BuildableItemManager.h"
 
 using namespace BrindleMark::Tutorial;
@@ -209,7 +210,7 @@ TEST_F(TutorialMessagesTest, DisablingTheManagerDropsTheWaitingMessage) {
 }
 
 TEST_F(TutorialMessagesTest, ContentMessagesLoadWithTheirKindsAndABrokenNameIsLeftOut) {
-    engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    engine::Content::SetRoot(testsupport::ContentDir());
     const auto harvest = TutorialMessage::Load("Harvest");
     ASSERT_NE(harvest, nullptr);
     EXPECT_NE(dynamic_cast<HarvestTutorialMessage*>(harvest.get()), nullptr);

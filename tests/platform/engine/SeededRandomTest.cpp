@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/SeededRandom.h"
+#include "support/TestPaths.h"
 
 using engine::SeededRandom;
 
@@ -21,7 +22,7 @@ struct Draw {
 };
 
 std::vector<Draw> GoldenDraws() {
-    std::ifstream in(HOLLOWMERE_TEST_DATA_DIR "/../interop/RandomDraws.golden.txt");
+    std::ifstream in(testsupport::TestDataDir() + "/../interop/RandomDraws.golden.txt");
     std::vector<Draw> out;
     std::string line;
     while (std::getline(in, line)) {

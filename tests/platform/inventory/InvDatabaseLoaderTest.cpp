@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InventoryFramework.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(InvDatabaseLoaderTest, UnreadableTextGivesAnEmptyDatabase) {
 class InvContentDatabaseTest : public testsupport::EngineTest {};
 
 TEST_F(InvContentDatabaseTest, ShippedDatabaseLoadsCleanlyWithTheGameNames) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     LogCapture cap;
     auto db = InvDatabaseLoader::LoadResource();
     EXPECT_FALSE(cap.Contains("skipped")) << "every entry of the shipped database loads";

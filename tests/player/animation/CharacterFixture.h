@@ -8,6 +8,7 @@
 #include "platform/engine/ObjectBuilder.h"
 #include "player/animation/AnimationOverrides.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace animationtest {
 
@@ -17,7 +18,7 @@ class CharacterTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::Content::RegisterTemplate("TestCharacter", R"({"name": "Character", "components": [
             {"type": "AnimationOverrides", "soAnimationTypeArray": ["BaseNone", "BaseCarry", "ToolNone", "ToolAxe",
                                                                     "ToolHoe"]}],

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "player/animation/PlayerAnimationTestUI.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ class PlayerAnimationTestUITest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         LogCapture capture;
         ASSERT_TRUE(TickUntilDone(SceneManager::LoadSceneAsync("AnimationTestScene")));
         Tick();

@@ -12,6 +12,7 @@
 #include "player/animation/PlayerAnimatorLinker.h"
 #include "player/animation/PlayerFollow.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ class PlayerAnimationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvEventBus::Clear();
         InvRegistry::Use(InvDatabaseLoader::LoadFromText(kDatabase, "animation test items"));
         Content::RegisterScene("PlayerScene", R"({"objects": [

@@ -13,6 +13,7 @@
 #include "player/customisation/CustomisationManager.h"
 #include "player/customisation/CustomisationSectionInfo.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using namespace BrindleMark::Customisation;
@@ -235,7 +236,7 @@ TEST_F(CustomisationManagerTest, APreviewWritesOnlyTheFourFramesAtTheirOrigins) 
 }
 
 TEST(CustomisationContentTest, TheCheckedInCachesEqualARebuildFromTheSheets) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     LogCapture log;
     for (const char* asset : {"Skin", "Hair", "Eyes", "Shirt", "Trousers", "Boots"}) {
         SCOPED_TRACE(asset);
@@ -259,7 +260,7 @@ TEST(CustomisationContentTest, TheCheckedInCachesEqualARebuildFromTheSheets) {
 }
 
 TEST(CustomisationContentTest, TheShippedSectionsOfferWhatTheScreenNeeds) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     const auto hair = Info::Load("Hair");
     const auto shirt = Info::Load("Shirt");
     ASSERT_TRUE(hair && shirt);
@@ -272,7 +273,7 @@ TEST(CustomisationContentTest, TheShippedSectionsOfferWhatTheScreenNeeds) {
 }
 
 TEST(NameListTest, ARandomNameComesFromTheListOfTheSexAndAnyDrawsFromBoth) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     BrindleMark::Customisation::NameList names;
     names.maleNames = {"Name_Male_1"};
     names.femaleNames = {"Name_Female_1"};

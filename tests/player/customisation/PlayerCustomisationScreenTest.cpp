@@ -16,6 +16,7 @@
 #include "player/customisation/PlayerCustomisationSaver.h"
 #include "player/customisation/PlayerCustomisationUI.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using Look = PlayerCustomisationSaver::SaveCustomisation;
@@ -31,7 +32,7 @@ class PlayerCustomisationScreenTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         saver = GameObject::Create("Looks")->AddComponent<PlayerCustomisationSaver>();
         saver->customisationManagerPrefab = "CustomisationManager";
         Tick();  // a new game's default look, before the screen opens on the look under test

@@ -11,6 +11,7 @@
 #include "player/customisation/PlayerCustomisationSaver.h"
 #include "player/customisation/PlayerCustomisationUI.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using BrindleMark::WordIDs;
@@ -23,7 +24,7 @@ class PlayerCustomisationUITest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         saver = GameObject::Create("Looks")->AddComponent<PlayerCustomisationSaver>();
     }
     // A screen made while the stored look is the given one.

@@ -13,6 +13,7 @@
 #include "player/tools/Tool.h"
 #include "player/tools/ToolLibrary.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -115,7 +116,7 @@ TEST_F(ToolCustomisationTest, AMaterialWithoutASheetOrAnItemWithoutOneKeepsTheOl
 }
 
 TEST_F(ToolCustomisationTest, TheShippedHeldToolsNameSheetsForTwoToolsThatExist) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     ToolLibrary::Clear();
     const auto shipped = ToolTextureCustomisationSwapInfo::Load("HeldTools");
     ASSERT_TRUE(shipped);

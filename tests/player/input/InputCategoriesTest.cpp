@@ -16,6 +16,7 @@
 #include "player/input/InputCategories.h"
 #include "player/input/PlayerInput.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -147,7 +148,7 @@ TEST_F(InputCategoriesTest, AfterDestructionAPluggedControllerIsNoLongerHandled)
 
 // The shipped configuration: a category per mode, every action the mode handlers read in one.
 TEST(InputConfigurationContentTest, EveryModeHasItsCategoryAndEveryHandlerActionLiesInOne) {
-    std::ifstream in(std::string(HOLLOWMERE_CONTENT_DIR) + "/resources/" +
+    std::ifstream in(testsupport::ContentDir() + "/resources/" +
                      std::string(InputCategories::kInputConfigurationResource) + ".json");
     ASSERT_TRUE(in);
     const nlohmann::json doc = nlohmann::json::parse(in);
@@ -193,6 +194,6 @@ TEST(InputConfigurationContentTest, EveryModeHasItsCategoryAndEveryHandlerAction
     for (std::string_view slot : C::Input_Hotbar_InventorySlots) read.push_back(slot);
     for (std::string_view action : read) EXPECT_TRUE(listed.count(std::string(action))) << action;
 
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     EXPECT_TRUE(InputCategories::LoadInputConfiguration());
 }

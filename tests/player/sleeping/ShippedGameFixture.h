@@ -19,6 +19,7 @@
 #include "player/Player.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "support/WalkOut.h"
 
 namespace sleeptest {
@@ -27,7 +28,7 @@ class ShippedGameTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InvRegistry::Reset();
         folder = testsupport::FreshDataFolder("sleep-run");
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("TitleScreenScene")));

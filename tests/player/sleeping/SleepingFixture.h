@@ -21,6 +21,7 @@
 #include "player/stats/CharacterStats.h"
 #include "support/EngineFixture.h"
 #include "support/FakeAdNetwork.h"
+#include "support/TestPaths.h"
 #include "world/time/TimeManager.h"
 
 namespace sleeptest {
@@ -29,7 +30,7 @@ class SleepingTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InputMapper::Get().Reset();
         engine::Content::RegisterResource("Data/Stats/SleepBase", R"({"stats": [
             {"statName": "Health", "value": 100}, {"statName": "Energy", "value": 100}]})");

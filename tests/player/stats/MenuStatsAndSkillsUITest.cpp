@@ -14,6 +14,7 @@
 #include "player/stats/SkillUI.h"
 #include "player/stats/StatUI.h"
 #include "player/stats/StatsFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(MenuStatsAndSkillsUITest, SelectingARowScrollsItIntoViewDownAndUp) {
 
 TEST_F(MenuStatsAndSkillsUITest, ContentGivesEverySkillAndStatItsKeysInTheCatalog) {
     Content::ClearRegistered();
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     for (const char* name : statstest::kSkills) {
         const auto data = SO_SkillData::Load(name);
         ASSERT_NE(data, nullptr) << name;

@@ -21,6 +21,7 @@
 #include "player/stats/CharacterEquipmentStats.h"
 #include "player/stats/CharacterStats.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace statstest {
 
@@ -68,7 +69,7 @@ class CharacterStatsTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvEventBus::Clear();
         InvRegistry::Use(InvDatabaseLoader::LoadFromText(kDatabase, "stats test items"));
         for (const char* name : kSkills)

@@ -19,6 +19,7 @@
 #include "player/tools/ToolLibrary.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerScene.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -135,7 +136,7 @@ TEST_F(ToolAssetTest, AMissingBrokenOrUnknownAssetIsLoggedOnceAndNamesNoTool) {
 }
 
 TEST_F(ToolAssetTest, EveryToolTheItemDatabaseNamesHasAnAssetFileAndEveryMaterialIsAMember) {
-    Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    Content::SetRoot(testsupport::ContentDir());
     const auto text = Content::LoadText("Data/Inventory/ItemDatabase");
     ASSERT_TRUE(text.has_value());
     const auto doc = nlohmann::json::parse(*text);

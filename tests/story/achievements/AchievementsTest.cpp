@@ -29,6 +29,7 @@
 #include "story/dialogue/PlayerConversant.h"
 #include "support/EngineFixture.h"
 #include "support/PlayerScene.h"
+#include "support/TestPaths.h"
 #include "world/buildables/BuildableItemManager.h"
 
 using namespace BrindleMark::Achievements;
@@ -402,7 +403,7 @@ TEST_F(AchievementKindsTest, ContentKindsReadTheirSettingsAndBrokenNamesAreLogge
 }
 
 TEST_F(AchievementKindsTest, EveryShippedAchievementIsListedAndLoadsWithoutAnErrorUnderItsOwnId) {
-    engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    engine::Content::SetRoot(testsupport::ContentDir());
     engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadResource());
     const std::shared_ptr<const nlohmann::json> scene = engine::Content::SceneDocument("PersistentScene");
     ASSERT_NE(scene, nullptr);
@@ -412,7 +413,8 @@ TEST_F(AchievementKindsTest, EveryShippedAchievementIsListedAndLoadsWithoutAnErr
             if (component.value("type", "") == "AchievementManager")
                 listed = component.value("achievements", std::vector<std::string>{});
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(HOLLOWMERE_CONTENT_DIR "/resources/Data/Achievements"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(testsupport::ContentDir() + "/resources/Data/Achievements"))
         files.push_back(entry.path().stem().string());
     std::sort(files.begin(), files.end());
     std::vector<std::string> sortedListed = listed;

@@ -15,6 +15,7 @@
 #include "story/bubbles/DialogueAutoStartBubble.h"
 #include "story/bubbles/DialogueBubble.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 using BrindleMark::NPC::Dialogue::DialogueBubble;
 using engine::GameObject;
@@ -31,7 +32,7 @@ class DialogueBubbleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::Content::RegisterScene("Office", R"({"objects": [
         {"name": "Worker", "components": [{"type": "DialogueBubble", "speechInfo": [
             {"localizedKey": "DialogueBubble_OfficeWorker1_1", "timeToShow": 1},

@@ -9,6 +9,7 @@
 #include "platform/inventory/InventoryFramework.h"
 #include "player/Player.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace dialoguetest {
 
@@ -31,7 +32,7 @@ class PlayerWorldTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InvEventBus::Clear();
         engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(kDatabase, "dialogue test items"));
         engine::Content::RegisterScene("DialogueScene", R"({"objects": [

@@ -17,6 +17,7 @@
 #include "story/dialogue/PlayerConversant.h"
 #include "support/DataFolder.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "villagers/npc/NPCMovement.h"
 
 using namespace BrindleMark;
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testsupport::FreshDataFolder("dialogue-interactable");
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::Content::RegisterResource("Data/Dialogues/Closed", kClosed);
         Dialogue::ClearCache();
         ASSERT_TRUE(TickUntilDone(engine::SceneManager::LoadSceneAsync("PersistentScene")));

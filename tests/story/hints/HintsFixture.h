@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/time/TimeManager.h"
 
 namespace hintstest {
@@ -43,7 +44,7 @@ protected:
     static constexpr float kAway = 40.f;
 
     void Make(const std::string& hintComponents, const std::string& hintChildren) {
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InputMapper::Get().Reset();
         engine::InvEventBus::Clear();
         engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(kDatabase, "fire hints"));

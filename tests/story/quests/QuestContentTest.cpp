@@ -15,6 +15,7 @@
 #include "story/quests/objectives/QuestEventObjectives.h"
 #include "story/quests/rewards/QuestRewardItems.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "villagers/npc/NPC_Data.h"
 
 using BrindleMark::Quest::Quest;
@@ -25,7 +26,7 @@ class QuestContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadResource());
     }
     void TearDown() override {

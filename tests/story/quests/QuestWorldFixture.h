@@ -14,6 +14,7 @@
 #include "platform/inventory/InvRegistry.h"
 #include "player/Player.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace questworldtest {
 
@@ -37,7 +38,7 @@ class QuestWorldTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InvEventBus::Clear();
         engine::InvRegistry::Use(engine::InvDatabaseLoader::LoadFromText(kDatabase, "quest world items"));
         engine::Content::RegisterScene("QuestWorld", R"({"objects": [

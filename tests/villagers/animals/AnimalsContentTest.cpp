@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/inventory/InvRegistry.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "villagers/animals/AnimalEntry.h"
 #include "villagers/animals/AnimalsManager.h"
 
@@ -16,7 +17,7 @@ class AnimalsContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvRegistry::Reset();
     }
     void TearDown() override {

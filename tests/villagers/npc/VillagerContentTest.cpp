@@ -7,6 +7,7 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "support/TestPaths.h"
 #include "tests/support/EngineFixture.h"
 #include "villagers/npc/SO_NPCScheduleEventList.h"
 #include "villagers/npc/SO_SceneRouteList.h"
@@ -20,7 +21,7 @@ class VillagerContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         SO_NPCScheduleEventList::ClearCache();
         SO_SceneRouteList::ClearCache();
     }

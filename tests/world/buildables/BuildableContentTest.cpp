@@ -19,6 +19,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/PreferencesStore.h"
 #include "player/movement/MovementInfo.h"
+#include "support/TestPaths.h"
 #include "support/WalkOut.h"
 #include "world/buildables/placement/BuildableRotatableMulticellularWhichAllowsToPlaceOtherBuildables.h"
 #include "world/buildables/savers/LightInfoSaver.h"
@@ -91,7 +92,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         InvRegistry::Reset();
         folder = std::filesystem::temp_directory_path() / ("hollowmere-buildables-run-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);

@@ -14,6 +14,7 @@
 #include "platform/inventory/InvRegistry.h"
 #include "platform/inventory/InvSerializationRecord.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/buildables/BuildableItemBase.h"
 #include "world/buildables/BuildableItemManager.h"
 #include "world/buildables/FixedGridCursor.h"
@@ -200,7 +201,7 @@ class BundledContentBuildablesTest : public BuildablesTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InvRegistry::Reset();
         grid = std::make_shared<GridPropertyDetailsMap>();
         for (int x = 0; x < 40; ++x)

@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/buildings/Building.h"
 #include "world/grid/SO_GridProperties.h"
 #include "world/grid/TilemapGridProperties.h"
@@ -25,7 +26,7 @@ class BuildingContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 
     static bool Touches(const SceneTeleport& door, Vector3 spot) {
@@ -69,7 +70,7 @@ TEST_F(BuildingContentTest, TheFarmsDoorsToTownAndForestLeadBothWaysAndLandClear
         // The scenes' other parts want managers this test does not make; the doors read cleanly.
         EXPECT_FALSE(cap.Contains(LogLevel::Error, "SceneTeleport"));
         Engine::Reset();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 }
 
@@ -104,6 +105,6 @@ TEST_F(BuildingContentTest, EachBuildingHasADoorInAnInteriorWithADoorOutAndAGrid
         EXPECT_GT(cells->gridProperties->gridWidth, 0);
         EXPECT_FALSE(cap.Contains(LogLevel::Error, ""));
         Engine::Reset();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 }

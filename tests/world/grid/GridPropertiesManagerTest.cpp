@@ -27,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "player/Player.h"
 #include "player/stats/CharacterStats.h"
+#include "support/TestPaths.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/WalkOut.h"
@@ -405,7 +406,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         engine::InvRegistry::Reset();
         folder = testsupport::FreshDataFolder("grid-run");
     }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
+#include "support/TestPaths.h"
 #include "world/grid/GridSaveStrings.h"
 #include "world/grid/SO_GridProperties.h"
 
@@ -15,7 +16,7 @@ class SO_GridPropertiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Content::ClearRegistered();
-        engine::Content::SetRoot(HOLLOWMERE_TEST_DATA_DIR "/content");
+        engine::Content::SetRoot(testsupport::TestDataDir() + "/content");
     }
     void TearDown() override { SetUp(); }
 };
@@ -201,7 +202,7 @@ TEST_F(SO_GridPropertiesTest, CopyTakesTheLayoutButNotTheSaveFlags) {
 
 // The bundled assets load cleanly, stay inside their grids and survive a save and load.
 TEST_F(SO_GridPropertiesTest, BundledSceneAssetsLoadAndRoundTrip) {
-    engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+    engine::Content::SetRoot(testsupport::ContentDir());
     engine::LogCapture cap;
     const auto assets = SO_GridProperties::LoadAll();
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u);

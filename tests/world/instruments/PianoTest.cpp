@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "support/EngineFixture.h"
 #include "support/ModePlayer.h"
+#include "support/TestPaths.h"
 #include "world/instruments/InstrumentFixtures.h"
 #include "world/instruments/Piano.h"
 #include "world/instruments/PianoUI.h"
@@ -342,7 +343,7 @@ class ShippedPianoTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         AudioPlayback::Clear();
     }
 };

@@ -5,6 +5,7 @@
 #include "platform/engine/Content.h"
 #include "platform/translation/TranslationFixture.h"
 #include "platform/ui/TextLabel.h"
+#include "support/TestPaths.h"
 #include "world/time/ClockUI.h"
 #include "world/time/TimeTestSupport.h"
 
@@ -17,7 +18,7 @@ class ClockUITest : public testsupport::TranslationTest {
 protected:
     void SetUp() override {
         TranslationTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         BrindleMark::TextCatalog::Manager::SetCurrentLanguage(BrindleMark::SupportedLanguages::English);
     }
 };

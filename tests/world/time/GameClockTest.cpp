@@ -7,6 +7,7 @@
 #include "platform/engine/SystemClock.h"
 #include "platform/translation/TranslationFixture.h"
 #include "platform/ui/TextLabel.h"
+#include "support/TestPaths.h"
 #include "world/time/GameClock.h"
 #include "world/time/TimeManager.h"
 #include "world/time/TimeTestSupport.h"
@@ -28,7 +29,7 @@ class GameClockTest : public testsupport::TranslationTest {
 protected:
     void SetUp() override {
         TranslationTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);  // the game's own texts
+        Content::SetRoot(testsupport::ContentDir());  // the game's own texts
         SystemClock::SetOverride({2024, 8, 8});
         Manager::SetCurrentLanguage(SupportedLanguages::English);
     }

@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/items/ObscuringItemFader.h"
 #include "world/items/TriggerObscuringItemFader.h"
 #include "world/trees/TreeBuildableItem.h"
@@ -27,7 +28,7 @@ class TreeContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
         TreeInfo::ClearCache();
         InvRegistry::Reset();
     }

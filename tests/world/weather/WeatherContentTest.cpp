@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/TileAssets.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/light/LightCurves.h"
 #include "world/weather/WeatherSettings.h"
 
@@ -21,7 +22,7 @@ class WeatherContentTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        Content::SetRoot(testsupport::ContentDir());
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/render/TileAssets.h"
 #include "platform/render/Tilemap.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 #include "world/light/DayNightCycle.h"
 #include "world/time/TimeManager.h"
 #include "world/weather/WeatherManager.h"
@@ -40,7 +41,7 @@ TimeInfo Date(Season season, int day, int year) {
 
 // A pure check of the weather draw; the managers' scene below is not needed for it.
 TEST(WeatherOfADateTest, DrawsMatchMonosSystemRandomForTheTabledSeedsAndDates) {
-    std::ifstream in(HOLLOWMERE_TEST_DATA_DIR "/../interop/RandomDraws.golden.txt");
+    std::ifstream in(testsupport::TestDataDir() + "/../interop/RandomDraws.golden.txt");
     int checked = 0;
     std::string line;
     while (std::getline(in, line)) {

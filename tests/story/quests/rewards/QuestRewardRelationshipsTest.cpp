@@ -3,6 +3,7 @@
 #include "platform/engine/Content.h"
 #include "platform/engine/Log.h"
 #include "story/quests/rewards/QuestRewardRelationships.h"
+#include "support/TestPaths.h"
 #include "tests/villagers/npc/VillagerFixture.h"
 
 using BrindleMark::Quest::QuestRewardRelationships;
@@ -13,7 +14,7 @@ class QuestRewardRelationshipsTest : public villagertest::VillagerTest {
 protected:
     void SetUp() override {
         VillagerTest::SetUp();
-        engine::Content::SetRoot(HOLLOWMERE_CONTENT_DIR);
+        engine::Content::SetRoot(testsupport::ContentDir());
         Build(SceneName::Scene1_Farm, {1, 1});
         identity->charName = "Oya";
         reward.npc = identity;
